@@ -1,0 +1,34 @@
+#pragma once
+
+#include "levels/level_definition.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace trail {
+
+/// A fault in a level file. The message begins with the file's name and the line.
+struct Level_error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads a level file (docs/levels.md). Its river comes from the rivers.toml beside it. Throws `Level_error`.
+Level_definition read_level(const std::string& file);
+
+/// The level of that number or bonus slot in a folder of level files, or nothing when there is no such level.
+std::optional<Level_definition> read_campaign_level(const std::string& folder, int number);
+std::optional<Level_definition> read_bonus_level(const std::string& folder, int slot);
+
+/// Reads a level from text. This is a whole one:
+///
+///     roads = ["0-1-2"]
+///     swamps = [{ road = "0-1" }]
+///     [zones]
+///     0 = { at = [100, 240], has_unit = true }
+///     1 = { at = [700, 240], is_exit = true }
+///     2 = { at = [860, 240] }
+Level_definition parse_level(std::string_view text);
+
+} // namespace trail
