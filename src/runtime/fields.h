@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace trail {
+
+/// The named values of an entity or of the globals, as the test driver reads and arranges them.
+class Fields {
+public:
+    using Place = std::variant<bool*, int*, double*, std::string*, std::vector<int>*>;
+    using Value = std::variant<bool, int, double, std::string, std::vector<int>>;
+    struct Field {
+        std::string name;
+        std::variant<Place, Value> content;
+    };
+
+    /// A field that can be read and set.
+    template <class T>
+    void add(std::string name, T& place) {
+        add_place(std::move(name), &place);
+    }
+    /// A value that can only be read.
+    void show(std::string name, Value value);
+
+    const std::vector<Field>& list() const { return list_; }
+
+private:
+    void add_place(std::string name, Place place);
+
+    std::vector<Field> list_;
+};
+
+} // namespace trail

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace trail {
+
+/// A fault that the game cannot go on with. Its text is the one line that the player is told.
+class Fatal_error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Nothing for a file that is missing, unreadable, no regular file or larger than the limit.
+std::optional<std::string> read_file(const std::string& path, std::size_t size_limit = 4 << 20);
+
+/// The folder of the player's own files. Names are relative to it. It may be used from any one thread at a time.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    virtual bool exists(const std::string& name) const = 0;
+    virtual std::optional<std::string> read(const std::string& name) const = 0;
+    /// Replaces the file whole or not at all, also across a crash. Makes a subfolder that the name needs.
+    [[nodiscard]] virtual bool write(const std::string& name, std::string_view contents) = 0;
+    [[nodiscard]] virtual bool append(const std::string& name, std::string_view contents) = 0;
+    /// Puts one file in the place of another in a single step.
+    [[nodiscard]] virtual bool rename(const std::string& from, const std::string& to) = 0;
+    /// True also when there was no such file.
+    [[nodiscard]] virtual bool remove(const std::string& name) = 0;
+};
+
+/// Files on the disk.
+class Disk_files : public Files {
+public:
+    /// Makes the folder; throws a Fatal_error when it cannot be written to.
+    explicit Disk_files(std::string folder);
+
+    bool exists(const std::string& name) const override;
+    std::optional<std::string> read(const std::string& name) const override;
+    bool write(const std::string& name, std::string_view contents) override;
+    bool append(const std::string& name, std::string_view contents) override;
+    bool rename(const std::string& from, const std::string& to) override;
+    bool remove(const std::string& name) override;
+
+private:
+    std::string path(const std::string& name) const { return folder_ + "/" + name; }
+
+    std::string folder_;
+};
+
+/// The folder of the pictures, sounds, levels and texts: share/ruby-trail beside the program or one level above it.
+std::string find_content_folder();
+
+} // namespace trail

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "runtime/sprite.h"
+
+#include <string>
+#include <vector>
+
+namespace trail {
+
+struct Glyph {
+    char32_t code;
+    double advance;
+    Sprite_frame face; ///< placed relative to the pen, at the top of the line
+    Sprite_frame edge; ///< the same glyph fattened, for outlined text; may have no page
+};
+
+struct Font_data {
+    std::string_view name;
+    double line_height;
+    std::span<const Glyph> glyphs; ///< in code order
+};
+
+/// How lines are set; both numbers are in unscaled font units.
+struct Wrap {
+    double width = 0;   ///< lines are broken at spaces to stay within it; 0 for no wrapping
+    double spacing = 0; ///< from one line to the next; 0 for the font's own
+};
+
+/// A typeface at one size. Its measures are compiled in, so a text is as wide undrawn as drawn.
+/// Texts are UTF-8. "#", LF and CR LF break the line, and "\#" is the sign itself.
+/// The constants are generated: `fonts::Font_text` in "assets/fonts.h".
+class Font {
+public:
+    constexpr Font() = default;
+    constexpr explicit Font(const Font_data* data) : data_(data) {}
+
+    constexpr explicit operator bool() const { return data_ != nullptr; }
+    constexpr bool operator==(const Font&) const = default;
+
+    std::string_view name() const { return data_->name; }
+    double line_height() const { return data_->line_height; }
+    /// Null when the font lacks the character.
+    const Glyph* find(char32_t code) const;
+    /// A question mark when the font lacks the character.
+    const Glyph& glyph(char32_t code) const;
+
+    std::vector<std::u32string> lines(std::string_view text, double wrap_width = 0) const;
+    double line_width(std::u32string_view line) const;
+    /// The size of the text at scale 1.
+    Vec2 measure(std::string_view text, Wrap wrap = {}) const;
+    double width(std::string_view text, Wrap wrap = {}) const { return measure(text, wrap).x; }
+    double height(std::string_view text, Wrap wrap = {}) const { return measure(text, wrap).y; }
+
+private:
+    const Font_data* data_ = nullptr;
+};
+
+/// A font of equally wide glyphs: the frames of a sprite, in code order from `first`.
+class Sprite_font {
+public:
+    Sprite_font(Sprite sprite, char32_t first, double separation);
+    Sprite_font(const Sprite_font&) = delete;
+
+    Font font() const { return Font(&data_); }
+
+private:
+    std::vector<Glyph> glyphs_;
+    Font_data data_;
+};
+
+} // namespace trail

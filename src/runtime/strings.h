@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace trail {
+
+/// Bytes that are no UTF-8 become U+FFFD.
+std::u32string decode_utf8(std::string_view text);
+std::string encode_utf8(std::u32string_view text);
+
+/// Whole numbers have no decimals; others have as many as reading them back needs.
+std::string number_text(double number);
+
+/// The finite decimal number that is the whole text, blanks around it aside.
+std::optional<double> parse_number(std::string_view text);
+std::optional<int> parse_whole(std::string_view text);
+
+/// Cuts off the fraction, and holds a number that an int cannot take to a billion either way.
+int to_whole(double number);
+
+inline bool contains(std::string_view text, std::string_view piece) {
+    return text.find(piece) != std::string_view::npos;
+}
+
+std::string_view trim(std::string_view text);
+
+/// The pieces between the separators, empty ones too; an empty text is one empty piece.
+std::vector<std::string> split(std::string_view text, char separator);
+std::string join(const std::vector<std::string>& pieces, std::string_view separator);
+
+/// Fit for one element of a URL's path: all but letters, digits and "-_.~" is percent-encoded.
+std::string percent_encode(std::string_view text);
+
+/// The MD5 digest as 32 lower-case hexadecimal digits.
+std::string md5(std::string_view bytes);
+
+/// A list as one line of hexadecimal digits, and back. A text that is not such a list gives nothing.
+std::string serialise_list(const std::vector<std::string>& list);
+std::optional<std::vector<std::string>> parse_list(std::string_view text);
+
+} // namespace trail
