@@ -1,0 +1,2 @@
+#include "director/game.h"
+#include "levelmap/walker.h"

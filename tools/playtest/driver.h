@@ -1,0 +1,75 @@
+#pragma once
+
+#include "director/game.h"
+#include "runtime/scripted/scripted_platform.h"
+
+namespace trail {
+
+struct Driver_options {
+    std::string data_folder; ///< empty for a temporary one that is removed afterwards
+    std::uint64_t seed = 1;
+    std::string language = "en";
+    System system = System::linux_desktop;
+    bool render = false;
+};
+
+/// The whole game on the scripted platform, from the main menu on. Tests and the playtest commands play through it.
+/// Points are in view units, as the player sees them, unless a name says "room".
+class Driver {
+public:
+    explicit Driver(const Driver_options& options = {});
+    ~Driver();
+
+    Game& game() { return *game_; }
+    World& world() { return game_->world; }
+    Globals& global() { return game_->global; }
+    Scripted_platform& machine() { return *machine_; }
+    const std::string& data_folder() const { return data_folder_; }
+
+    /// With a renderer, only the last of the frames reaches the screen.
+    void step(int frames = 1);
+    /// Steps until the condition holds; false when it still does not after `limit` frames.
+    template <class Condition>
+    [[nodiscard]] bool step_until(Condition condition, int limit = 3000) {
+        for (; limit > 0 && !condition(); --limit)
+            step_unseen();
+        return condition();
+    }
+
+    // Seen by the next frame.
+    void press(Vec2 point);
+    void move(Vec2 point);
+    void release(Vec2 point);
+    void key_down(Key key);
+    void key_up(Key key);
+    void pause() { machine_->next.paused = true; }
+    void lose_images() { machine_->next.images_lost = true; }
+    void send(Notice notice) { machine_->next.notices.push_back(std::move(notice)); }
+
+    /// A frame with the press, `frames - 1` more held, and a frame with the release.
+    void tap(Vec2 point, int frames = 1);
+    void tap_in_room(Vec2 point, int frames = 1) { tap(point - world().view.origin(), frames); }
+    /// A frame with the key down and one with it up.
+    void type(Key key);
+
+    /// Writes the last frame as a PNG of 1600 x 960. Needs the `render` option.
+    void shot(const std::string& file);
+
+    /// Ends the game as closing its window does, and starts it again on the same files.
+    void restart();
+
+private:
+    struct Screen;
+
+    void step_unseen();
+    void launch();
+
+    Driver_options options_;
+    std::string data_folder_;
+    std::unique_ptr<Disk_files> files_;
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<Scripted_platform> machine_;
+    std::unique_ptr<Game> game_;
+};
+
+} // namespace trail
