@@ -3,6 +3,8 @@
 #include "director/game.h"
 #include "runtime/scripted/scripted_platform.h"
 
+#include <functional>
+
 namespace trail {
 
 struct Driver_options {
@@ -11,6 +13,17 @@ struct Driver_options {
     std::string language = "en";
     System system = System::linux_desktop;
     bool render = false;
+};
+
+/// The new profile that a level is started with: the campaign levels before it are passed and every lesson is off.
+struct Start_options {
+    int level = 1;
+    int bonus_slot = 0; ///< above 0: that bonus level, as if `level` had just been won
+    int hero = hero_type::jack;
+    /// Levels by family word, as {"dig", 2}, on top of the hero's starting skills.
+    std::vector<std::pair<std::string, int>> skills;
+    /// Changes whatever else the profile needs, before its first save.
+    std::function<void(Globals&)> arrange;
 };
 
 /// The whole game on the scripted platform, from the main menu on. Tests and the playtest commands play through it.
@@ -51,6 +64,17 @@ public:
     void tap_in_room(Vec2 point, int frames = 1) { tap(point - world().view.origin(), frames); }
     /// A frame with the key down and one with it up.
     void type(Key key);
+
+    // These stop at the end of the frame in which the level's definition ran.
+
+    /// The level is "7", "93" or "bonus3". Throws std::invalid_argument when there is no such level or hero.
+    void start(std::string_view level, int hero = hero_type::jack);
+    void start(const Start_options& options);
+    /// Plays the text of a level file in place of the level, in its retries too.
+    void start_fixture(std::string_view toml, const Start_options& options = {});
+
+    /// Closes the first-try page and the briefing as a player does, and steps until the heroes take orders.
+    void skip_to_play();
 
     /// Writes the last frame as a PNG of 1600 x 960. Needs the `render` option.
     void shot(const std::string& file);

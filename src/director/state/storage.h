@@ -22,6 +22,13 @@ public:
     /// The save of the named profile; read from its file when the name differs from the last one asked for.
     Ini& save(const std::string& player_name);
 
+    bool has_save(const std::string& player_name);
+    void delete_save(const std::string& player_name);
+    /// Whether the profile's file is the one that the game wrote last. If so, save() is that file from now on.
+    [[nodiscard]] bool open_checked_save(const std::string& player_name);
+    /// Has the save written and marked again although nothing changed.
+    void renew_mark(const std::string& player_name);
+
     /// At the end of every frame.
     void commit();
     /// Commits, and waits until everything is in the files.

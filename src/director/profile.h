@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace trail {
+
+class Game;
+struct Hero_slot;
+
+/// A typed or stored profile name without the characters that a file name must not hold.
+std::string clean_profile_name(std::string_view name);
+/// The cleaned name of the last profile; empty when there is none.
+std::string last_profile_name(Game& game);
+bool is_developer(const Game& game);
+
+/// Gives every value of the profile its start, in memory. The developer's also has its first levels passed.
+void reset_profile(Game& game, int developer_levels = 0);
+/// Makes the last profile the current one. False, with nothing loaded, when its save does not match the mark.
+[[nodiscard]] bool load_profile(Game& game);
+
+// These write parts of the save from the globals.
+
+/// The book being read, the fourteen skills and the three caps.
+void save_slot_learning(Game& game, const Hero_slot& slot);
+/// Force, rubies, scent speed, and the speeds and costs of research and digging.
+void save_slot_stats(Game& game, const Hero_slot& slot);
+void save_special_skills(Game& game);
+void save_levels(Game& game);
+void save_tutorials(Game& game);
+void save_date(Game& game);
+
+/// Everything that a new profile stores once its hero is chosen.
+void write_first_save(Game& game);
+
+/// The full write after a won campaign level. It takes the heroes' state, so they must be active.
+void save_progress(Game& game, int points);
+/// Queues what is told about a won campaign level; `super_amulet` is the kind found there, or 0.
+void queue_level_analytics(Game& game, int rubies_carried, int super_amulet);
+
+} // namespace trail
