@@ -1,0 +1,90 @@
+#pragma once
+
+#include "director/game_entity.h"
+
+namespace trail {
+
+/// The bar across the top of the world map, the library and the shop. It knows the current level, carries the shop and
+/// library buttons and the player's numbers, and closes the library and the shop. On the world map it also starts
+/// whatever the current level calls for on arrival.
+class English_box final : public Game_entity {
+public:
+    English_box();
+
+    int my_level = 1; ///< the first level not yet passed
+    bool closing = false;
+    int ruby_minus = 0; ///< rubies already won that the counter does not show yet
+    bool unit1_read = false;
+    bool unit2_read = false;
+    bool ride_up = false;   ///< the library has books above the view
+    bool ride_down = false; ///< and below it
+
+    /// Leaves the library or the shop for the room that it was opened from.
+    void close();
+
+    void draw(Canvas& canvas) override;
+    void draw_snapshot(Canvas& canvas) override;
+    void expose(Fields& fields) override;
+
+private:
+    void on_create() override;
+    void on_room_start() override { ruby_minus = 0; }
+    void on_release() override;
+    void step() override;
+
+    bool on_map() const { return room() == Room::Global_map; }
+    bool has_shop() const { return my_level > vaku_level_start; }
+    bool has_library() const { return my_level >= lib_level_start; }
+
+    void enter_map();
+    void start_closing_flight();
+    void show_closing_pages();
+    void make_offers();
+    bool first_offer_at_this_level();
+    void note_readers();
+
+    void tap_shop_button();
+    void tap_library_button();
+    void tap_bar();
+    void remember_way_back();
+    void go_back();
+
+    void pulse();
+    void draw_scroll_arrows(Canvas& canvas, double opacity) const;
+    void draw_shop_button(Canvas& canvas, bool discount) const;
+    void draw_library_button(Canvas& canvas, bool glowing) const;
+    void draw_bar(Canvas& canvas, Colour highlight_off_map) const;
+    void advance_reading();
+    void animate_portrait();
+    void draw_portrait(Canvas& canvas) const;
+    void draw_force(Canvas& canvas) const;
+    void draw_caption(Canvas& canvas) const;
+    void draw_rubies(Canvas& canvas, int count, double glint) const;
+    void draw_gauge(Canvas& canvas) const;
+
+    bool reading_shown_ = false;
+    std::array<double, 4> reading_ramps_{};
+    double flash_ = 0;
+    double flash_phase_ = 0;
+    double glow_phase_ = 0;
+    double ruby_frame_ = 0;
+    double portrait_frame_ = 0;
+    int arrow_blink_ = 60;
+
+    Timer entering_{*this, &English_box::enter_map};
+    Timer offering_{*this, &English_box::make_offers};
+    Timer ending_{*this, &English_box::show_closing_pages};
+    Timer returning_{*this, &English_box::go_back};
+};
+
+/// The frame behind the top bar. In the library it also puts glass over the shelves that are still locked.
+class English_bottom final : public Game_entity {
+public:
+    void draw(Canvas& canvas) override;
+    void draw_snapshot(Canvas& canvas) override { draw(canvas); }
+
+private:
+    void on_create() override;
+};
+
+} // namespace trail
