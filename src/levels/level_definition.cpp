@@ -4,6 +4,25 @@
 
 namespace trail {
 
+bool Zone_definition::lists_road_to(int zone_id) const {
+    return std::ranges::find(connects, zone_id) != connects.end();
+}
+
+std::string name_of(const Zone_definition& from, const Zone_definition& to) {
+    return std::to_string(from.node_id) + "-" + std::to_string(to.node_id);
+}
+
+std::vector<Road> Level_definition::roads() const {
+    std::vector<Road> found;
+    for (auto from = zones.begin(); from != zones.end(); ++from) {
+        for (auto to = from + 1; to != zones.end(); ++to) {
+            if (from->lists_road_to(to->node_id) || to->lists_road_to(from->node_id))
+                found.push_back({&*from, &*to});
+        }
+    }
+    return found;
+}
+
 const Zone_definition* Level_definition::zone(int node_id) const {
     const auto found = std::ranges::find(zones, node_id, &Zone_definition::node_id);
     return found == zones.end() ? nullptr : &*found;

@@ -14,7 +14,12 @@ using Polyline = std::vector<Vec2>;
 
 struct Zone_definition : Node_record {
     Vec2 position;
+
+    bool lists_road_to(int zone_id) const;
 };
+
+/// Two zones as level files write them: "3-7".
+std::string name_of(const Zone_definition& from, const Zone_definition& to);
 
 /// The kinds of placed objects, in the order in which a level creates them.
 enum class Object_kind {
@@ -55,6 +60,12 @@ struct Placed_object {
     std::string bee_order = "-1";
 };
 
+/// A road between two zones of a level.
+struct Road {
+    const Zone_definition* from;
+    const Zone_definition* to;
+};
+
 /// A level as the game plays it: plain data, with everything that its file leaves to be derived filled in.
 struct Level_definition {
     /// The width of the room that the map was drawn for.
@@ -90,7 +101,14 @@ struct Level_definition {
     /// By the ids of two seats, the smaller first. A path runs from the centre of that seat to the centre of the other.
     std::map<std::pair<int, int>, Polyline> croc_paths;
 
+    /// The middle lines of the painted river's arms, in the direction of their flow.
+    std::vector<Polyline> river_courses;
+    /// The findings of the level checker that this level has on purpose.
+    std::vector<std::string> oddities;
+
     Rect room() const { return {0, 0, width, view_height}; }
+    /// Every road once, at whichever of its ends it is listed.
+    std::vector<Road> roads() const;
 
     // Each of these gives null when there is none.
     const Zone_definition* zone(int node_id) const;

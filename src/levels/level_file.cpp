@@ -1,0 +1,426 @@
+#include "levels/level_file.h"
+
+#include "levels/backdrop_tables.h"
+#include "levels/id_list.h"
+#include "levels/toml_fields.h"
+#include "levels/tree_planter.h"
+#include "levels/waterways.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <variant>
+
+namespace trail {
+namespace {
+
+using namespace toml_fields;
+
+using Zone_field =
+    std::variant<bool Node_record::*, int Node_record::*, double Node_record::*, std::string Node_record::*>;
+
+const std::pair<std::string_view, Zone_field> zone_fields[] = {
+    {"gold", &Node_record::gold},
+    {"apples", &Node_record::apples},
+    {"hint_image", &Node_record::hint_image},
+    {"art_image", &Node_record::art_image},
+    {"ruby_dist", &Node_record::ruby_dist},
+    {"has_unit", &Node_record::has_unit},
+    {"has_enemy", &Node_record::has_enemy},
+    {"has_night_enemy", &Node_record::has_night_enemy},
+    {"has_croc", &Node_record::has_croc},
+    {"has_deer", &Node_record::has_deer},
+    {"has_monkey", &Node_record::has_monkey},
+    {"is_exit", &Node_record::is_exit},
+    {"croc_seat", &Node_record::croc_seat},
+    {"monkey_home", &Node_record::monkey_home},
+    {"evil_gru_target", &Node_record::evil_gru_target},
+    {"discovered", &Node_record::discovered},
+    {"flowered", &Node_record::flowered},
+    {"flowered2", &Node_record::flowered2},
+    {"quicksand", &Node_record::quicksand},
+    {"catacomb", &Node_record::catacomb},
+    {"can_hide_unit", &Node_record::can_hide_unit},
+    {"vakuas_camp", &Node_record::vakuas_camp},
+    {"question", &Node_record::question},
+    {"question2", &Node_record::question2},
+    {"apple_x", &Node_record::apple_x},
+    {"apple_y", &Node_record::apple_y},
+    {"cave_x", &Node_record::cave_x},
+    {"cave_y", &Node_record::cave_y},
+    {"apple_mirror", &Node_record::apple_mirror},
+    {"cave_mirror", &Node_record::cave_mirror},
+    {"camp_mirror", &Node_record::camp_mirror},
+    {"water", &Node_record::water},
+    {"sector", &Node_record::sector},
+    {"edge", &Node_record::edge},
+    {"unit_type", &Node_record::unit_type},
+    {"unit_force", &Node_record::unit_force},
+    {"unit_researchcost", &Node_record::unit_researchcost},
+    {"unit_digcost", &Node_record::unit_digcost},
+    {"unit_digeffect", &Node_record::unit_digeffect},
+    {"unit_swampcost", &Node_record::unit_swampcost},
+    {"unit_weight", &Node_record::unit_weight},
+    {"unit_prepare", &Node_record::unit_prepare},
+    {"unit_smell", &Node_record::unit_smell},
+    {"unit_walkspeed", &Node_record::unit_walkspeed},
+    {"unit_runspeed", &Node_record::unit_runspeed},
+    {"unit_swimspeed", &Node_record::unit_swimspeed},
+    {"unit_researchspeed", &Node_record::unit_researchspeed},
+    {"unit_digspeed", &Node_record::unit_digspeed},
+    {"unit_water", &Node_record::unit_water},
+    {"unit_walkdrink", &Node_record::unit_walkdrink},
+    {"unit_rundrink", &Node_record::unit_rundrink},
+    {"enemy_type", &Node_record::enemy_type},
+    {"enemy_night_type", &Node_record::enemy_night_type},
+    {"enemy_order", &Node_record::enemy_order},
+    {"enemy_force", &Node_record::enemy_force},
+    {"enemy_difficulty", &Node_record::enemy_difficulty},
+    {"ai_type", &Node_record::ai_type},
+    {"enemy_smell", &Node_record::enemy_smell},
+    {"enemy_walkspeed", &Node_record::enemy_walkspeed},
+    {"enemy_runspeed", &Node_record::enemy_runspeed},
+    {"enemy_swimspeed", &Node_record::enemy_swimspeed},
+    {"enemy_water", &Node_record::enemy_water},
+    {"enemy_walkdrink", &Node_record::enemy_walkdrink},
+    {"enemy_rundrink", &Node_record::enemy_rundrink},
+    {"croc_speed", &Node_record::croc_speed},
+    {"croc_force", &Node_record::croc_force},
+    {"deer_speed", &Node_record::deer_speed},
+    {"deer_force", &Node_record::deer_force},
+    {"monkey_amulet", &Node_record::monkey_amulet},
+};
+
+/// In the order of creation.
+constexpr std::pair<std::string_view, Object_kind> object_lists[] = {
+    {"strips", Object_kind::river},
+    {"fruit_cells", Object_kind::fruit_cell},
+    {"meters", Object_kind::amulet_meter},
+    {"swamps", Object_kind::swamp},
+    {"lakes", Object_kind::lake},
+    {"rocks", Object_kind::rock},
+    {"blocks", Object_kind::block_exit},
+    {"huts", Object_kind::shaman_home},
+    {"hives", Object_kind::bee_home},
+    {"stones", Object_kind::mistery_node},
+    {"laying_rubies", Object_kind::laying_ruby},
+    {"invisible_rubies", Object_kind::invisible_ruby},
+    {"hidden_roads", Object_kind::hidden_road},
+};
+
+constexpr int first_hive_id = 100;
+constexpr int first_marker_number = 2;
+
+using Step = std::pair<Zone_definition*, Zone_definition*>;
+using Steps = std::vector<Step>;
+
+/// The last point inside the room on the way from a point inside it to any other.
+Vec2 clipped(Vec2 inside, Vec2 goal, const Rect& room) {
+    const auto share = [](double from, double to, double size) {
+        return to < 0 || to > size ? (std::clamp(to, 0.0, size) - from) / (to - from) : 1;
+    };
+    return between(inside, goal, std::min(share(inside.x, goal.x, room.width), share(inside.y, goal.y, room.height)));
+}
+
+/// Turns the TOML of one level into its definition.
+class Level_reader {
+public:
+    Level_reader(const toml::table& file, std::string rivers_file)
+        : fields_(file), rivers_file_(std::move(rivers_file)) {}
+
+    Level_definition read_all() {
+        read_settings();
+        read_river();
+        read_zones();
+        read_objects();
+        read_log_paths();
+        read_croc_paths();
+        write_tables();
+        fields_.refuse_other_keys();
+        return std::move(level_);
+    }
+
+private:
+    void read_settings() {
+        fields_.take("width", level_.width);
+        fields_.take("trees", level_.trees);
+        fields_.take("mistery", level_.mistery);
+        fields_.take("music", level_.music);
+        fields_.take("start_music", level_.start_music);
+        fields_.take("day_time", level_.day_time);
+        fields_.take("night_time", level_.night_time);
+        level_.time_x = fields_.get("time_x", level_.day_time);
+        fields_.take("level_type", level_.level_type);
+        fields_.take("lay_fruits", level_.lay_fruits);
+        fields_.take("extra_ruby_slots", level_.extra_ruby_slots);
+        fields_.take("oddities", level_.oddities);
+        if (const toml::node* mission = fields_.find("mission_text"))
+            read_mission(*mission);
+    }
+
+    void read_mission(const toml::node& node) {
+        const std::string& mission = level_.mission_text = value_of<std::string>(node);
+        level_.collect_gold = mission == "collect_gold";
+        level_.collect_all_gold = mission == "collect_all_gold";
+        level_.catch_a_deer = mission == "catch_a_deer";
+        const bool bonus = mission == "balloon bonus" || mission == "pirate bonus" || mission == "vakuas bonus";
+        if (!(level_.collect_gold || level_.collect_all_gold || level_.catch_a_deer || bonus || mission.empty()))
+            fail(node.source(), "unknown mission \"" + mission + "\"");
+    }
+
+    void read_river() {
+        fields_.take("river_image", level_.river_image);
+        if (level_.river_image >= 0 && !rivers_file_.empty()) {
+            const toml::table rivers = parse_file(rivers_file_);
+            const toml::node* frame = rivers.get(std::to_string(level_.river_image));
+            if (!frame)
+                fail(fields_.require("river_image").source(), "no such river in " + rivers_file_);
+            Fields river(*frame);
+            read(river.require("courses"), level_.river_courses);
+            river.refuse_other_keys();
+        }
+        fields_.take("courses", level_.river_courses);
+        for (Polyline& course : level_.river_courses)
+            course = curve_through(course);
+    }
+
+    void read_zones() {
+        const toml::table& zones = table_of(fields_.require("zones"));
+        for (const auto& [key, node] : zones) {
+            const std::vector<int> id = split_ids(key.str(), '.');
+            if (id.size() != 1 || level_.zone(id.front()))
+                fail(key.source(), "a zone's key must be an id of its own");
+            level_.zones.emplace_back().node_id = id.front();
+        }
+        std::ranges::sort(level_.zones, {}, &Zone_definition::node_id);
+        for (const toml::node& chain : fields_.list("roads"))
+            lay_roads(chain);
+        for (const auto& [key, node] : zones)
+            read_zone(Fields(node), zone(split_ids(key.str(), '.').front(), node));
+    }
+
+    void lay_roads(const toml::node& chain) {
+        for (const auto& [from, to] : steps_of(chain)) {
+            if (from == to || from->lists_road_to(to->node_id))
+                fail(chain.source(), "the road " + name_of(*from, *to) + " is a loop or written twice");
+            from->connects.push_back(to->node_id);
+            to->connects.push_back(from->node_id);
+        }
+    }
+
+    static void read_zone(Fields fields, Zone_definition& zone) {
+        read(fields.require("at"), zone.position);
+        for (const auto& [key, field] : zone_fields)
+            std::visit([&, name = key](auto member) { fields.take(name, zone.*member); }, field);
+        fields.take("connects", zone.connects);
+        zone.connects.insert(zone.connects.end(), std::max(fields.get("empty_slots", 0), 0), no_road);
+        for (const int id : fields.get("monkey_roads", std::vector<int>{}))
+            zone.monkey_roads += "m" + std::to_string(id) + ";";
+        fields.refuse_other_keys();
+    }
+
+    void read_objects() {
+        if (!fields_.find("strips"))
+            lay_strips();
+        for (const auto& [key, kind] : object_lists) {
+            int index = 0;
+            for (const toml::node& node : fields_.list(key))
+                level_.objects.push_back(read_object(node, kind, index++));
+        }
+    }
+
+    void lay_strips() {
+        for (const Road& road : level_.roads()) {
+            for (const Vec2 ford : river_crossings(level_.river_courses, road.from->position, road.to->position)) {
+                if (level_.room().contains(ford))
+                    level_.objects.push_back({.kind = Object_kind::river, .position = ford});
+            }
+        }
+    }
+
+    Placed_object read_object(const toml::node& node, Object_kind kind, int index) {
+        // An object that has nothing to say but its road or its point may be written as just that.
+        const toml::table nothing;
+        Fields fields(node.is_table() ? node : nothing);
+        Placed_object object{.kind = kind};
+        if (node.is_string())
+            object.position = point_on_road(node, 0.5);
+        else
+            object.position = node.is_table() ? read_place(fields) : value_of<Vec2>(node);
+        read_details(fields, object, index);
+        fields.refuse_other_keys();
+        return object;
+    }
+
+    Vec2 read_place(Fields& fields) {
+        const Vec2 offset = fields.get("offset", Vec2{});
+        if (const toml::node* road = fields.find("road"))
+            return point_on_road(*road, fields.get("along", 0.5)) + offset;
+        if (const toml::node* id = fields.find("zone"))
+            return zone(value_of<int>(*id), *id).position + offset;
+        return value_of<Vec2>(fields.require("at")) + offset;
+    }
+
+    static void read_details(Fields& fields, Placed_object& object, int index) {
+        const auto read_mirror = [&] { object.x_scale = fields.get("mirror", false) ? -1 : 1; };
+        switch (object.kind) {
+        case Object_kind::river:
+        case Object_kind::fruit_cell:
+        case Object_kind::block_exit: break;
+        case Object_kind::swamp:
+        case Object_kind::rock:
+        case Object_kind::shaman_home: read_mirror(); break;
+        case Object_kind::amulet_meter: fields.take("dst", object.dst); break;
+        case Object_kind::mistery_node: object.node_id = fields.get("node_id", index); break;
+        case Object_kind::laying_ruby:
+        case Object_kind::invisible_ruby: fields.take("num", object.num); break;
+        case Object_kind::hidden_road: object.num = fields.get("num", first_marker_number + index); break;
+        case Object_kind::lake:
+            read_mirror();
+            fields.take("frame", object.frame);
+            fields.take("angle", object.angle);
+            fields.take("scale", object.scale);
+            break;
+        case Object_kind::bee_home:
+            read_mirror();
+            object.node_id = fields.get("node_id", first_hive_id + index);
+            fields.take("has_bee", object.has_bee);
+            fields.take("bee_order", object.bee_order);
+            fields.take("bee_speed", object.bee_speed);
+            fields.take("bee_force", object.bee_force);
+            break;
+        }
+    }
+
+    /// Of a road that leaves the room only the part inside counts.
+    Vec2 point_on_road(const toml::node& node, double along) {
+        const Steps steps = roads_of(node);
+        if (steps.size() != 1)
+            fail(node.source(), "expected one road, such as \"3-7\"");
+        const Vec2 from = steps.front().first->position;
+        const Vec2 to = steps.front().second->position;
+        const Rect room = level_.room();
+        return between(room.contains(to) ? clipped(to, from, room) : from,
+                       room.contains(from) ? clipped(from, to, room) : to, along);
+    }
+
+    void read_log_paths() {
+        const std::pair<std::string_view, std::string> paths[] = {{"log_path", ""}, {"second_log_path", "_1x"}};
+        std::size_t course = 0;
+        for (const auto& [key, ending] : paths) {
+            Polyline path = course < level_.river_courses.size() ? level_.river_courses[course++] : Polyline{};
+            if (fields_.take(key, path))
+                path = curve_through(path);
+            if (path.size() > 1)
+                level_.log_paths[ending] = std::move(path);
+        }
+    }
+
+    void read_croc_paths() {
+        for (auto from = level_.zones.begin(); from != level_.zones.end(); ++from) {
+            for (auto to = from + 1; to != level_.zones.end(); ++to) {
+                if (!from->croc_seat || !to->croc_seat)
+                    continue;
+                if (Polyline way = swim_between(level_.river_courses, from->position, to->position); !way.empty())
+                    level_.croc_paths[{from->node_id, to->node_id}] = std::move(way);
+            }
+        }
+        for (const toml::node& node : fields_.list("croc_paths"))
+            read_croc_path(Fields(node));
+    }
+
+    void read_croc_path(Fields fields) {
+        const toml::node& seats = fields.require("seats");
+        const Steps steps = steps_of(seats);
+        const auto [from, to] = steps.front();
+        if (steps.size() != 1 || from->node_id >= to->node_id)
+            fail(seats.source(), "expected two seats, the smaller id first");
+        Polyline way = fields.get("via", Polyline{});
+        way.insert(way.begin(), from->position);
+        way.push_back(to->position);
+        level_.croc_paths[{from->node_id, to->node_id}] = curve_through(way);
+        fields.refuse_other_keys();
+    }
+
+    void write_tables() {
+        const Table_form form = fields_.get("hex_tables", false) ? Table_form::hex_grid : Table_form::text;
+        const std::vector<Road_row> strokes = road_strokes();
+        level_.lines = write_road_table(strokes, form);
+        level_.line_count = static_cast<int>(strokes.size());
+        level_.background = write_tree_table(plant_trees(level_, fields_.get("tree_seed", level_.trees)), form);
+    }
+
+    /// One stroke for each road slot in use. That of a slot which names no zone has no length.
+    std::vector<Road_row> road_strokes() {
+        Steps unpainted;
+        for (const toml::node& chain : fields_.list("unpainted"))
+            std::ranges::copy(roads_of(chain), std::back_inserter(unpainted));
+        std::vector<Road_row> strokes;
+        for (const Zone_definition& from : level_.zones) {
+            for (const int id : from.connects) {
+                const Zone_definition* to = level_.zone(id);
+                const auto is_this = [&](const Step& step) { return step.first == &from && step.second == to; };
+                if (id != no_road && std::ranges::none_of(unpainted, is_this))
+                    strokes.push_back({from.position, to ? to->position : from.position});
+            }
+        }
+        return strokes;
+    }
+
+    /// The pairs of neighbours in a chain of zones such as "3-7-12". There is at least one.
+    Steps steps_of(const toml::node& chain) {
+        const std::vector<int> ids = split_ids(value_of<std::string>(chain), '-');
+        if (ids.size() < 2)
+            fail(chain.source(), "expected zone ids joined by \"-\"");
+        Steps steps;
+        for (std::size_t i = 1; i < ids.size(); ++i)
+            steps.emplace_back(&zone(ids[i - 1], chain), &zone(ids[i], chain));
+        return steps;
+    }
+
+    /// The same for a chain that must follow roads.
+    Steps roads_of(const toml::node& chain) {
+        const Steps steps = steps_of(chain);
+        for (const auto& [from, to] : steps) {
+            if (!from->lists_road_to(to->node_id))
+                fail(chain.source(), "there is no road " + name_of(*from, *to));
+        }
+        return steps;
+    }
+
+    Zone_definition& zone(int id, const toml::node& mention) {
+        const auto found = std::ranges::find(level_.zones, id, &Zone_definition::node_id);
+        if (found == level_.zones.end())
+            fail(mention.source(), "there is no zone " + std::to_string(id));
+        return *found;
+    }
+
+    Fields fields_;
+    std::string rivers_file_;
+    Level_definition level_;
+};
+
+std::optional<Level_definition> read_if_present(const std::string& file) {
+    return std::filesystem::exists(file) ? std::optional(read_level(file)) : std::nullopt;
+}
+
+} // namespace
+
+Level_definition read_level(const std::string& file) {
+    const toml::table table = parse_file(file);
+    return Level_reader(table, std::filesystem::path(file).replace_filename("rivers.toml")).read_all();
+}
+
+std::optional<Level_definition> read_campaign_level(const std::string& folder, int number) {
+    return read_if_present(folder + "/" + std::to_string(number) + ".toml");
+}
+
+std::optional<Level_definition> read_bonus_level(const std::string& folder, int slot) {
+    return read_if_present(folder + "/bonus" + std::to_string(slot) + ".toml");
+}
+
+Level_definition parse_level(std::string_view text) {
+    const toml::table table = parse_text(text, "level");
+    return Level_reader(table, "").read_all();
+}
+
+} // namespace trail

@@ -1,0 +1,104 @@
+#include "levels/toml_fields.h"
+
+#include "levels/level_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace trail::toml_fields {
+namespace {
+
+template <class Value>
+void read_as(const toml::node& node, bool right_type, Value& value, const std::string& wanted) {
+    const std::optional<Value> found = node.value<Value>();
+    if (!right_type || !found)
+        fail(node.source(), "expected " + wanted);
+    value = *found;
+}
+
+} // namespace
+
+void fail(const toml::source_region& place, const std::string& message) {
+    throw Level_error((place.path ? *place.path : "") + ":" + std::to_string(place.begin.line) + ": " + message);
+}
+
+toml::table parse_text(std::string_view text, const std::string& name) {
+    try {
+        return toml::parse(text, std::string_view(name));
+    } catch (const toml::parse_error& error) {
+        fail(error.source(), std::string(error.description()));
+    }
+}
+
+toml::table parse_file(const std::string& file) {
+    try {
+        return toml::parse_file(file);
+    } catch (const toml::parse_error& error) {
+        fail(error.source(), std::string(error.description()));
+    }
+}
+
+const toml::table& table_of(const toml::node& node) {
+    if (!node.is_table())
+        fail(node.source(), "expected a table");
+    return *node.as_table();
+}
+
+const toml::array& array_of(const toml::node& node) {
+    if (!node.is_array())
+        fail(node.source(), "expected a list");
+    return *node.as_array();
+}
+
+void read(const toml::node& node, bool& value) {
+    read_as(node, node.is_boolean(), value, "true or false");
+}
+
+void read(const toml::node& node, int& value) {
+    read_as(node, node.is_integer(), value, "a whole number");
+}
+
+void read(const toml::node& node, double& value) {
+    read_as(node, node.is_number() && std::isfinite(node.value_or(0.0)), value, "a number");
+}
+
+void read(const toml::node& node, std::string& value) {
+    read_as(node, node.is_string(), value, "a text in quotes");
+}
+
+void read(const toml::node& node, Vec2& value) {
+    const toml::array* pair = node.as_array();
+    if (!pair || pair->size() != 2)
+        fail(node.source(), "expected a point, [x, y]");
+    read((*pair)[0], value.x);
+    read((*pair)[1], value.y);
+}
+
+const toml::node* Fields::find(std::string_view key) {
+    const toml::node* node = table_.get(key);
+    if (node)
+        known_.push_back(node);
+    return node;
+}
+
+const toml::node& Fields::require(std::string_view key) {
+    const toml::node* node = find(key);
+    if (!node)
+        fail(table_.source(), "\"" + std::string(key) + "\" is missing");
+    return *node;
+}
+
+const toml::array& Fields::list(std::string_view key) {
+    static const toml::array nothing;
+    const toml::node* node = find(key);
+    return node ? array_of(*node) : nothing;
+}
+
+void Fields::refuse_other_keys() const {
+    for (const auto& [key, node] : table_) {
+        if (std::ranges::find(known_, &node) == known_.end())
+            fail(key.source(), "unknown key \"" + std::string(key.str()) + "\"");
+    }
+}
+
+} // namespace trail::toml_fields

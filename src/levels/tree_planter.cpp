@@ -1,0 +1,113 @@
+#include "levels/tree_planter.h"
+
+#include "levels/map_sizes.h"
+#include "runtime/random.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace trail {
+namespace {
+
+using map_sizes::Capsule;
+
+// A tree stands on its point, with its crown above it. The crown's ragged edge may hang over what is kept clear.
+constexpr Vec2 crown_offset{0, -19};
+constexpr double crown_radius = 13;
+constexpr double foot_radius = 3;
+
+constexpr double longest_sidestep = 16;
+
+Capsule disc(Vec2 centre, double radius) {
+    return {centre, centre, radius};
+}
+
+/// The room that an object's picture needs.
+Capsule glade_of(const Placed_object& object) {
+    const Vec2 at = object.position;
+    switch (object.kind) {
+    case Object_kind::lake: return map_sizes::lake(object);
+    case Object_kind::swamp:
+    case Object_kind::rock: return {at - Vec2{7, 0}, at + Vec2{7, 0}, 18};
+    case Object_kind::shaman_home: return disc(at, 27);
+    case Object_kind::bee_home: return disc(at, 13);
+    default: return disc(at, map_sizes::marker);
+    }
+}
+
+std::vector<Capsule> open_ground(const Level_definition& level) {
+    constexpr double bank = 5;
+    constexpr double prop = 13;
+    std::vector<Capsule> open;
+    for (const Road& road : level.roads())
+        open.push_back({road.from->position, road.to->position, map_sizes::road});
+    for (const Zone_definition& zone : level.zones) {
+        const Vec2 at = zone.position;
+        open.push_back({at - Vec2{6, 0}, at + Vec2{6, 0}, map_sizes::clearing - 3});
+        if (zone.apples > 0)
+            open.push_back(disc(at + Vec2{zone.apple_x, zone.apple_y}, prop));
+        if (zone.catacomb || zone.can_hide_unit || zone.vakuas_camp)
+            open.push_back(disc(at + Vec2{zone.cave_x, zone.cave_y}, prop));
+    }
+    for (const Polyline& course : level.river_courses) {
+        for (const Vec2 point : course)
+            open.push_back(disc(point, map_sizes::water + bank));
+    }
+    for (const Placed_object& object : level.objects) {
+        // Puzzle stones float over the forest; a gap in it would give them away.
+        if (object.kind != Object_kind::mistery_node)
+            open.push_back(glade_of(object));
+    }
+    return open;
+}
+
+bool has_room(Vec2 tree, const std::vector<Capsule>& open) {
+    return std::ranges::all_of(open, [&](const Capsule& ground) {
+        return ground.gap_to(tree + crown_offset) >= crown_radius && ground.gap_to(tree) >= foot_radius;
+    });
+}
+
+Tree_row plant_near(Vec2 spot, const std::vector<Capsule>& all_open, Random& random) {
+    const double reach = longest_sidestep + length(crown_offset) + crown_radius;
+    std::vector<Capsule> open;
+    std::ranges::copy_if(all_open, std::back_inserter(open),
+                         [&](const Capsule& ground) { return ground.gap_to(spot) < reach; });
+
+    // The places tried wind outward from the spot like the seeds of a sunflower.
+    constexpr int tries = 24;
+    constexpr double golden_angle = 137.5;
+    const double first_angle = random.real(0, 360);
+    for (int i = 0; i < tries; ++i) {
+        const Vec2 tried = spot + polar(longest_sidestep * std::sqrt(1.0 * i / tries), first_angle + i * golden_angle);
+        const Vec2 whole{std::round(tried.x), std::round(tried.y)};
+        if (has_room(whole, open))
+            return {.position = whole};
+    }
+    return {.position = {std::round(spot.x), std::round(spot.y)}, .visibility = 0};
+}
+
+} // namespace
+
+std::vector<Tree_row> plant_trees(const Level_definition& level, int seed) {
+    constexpr double jitter = 6;
+    // The last row stands below the room, so that its crowns cover the bottom edge.
+    const Rect plot{-8, 0, level.width + 16, view_height + 34};
+    const std::vector<Capsule> open = open_ground(level);
+    const int rows = static_cast<int>(std::ceil(std::sqrt(level.trees * plot.height / plot.width)));
+    Random random(seed);
+
+    std::vector<Tree_row> trees;
+    for (int row = 0; row < rows; ++row) {
+        const int in_row = level.trees * (row + 1) / rows - level.trees * row / rows;
+        const double stagger = row % 2 == 0 ? 0.25 : 0.75;
+        for (int i = 0; i < in_row; ++i) {
+            const Vec2 spot = plot.at((i + stagger) / in_row, (row + 0.5) / rows);
+            const Vec2 stray{random.real(-jitter, jitter), random.real(-jitter, jitter)};
+            trees.push_back(plant_near(spot + stray, open, random));
+        }
+    }
+    std::ranges::stable_sort(trees, std::greater{}, [](const Tree_row& tree) { return tree.position.y; });
+    return trees;
+}
+
+} // namespace trail

@@ -1,0 +1,114 @@
+#include "levels/backdrop_tables.h"
+#include "levels/level_file.h"
+#include "levels/waterways.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace trail {
+namespace {
+
+using testing::ElementsAre;
+
+const std::string triangle = R"(
+[zones]
+10 = { at = [700, 400], is_exit = true, empty_slots = 1 }
+2 = { at = [100, 100], has_unit = true, monkey_roads = [10, 11] }
+3 = { at = [700, 100] }
+11 = { at = [900, 400] }
+)";
+
+TEST(LevelFile, DerivesSlotsStrokesAndPlaces) {
+    const Level_definition level = parse_level(R"(
+        mission_text = "collect_gold"
+        roads = ["2-3-10-2", "10-11"]
+        unpainted = ["3-10"]
+        blocks = ["11-10"]
+        swamps = [{ road = "3-2", along = 0.25, mirror = true }])" +
+                                               triangle);
+
+    EXPECT_TRUE(level.collect_gold);
+    EXPECT_EQ(level.zones[2].node_id, 10);
+    EXPECT_THAT(level.zone(10)->connects, ElementsAre(3, 2, 11, no_road));
+    EXPECT_EQ(level.zone(2)->monkey_roads, "m10;m11;");
+    EXPECT_EQ(level.line_count, 7);
+    EXPECT_EQ(read_road_table(level.lines, 1)[0].to, (Vec2{700, 100}));
+    ASSERT_EQ(level.objects.size(), 2u);
+    EXPECT_EQ(level.objects[0].position, (Vec2{550, 100}));
+    EXPECT_EQ(level.objects[0].x_scale, -1);
+    EXPECT_EQ(level.objects[1].position, (Vec2{750, 400})) << "halfway to the room's edge";
+}
+
+TEST(LevelFile, NamesTheLineOfAFault) {
+    const std::pair<std::string, std::string> faults[] = {
+        {"\ntres = 5", "level:2: unknown key \"tres\""},
+        {"trees = 1.5", "level:1: expected a whole number"},
+        {"roads = ['2-4']", "level:1: there is no zone 4"},
+        {"roads = ['2-3',\n'3-2']", "level:2: the road 3-2 is a loop or written twice"},
+        {"rocks = ['2-3']", "level:1: there is no road 2-3"},
+        {"rocks = [{ zone = 2, dst = 3 }]", "level:1: unknown key \"dst\""},
+        {"mission_text = 'collect'", "level:1: unknown mission"},
+        {"\n\nroads = ]", "level:3: "},
+    };
+    for (const auto& [text, message] : faults) {
+        const auto read = [level = text + triangle] { parse_level(level); };
+        EXPECT_THAT(read, testing::ThrowsMessage<Level_error>(testing::StartsWith(message)));
+    }
+}
+
+TEST(LevelFile, TheRiverGivesStripsLogsAndCrocodilePaths) {
+    const Level_definition level = parse_level(R"(
+        courses = [[[300, -40], [300, 100], [420, 240], [300, 380], [300, 520]], [[700, -40], [700, 520]]]
+        roads = ["0-1"]
+        [zones]
+        0 = { at = [250, 100], croc_seat = true }
+        1 = { at = [400, 100] }
+        2 = { at = [250, 380], croc_seat = true }
+        3 = { at = [750, 240], croc_seat = true })");
+
+    ASSERT_EQ(level.objects.size(), 1u);
+    EXPECT_LT(distance(level.objects[0].position, {300, 100}), 0.01);
+    EXPECT_LT(distance_to_line(level.objects[0].position, *level.log_path("")), 0.01);
+    EXPECT_EQ(level.log_path("_1x")->front(), (Vec2{700, -40}));
+
+    ASSERT_EQ(level.croc_paths.size(), 1u) << "seat 3 lies on another water";
+    const Polyline& swim = *level.croc_path(0, 2);
+    EXPECT_EQ(swim.front(), level.zone(0)->position);
+    EXPECT_EQ(swim.back(), level.zone(2)->position);
+    EXPECT_LT(distance_to_line({420, 240}, swim), 8) << "it follows the bend";
+}
+
+TEST(LevelFile, PlantsEveryTreeButShowsNoneOnARoad) {
+    const Level_definition level = parse_level("trees = 733\nroads = ['2-3-10-2']" + triangle);
+    const std::vector<Tree_row> trees = read_tree_table(level.background, level.trees);
+
+    EXPECT_EQ(std::ranges::count(level.background, ';'), 6 * 732);
+    EXPECT_TRUE(std::ranges::is_sorted(trees, std::greater{}, [](const Tree_row& tree) { return tree.position.y; }));
+    EXPECT_THAT(std::ranges::count_if(trees, &Tree_row::shows_by_day),
+                testing::AllOf(testing::Gt(600), testing::Lt(733)));
+    for (const Tree_row& tree : trees) {
+        const bool hides_top_road = distance_to_segment(tree.position - Vec2{0, 15}, {100, 100}, {700, 100}) < 15;
+        EXPECT_FALSE(tree.shows_by_day() && hides_top_road);
+    }
+}
+
+TEST(BackdropTables, BothFormsReadBack) {
+    const std::vector<Road_row> roads{{{1, -2.5}, {3, 4}}, {{5, 6}, {7, 810}}};
+    EXPECT_EQ(write_road_table(roads, Table_form::text), "1;5A-2.5;6A3;7A4;810");
+    const std::string grid = write_road_table(roads, Table_form::hex_grid);
+    EXPECT_THAT(grid, testing::StartsWith("590200000400000002000000"
+                                          "00000000000000000000F03F"));
+    EXPECT_EQ(grid.size(), 24u + 24 * 4 * 2);
+
+    for (const Table_form form : {Table_form::text, Table_form::hex_grid}) {
+        const std::vector<Road_row> read = read_road_table(write_road_table(roads, form), 3);
+        EXPECT_EQ(read[0].from, roads[0].from);
+        EXPECT_EQ(read[1].to, roads[1].to);
+        EXPECT_EQ(read[2].to, roads[1].to) << "a short column repeats its last value";
+    }
+    EXPECT_EQ(read_road_table(grid.substr(0, 50), 2).size(), 2u);
+}
+
+} // namespace
+} // namespace trail
