@@ -1,0 +1,304 @@
+#pragma once
+
+#include "director/tap_arrow.h"
+#include "heroes/hero_types.h"
+#include "levelmap/walker.h"
+
+namespace trail {
+
+class Bee;
+class Block_exit;
+class Crocodile;
+class Fruit_lay;
+class Hyena;
+class Meat;
+class Monkey;
+class Node;
+class River;
+class Ruby_laying_obj;
+class Swamp;
+enum class Work;
+
+/// A hero. He takes his strength and skills from a hero slot of the profile, walks from zone to zone where the player
+/// sends him, works on his zone, and is done when he walks off the map or dies.
+///
+/// A zone creates him with `create<Unit>(position, node_id)`; he numbers himself and sets himself up a frame later.
+class Unit final : public Walker {
+public:
+    explicit Unit(int home_zone);
+
+    int type = hero_type::jack;
+    int unit_number = 1;
+    int home_node;
+    bool selected = false;
+    bool left = false;   ///< gone off the map for good
+    int right = 0;       ///< on the way out: frames until he looks whether he is off the map
+    bool hidden = false; ///< parked off the map: on a palm, gone or dead
+    bool death = false;  ///< he only stands in for a dead hero, so that the other can finish the level
+
+    int force = 10;
+    int force_max = 20;
+    int gold = 0;
+    int gold_max = 0;
+    int gold_mx = 1; ///< how many rubies he keeps after a dig, and with how many he picks up no more
+    int frbar = 0;   ///< fruit charges
+    int fr_max = 2;
+    int digspeed = 600;
+    int digcost = 4;
+    int digeffect = 10;
+    int researchspeed = 1200;
+    int researchcost = 6;
+    double walkspeed = 0.9;
+    double smell_speed = 1.3;
+
+    // Skill levels, 0 to 3.
+    int dig_skill = 0;
+    int rock_skill = 0;
+    int swamp_skill = 0;
+    int life_skill = 0;
+    int apple_skill = 0;
+    int river_skill = 0;
+    int sport_skill = 0;
+    int krot_skill = 0;
+    int hunter_skill = 0;
+    int search_skill = 0;
+    int regen_skill = 0;
+    int shaman_skill = 0;
+    int bee_skill = 0;
+    int amulet_skill = 0;
+
+    bool catacomb_walk = false; ///< walking underground, where nothing meets him
+    int shock = 0;              ///< frames of stun
+    bool scared = false;
+    bool smell_block = false; ///< covered in mud, he leaves no scent
+    bool has_sleep = false;
+    int palm_hide = 0;  ///< frames left up the palm
+    Vec2 palm_position; ///< where he comes down again
+
+    const Hero_traits& traits() const { return hero_traits(type); }
+    /// The slot that he was read from and writes to.
+    Hero_slot& hero_slot() const;
+    /// The zone `node_id`; null only for a hero who belongs to no zone of the level.
+    Node* zone() const;
+
+    bool busy() const;
+    bool idle() const { return !moving && !busy(); }
+    /// Whether a tap on a zone may send him or open his commands.
+    bool takes_orders() const { return !moving && !scared && shock == 0 && !hidden; }
+
+    void select();
+    /// Sets off toward `move_to`, and drops whatever he was working at. Set `catacomb_walk` first.
+    void start_walk();
+    /// Walks out of the level toward a zone beyond the room's edge.
+    void leave_by(int outer_zone);
+    /// Ends the work without its result. A ritual, a fire and a stay on a palm run on.
+    void interrupt_work();
+    /// A wolf's howl has reached him. True when it scared him; the lesson about it is the caller's.
+    bool scare();
+    /// After the library or the shop: he reads his slot again.
+    void refresh_stats() { setting_up_.start(4); }
+    /// Before a retry he loses his force and puts down his rubies.
+    void forfeit_for_retry();
+    /// Writes `gold` to his slot and to the save.
+    void save_gold();
+
+    // The commands. Each refuses by itself what he cannot do.
+    void dig();
+    void research();
+    void eat(bool honey_in_reach);
+    void sleep();
+    void take_mud();
+    void howl();
+    void climb_palm();
+    void smoke_with_shaman();
+    void light_fire();
+    /// Spends a fruit charge: he leaves a stunning cloud behind and leaps ahead.
+    void shoot_fruit();
+    /// Whether he has the force; if not, he says so.
+    bool can_afford(int cost);
+    /// Takes force at once for a command, with a label beside him.
+    void pay_at_once(int cost);
+
+    static constexpr int mud_cost = 5;
+    static constexpr int howl_cost = 5;
+    static constexpr int palm_cost = 7;
+    static constexpr int ritual_cost = 5;
+    static constexpr int fire_cost = 5;
+
+    void scent_lost_in_water() override { scent_after_water_.start(3); }
+    void expose(Fields& fields) override;
+    void draw(Canvas& canvas) override;
+    void draw_snapshot(Canvas& canvas) override;
+
+private:
+    static constexpr double stay_scale = 0.8;
+    static constexpr double run_scale = 0.65;
+    static constexpr int short_work_frames = seconds(2); ///< mud, howl, palm climb and fire
+    static constexpr int ritual_frames = seconds(5);
+    static constexpr int sleep_frames = seconds(40);
+    static constexpr int palm_frames = seconds(20);
+    static constexpr int sinking_frames = seconds(10);
+    static constexpr Vec2 parking_place{-200, -200};
+
+    /// A force point paid or gained every `period` frames of a work.
+    struct Ticks {
+        int period = 0;
+        int left = 0;
+
+        void spread(int count, int frames) { left = period = frames / count - 1; }
+    };
+
+    // unit.cpp
+    void on_create() override;
+    void on_destroy() override;
+    void init_hero_stats();
+    void read_slot();
+    void regenerate();
+    void leave_stand_in();
+    void drop_rubies_here(int count);
+    void gain_rubies(int count);
+    void save_force();
+    void save_fruit();
+    void stand();
+    void say(std::string_view text_key, Colour colour = colours::black);
+    void groan();
+    void breathe();
+
+    // unit_walking.cpp
+    void step() override;
+    void on_animation_end() override;
+    void watch_force();
+    void fade_underground();
+    void check_way_out();
+    void walk();
+    void halt();
+    void arrive();
+    void choose_speed();
+    bool burdened() const { return gold > 0 && amulet_skill < 3; }
+    void footstep();
+
+    // unit_scent.cpp
+    void lay_scent();
+    void lay_zone_scent();
+    void lay_road_scent();
+    void lay_scent_after_water();
+    void end_smell_block();
+
+    // unit_work.cpp
+    bool working() const;
+    void begin_work();
+    void stop_work();
+    void start_meal(int portions, int frames_each);
+    void step_sleep();
+    void step_short_works();
+    void pay_for_work();
+    void gain_from_meal();
+    void end_meal();
+    void end_dig();
+    void reveal_dig(Node& zone, int found);
+    void put_down_surplus();
+    void end_research();
+    void repeat_research_sound();
+    void end_mud();
+    void end_ritual();
+    void feed_fire();
+    void hide_on_palm();
+    void come_down_from_palm();
+
+    // unit_meetings.cpp
+    void meet_predator(Hyena& predator);
+    void meet_crocodile(Crocodile& crocodile);
+    void fight(Entity& enemy, int& enemy_force);
+    void note_defeat(const Entity& enemy);
+    void meet_bee(Bee& bee);
+    void meet_monkey(Monkey& monkey);
+    void meet_hero(Unit& other);
+    bool give_way(const Walker& other);
+    void step_past(const Walker& other);
+    void end_meetings();
+    void calm_down() { scared = false; }
+
+    // unit_contacts.cpp
+    void on_press() override;
+    void on_release() override;
+    void pick_fruit();
+    void touch_meat(Meat& meat);
+    void touch_fruit(Fruit_lay& fruit);
+    void touch_block(Block_exit& block);
+    void touch_rubies(Ruby_laying_obj& pile);
+    void touch_river(River& river);
+    void touch_swamp(Swamp& barrier);
+    void touch_zone(Node& zone);
+    bool try_crossing(const River& barrier, int skill, std::string_view no_skill_text);
+    void bounce_off(const Entity& obstacle, std::string_view text_key);
+    int crossing_skill(const River& barrier) const;
+    void end_crossing() { collide_swamp_rock_ = false; }
+
+    // unit_drawing.cpp
+    void advance_gesture();
+    void advance_stride();
+    void make_work_noises();
+    Vec2 trembling_position() const;
+    void draw_walking(Canvas& canvas, Vec2 at) const;
+    void draw_standing(Canvas& canvas, Vec2 at, bool still) const;
+    void draw_body(Canvas& canvas, Vec2 at, bool still) const;
+    void draw_stunned(Canvas& canvas, Vec2 at, Scale size) const;
+    void draw_scent_countdown(Canvas& canvas) const;
+    template <class Visit>
+    void for_each_work(Visit visit) const;
+
+    Timer scent_after_water_{*this, &Unit::lay_scent_after_water};
+    Timer meeting_cooldown_{*this, &Unit::end_meetings};
+    Timer eating_{*this, &Unit::end_meal};
+    Timer researching_{*this, &Unit::end_research};
+    Timer digging_{*this, &Unit::end_dig};
+    Timer fright_{*this, &Unit::calm_down};
+    Timer crossing_{*this, &Unit::end_crossing};
+    Timer mud_drying_{*this, &Unit::end_smell_block};
+    Timer research_sound_{*this, &Unit::repeat_research_sound};
+    Timer setting_up_{*this, &Unit::init_hero_stats};
+
+    bool set_up_ = false;
+    long selected_in_ = 0; ///< the frame
+    int last_force_ = 0;
+    double sp_ = 3;
+    Vec2 last_foothold_;         ///< the last zone inside the room that he stood on
+    std::array<Vec2, 5> tracks_; ///< his latest positions, oldest first
+
+    Ticks cost_ticks_;
+    Ticks gain_ticks_;
+    int eat_time_ = 1;
+    int sleeping_ = 0;
+    int snoring_ = 0;
+    int taking_mud_ = 0;
+    int howling_ = 0;
+    int shaman_process_ = 0;
+    int going_on_palm_ = 0;
+    int start_fire_ = 0;
+    bool surplus_due_ = false;
+
+    bool bee_collide_ = false;
+    bool unit_collide_ = false;
+    bool collide_swamp_rock_ = false;
+    int amulet_collide_ = 0;
+    int swim_time_ = 0;
+    int sinksand_ = 0;
+    int fruit_here_ = 0;
+    Handle<Fruit_lay> fruit_;
+
+    double stride_ = 0; ///< the position in a leap, 0 to 7
+    double stride_speed_ = 0.7;
+    bool other_foot_ = false;
+    bool footstep_due_ = true;
+    double gesture_speed_ = 0.2;
+    bool gesture_effect_due_ = true;
+    bool work_noise_due_ = true;
+    Tap_arrow fruit_arrow_;
+
+    friend Unit* commanded_hero(World& world);
+};
+
+/// The hero that a tap on a zone acts on: of those on the map, the one who is or was last selected. Null without one.
+Unit* commanded_hero(World& world);
+
+} // namespace trail
