@@ -1,0 +1,36 @@
+"""What creatures leave around them: shadows, dust, scent and the ring of a howl."""
+import math
+import random
+
+from kit.drawing import at, blob, blur, fill, glow, group, line, oval, polyline
+from kit.sheet import centred, circle, declare
+
+
+def dust(frame, count=4):
+    """Three clouds that roll apart and thin out. They lie low, at the feet of whoever stands on the origin."""
+    rng = random.Random(3)
+    age = frame / (count - 1)
+    clouds = ""
+    for x, y, size in ((-11, 0, 8), (10, 1, 7), (-1, -3, 10)):
+        x, y, size = x * (1 + 0.6 * age), y - 3 * age, size * (1 - 0.3 * age)
+        clouds += (fill(blob(rng, x, y + 1.5, size * 1.15, size * 0.8, 9, 0.2), "#c99a5c")
+                   + fill(blob(rng, x - 1, y - 0.5, size, size * 0.7, 9, 0.2), "#fff0c8"))
+    return group(at(0, 24 - 10 * age, clouds), opacity=0.85 - 0.6 * age)
+
+
+def howl_ring(radius=30):
+    """A shivering wave front with two fainter ones behind it."""
+    def front(size, ripple):
+        turns = [math.tau * i / 240 for i in range(241)]
+        return polyline([((size + ripple * math.sin(24 * a)) * math.cos(a), (size + ripple * math.sin(24 * a)) * math.sin(a))
+                         for a in turns])
+    return (blur(line(oval(0, 0, radius - 2.5, radius - 2.5), "#6c8cff", 4, 0.4), 1.1)
+            + line(front(radius - 0.8, 0.3), "#27306e", 1.3, 0.6) + line(front(radius - 0.8, 0.3), "#f2f8ff", 0.7)
+            + line(front(radius - 3.6, 0.25), "#dce8ff", 0.45, 0.7) + line(front(radius - 6, 0.2), "#dce8ff", 0.3, 0.45))
+
+
+declare("Dust_spr", [dust(frame) for frame in range(4)], (-32, -4, 64, 42))
+declare("Enemy_howl_ring_spr", howl_ring(), centred(64), zoom=8)
+declare("Creature_shadow_spr", glow(0, 0, 25, 6, "#4e2418", 0.55, 0.45), centred(52, 14))
+# A wisp of scent; its shape is that of a whole scent.
+declare("Smell_spr", glow(0, 0, 25, 25, "#ffffff", 1, 0.3), centred(52), circle(25), zoom=1)
