@@ -27,8 +27,8 @@ def render_source(source):
     """Makes the sounds of one module or score. Each runs in a process of its own."""
     sys.path.insert(0, str(SOUNDS))
     from kit import catalogue, mastering
+    from kit.score import declare_score
     if source.suffix == ".abc":
-        from kit.score import declare_score
         declare_score(source)
     else:
         runpy.run_path(str(source))

@@ -22,7 +22,9 @@ def sound(name, loudness, loops=False):
     """Declares the function below it, which returns samples (mono, or two rows for stereo), as sounds::<name>.
 
     The samples are brought to loudness, in LUFS: that of the loudest fifth of a second for an effect, that of the
-    whole for a loop or a long piece.
+    whole for a loop or a long piece. The game multiplies a few sounds by a factor of their own; their loudness here
+    makes up for it. As heard, footsteps lie near -30, everyday sounds near -20 and the great moments near -15, over
+    level music at -23.
     """
     def declare(render):
         DECLARED.append(Sound(name, render, loudness, loops))
