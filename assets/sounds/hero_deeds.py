@@ -48,7 +48,8 @@ def leaves(seconds):
 @sound("Research_sound", -22)
 def searching_the_undergrowth():
     return echoing(mix((0, 0.5, leaves(0.5)), (0.7, 0.4, leaves(0.4)), (1.55, 0.45, leaves(0.7)),
-                       (0.05, 0.7, phrase(PIZZICATO, (62, 67, 69), 0.2)), (1.05, 0.65, phrase(PIZZICATO, (67, 69, 74), 0.2))))
+                       (0.05, 0.7, phrase(PIZZICATO, (62, 67, 69), 0.2)),
+                       (1.05, 0.65, phrase(PIZZICATO, (67, 69, 74), 0.2))))
 
 
 @sound("Eat_fin_sound", -20)
@@ -65,7 +66,8 @@ def juicy_bite():
 
 def raspberry(seconds, pitch, flaps):
     """The puff that drives a hero forward once he has eaten a fruit."""
-    lips = voice(seconds, pitch, "oo uh oo", {0: 0, 0.06: 1, 0.7: 0.7, 1: 0}, size=0.9, breath=0.12, soft=0.6, rough=0.5)
+    lips = voice(seconds, pitch, "oo uh oo", {0: 0, 0.06: 1, 0.7: 0.7, 1: 0}, size=0.9, breath=0.12, soft=0.6,
+                 rough=0.5)
     return mix((0, 1, rattled(lips, flaps, 0.7)), (0, 0.4, thump(0.07, 140)),
                (seconds * 0.5, 0.16, whoosh(0.35, (1500, 600))))
 
@@ -95,7 +97,8 @@ def bonk():
 def boing():
     seconds = 0.7
     spring = curve(seconds, (150, 230, 250)) * (1 + 0.16 * struck(tone(seconds, 15)) + 0.03 * tone(seconds, 15))
-    return mix((0, 1, struck(voice(seconds, spring, "oh ee oh ee", level=1, breath=0, soft=0.8))), (0, 0.5, thump(0.1, 140)))
+    return mix((0, 1, struck(voice(seconds, spring, "oh ee oh ee", level=1, breath=0, soft=0.8))),
+               (0, 0.5, thump(0.1, 140)))
 
 
 @sound("Shock_sound2", -28)

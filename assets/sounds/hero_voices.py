@@ -19,7 +19,8 @@ SIGHED = {0: 0, 0.15: 1, 0.5: 0.55, 1: 0}
 
 @sound("Yes1", -17)
 def jack_says_yeah():
-    return echoing(jack(0.55, {0: 135, 0.3: 225, 0.55: 205, 1: 125}, "ee eh a a uh", SWELLING, breath=(0.05, 0.08, 0.3)))
+    return echoing(jack(0.55, {0: 135, 0.3: 225, 0.55: 205, 1: 125}, "ee eh a a uh", SWELLING,
+                        breath=(0.05, 0.08, 0.3)))
 
 
 @sound("Yes2", -17)
@@ -45,7 +46,8 @@ def doctor_says_aha():
 
 @sound("Breath1", -23)
 def jack_says_phew():
-    return mix((0, 0.25, whoosh(0.14, (2600, 1700))), (0.07, 1, jack(0.45, (165, 100), "ee oo oo", SIGHED, breath=(0.9, 0.55, 0.9))))
+    return mix((0, 0.25, whoosh(0.14, (2600, 1700))),
+               (0.07, 1, jack(0.45, (165, 100), "ee oo oo", SIGHED, breath=(0.9, 0.55, 0.9))))
 
 
 @sound("Breath2", -23)
@@ -87,7 +89,8 @@ def nibbling():
 
 @sound("Snore_sound", -24)
 def snoring():
-    drawn_in = rattled(voice(0.85, (62, 78, 70), "oh aw ah", (0, 0.7, 1, 0), size=1.1, breath=0.45, rough=0.5), (24, 32), 0.9)
+    drawn_in = rattled(voice(0.85, (62, 78, 70), "oh aw ah", (0, 0.7, 1, 0), size=1.1, breath=0.45, rough=0.5),
+                       (24, 32), 0.9)
     return mix((0, 1, drawn_in), (0.95, 0.22, whoosh(0.7, (1700, 900), SIGHED)),
                (0.98, 0.12, whoosh(0.6, (1500, 1000), SIGHED, width=0.6)))
 

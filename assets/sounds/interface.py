@@ -1,8 +1,8 @@
 """Rewards, refusals and the handling of things. The pitched ones keep to G major, like the main theme."""
 from kit.catalogue import sound
 from kit.sampler import BASSOON, CELESTA, GLOCKENSPIEL, HARP, KALIMBA, MARIMBA, VIBRAPHONE, phrase
-from kit.waves import (COIN, GLASS, WOOD, bubble, chance, crackle, echoing, hertz, mix, noise, ring, run, shaped, struck,
-                       tone, whoosh)
+from kit.waves import (COIN, GLASS, WOOD, bubble, chance, crackle, echoing, hertz, mix, noise, ring, run, shaped,
+                       struck, tone, whoosh)
 
 
 def sparkle(keys, gap):
@@ -30,7 +30,8 @@ def ruby_gained():
 
 @sound("Ruby_sound2", -19)
 def ruby_glints():
-    return echoing(mix((0, 1, phrase(GLOCKENSPIEL, (83, 86, 88, 91), 0.06)), (0, 0.5, phrase(VIBRAPHONE, (67, 74), hold=0.4))))
+    return echoing(mix((0, 1, phrase(GLOCKENSPIEL, (83, 86, 88, 91), 0.06)),
+                       (0, 0.5, phrase(VIBRAPHONE, (67, 74), hold=0.4))))
 
 
 @sound("Ruby_sound3", -16)
@@ -42,7 +43,8 @@ def great_find():
 
 @sound("Wrong_sound", -20)
 def refusal():
-    return mix((0, 0.8, phrase(BASSOON, (53, 48), 0.15, 0.12, ring_on=0.15)), (0, 0.7, phrase(MARIMBA, (53, 48), 0.15, ring_on=0.2)))
+    return mix((0, 0.8, phrase(BASSOON, (53, 48), 0.15, 0.12, ring_on=0.15)),
+               (0, 0.7, phrase(MARIMBA, (53, 48), 0.15, ring_on=0.2)))
 
 
 @sound("Tutor_sound", -18)
@@ -54,27 +56,34 @@ def a_bright_idea():
 @sound("Bookread_sound", -18)
 def page_turns():
     paper = mix((0, 0.5, whoosh(0.24, (1400, 3600, 2000), (0, 0.4, 1, 0), width=1.8)),
-                (0.02, 0.6, shaped(crackle(0.22, 500, 1500, 5500), (0, 1, 0))), (0.22, 0.5, struck(noise(0.07, 250, 1600))))
+                (0.02, 0.6, shaped(crackle(0.22, 500, 1500, 5500), (0, 1, 0))),
+                (0.22, 0.5, struck(noise(0.07, 250, 1600))))
     return echoing(mix((0, 0.6, paper), (0.2, 1, phrase(HARP, (74, 79, 81, 86), 0.06, 0.4))))
 
 
 @sound("Drag_sound", -22)
 def taking_hold():
-    return mix((0, 0.5, ring(0.06, 590, WOOD)), (0.01, 0.6, shaped(tone(0.17, (392, 587), (1, 0.2, 0.05)), (0, 1, 0.5, 0))),
+    return mix((0, 0.5, ring(0.06, 590, WOOD)),
+               (0.01, 0.6, shaped(tone(0.17, (392, 587), (1, 0.2, 0.05)), (0, 1, 0.5, 0))),
                (0, 0.12, whoosh(0.2, (700, 1700))))
 
 
 @sound("Release_sound", -20)
 def letting_go():
-    return mix((0, 0.22, whoosh(0.13, (1800, 700))), (0.03, 1, ring(0.2, hertz(74), WOOD)), (0.1, 0.9, ring(0.26, hertz(67), WOOD)))
+    return mix((0, 0.22, whoosh(0.13, (1800, 700))),
+               (0.03, 1, ring(0.2, hertz(74), WOOD)),
+               (0.1, 0.9, ring(0.26, hertz(67), WOOD)))
 
 
 @sound("Bubble_sound", -21)
 def pop():
-    return echoing(mix((0, 1, bubble(0.11, 520)), (0, 0.2, struck(noise(0.015, 900, 4000))), (0.06, 0.3, bubble(0.08, 940))), 0.3)
+    return echoing(mix((0, 1, bubble(0.11, 520)),
+                       (0, 0.2, struck(noise(0.015, 900, 4000))),
+                       (0.06, 0.3, bubble(0.08, 940))), 0.3)
 
 
 @sound("Bubbles", -23)
 def bubbling():
-    return echoing(mix(*((0.065 * n + chance.uniform(0, 0.04), chance.uniform(0.4, 1) * 0.94 ** n,
-                          bubble(chance.uniform(0.06, 0.12), chance.uniform(260, 620) + 22 * n)) for n in range(14))), 0.3)
+    bubbles = [(0.065 * n + chance.uniform(0, 0.04), chance.uniform(0.4, 1) * 0.94 ** n,
+                bubble(chance.uniform(0.06, 0.12), chance.uniform(260, 620) + 22 * n)) for n in range(14)]
+    return echoing(mix(*bubbles), 0.3)

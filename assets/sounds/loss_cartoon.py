@@ -22,7 +22,8 @@ def pleased_with_a_find():
 
 @sound("Monkey_snd_sw", -21)
 def swinging_an_arm():
-    return mix((0, 0.7, whoosh(0.4, (350, 1300, 600), (0, 0.3, 1, 0))), (0.5, 1, whoosh(0.45, (450, 2000, 700), (0, 0.3, 1, 0.2, 0))))
+    return mix((0, 0.7, whoosh(0.4, (350, 1300, 600), (0, 0.3, 1, 0))),
+               (0.5, 1, whoosh(0.45, (450, 2000, 700), (0, 0.3, 1, 0.2, 0))))
 
 
 @sound("Monkey_snd_sq", -19)
@@ -34,11 +35,13 @@ def squeezing():
 
 @sound("Monkey_snd_dr", -21)
 def dropping():
-    return mix((0, 1, shaped(tone(0.4, (1600, 1250, 520), (1, 0.08)), (0, 1, 1, 0.8, 0))), (0, 0.15, whoosh(0.4, (1600, 1250, 520))))
+    return mix((0, 1, shaped(tone(0.4, (1600, 1250, 520), (1, 0.08)), (0, 1, 1, 0.8, 0))),
+               (0, 0.15, whoosh(0.4, (1600, 1250, 520))))
 
 
 @sound("Monkey_snd_sp", -18)
 def splat():
-    return mix((0, 0.8, thump(0.18, 105)), (0, 0.7, whoosh(0.26, (2300, 700, 400), {0: 0, 0.04: 1, 0.35: 0.3, 1: 0}, width=2)),
+    return mix((0, 0.8, thump(0.18, 105)),
+               (0, 0.7, whoosh(0.26, (2300, 700, 400), {0: 0, 0.04: 1, 0.35: 0.3, 1: 0}, width=2)),
                (0.02, 0.5, struck(crackle(0.35, 400, 600, 3200))),
                (0.1, 0.25, run(0.07, [bubble(0.07, pitch) for pitch in (420, 640, 340, 520)], fall=0.75)))

@@ -6,28 +6,32 @@ from kit.loudness import playing_loudness
 from kit.midi import Note
 from kit.sampler import KALIMBA, PAN_FLUTE, THUNDER, WARM_PAD, perform, recorded
 from kit.voice import rattled, voice
-from kit.waves import (bubble, chance, crackle, decibels, echoing, looped, mix, noise, run, shaped, stereo, struck, thump,
-                       times, tone, wander)
+from kit.waves import (bubble, chance, crackle, decibels, echoing, looped, mix, noise, run, shaped, stereo, struck,
+                       thump, times, tone, wander)
 
 
 @sound("Thunder_sound", -16)
 def thunder():
     """Opens with its loudest clap, because it is also the bang of the confetti."""
-    seconds = 3.2
-    roll = shaped(noise(seconds, 50, 380) * (1 + 0.6 * wander(seconds, 9)), {0: 0, 0.03: 1, 0.3: 0.6, 0.6: 0.25, 1: 0})
+    seconds = 3.6
+    roll = shaped(noise(seconds, 50, 380) * (1 + 0.6 * wander(seconds, 9)),
+                  {0: 0, 0.03: 1, 0.2: 0.6, 0.35: 0.9, 0.65: 0.4, 1: 0})
     return mix((0, 0.6, struck(noise(0.7, 120, 1900), 0.004)), (0, 0.6, struck(crackle(0.8, 500, 300, 3500))),
-               (0, 0.6, thump(0.5, 62)), (0, 0.35, roll), (0.02, 0.9, shaped(recorded(THUNDER, seconds), (1, 0.9, 0.5, 0))))
+               (0, 0.6, thump(0.5, 62)),
+               (0, 0.5, roll),
+               (0.02, 0.9, shaped(recorded(THUNDER, seconds), (1, 0.9, 0.5, 0))))
 
 
-@sound("Rain_sound", -13, loops=True)  # never played at more than a small share of its gain
+@sound("Rain_sound", -15, loops=True)  # never played at more than a small share of its gain
 def rain():
     seconds = 12
 
     def side():
         drips = [(chance.uniform(0, seconds), chance.uniform(0.05, 0.35), bubble(0.035, chance.uniform(700, 2100)))
-                 for _ in range(110)]
-        return (0.4 * noise(seconds, 500, 5000) + 0.25 * noise(seconds, 120, 900) + 0.7 * crackle(seconds, 700, 900, 5500)
-                + looped(mix(*drips), seconds))
+                 for _ in range(160)]
+        return (0.17 * noise(seconds, 900, 5000) + 0.22 * noise(seconds, 150, 1200) + 0.8 * crackle(seconds, 900, 700,
+                                                                                                    4200)
+                + 0.4 * crackle(seconds, 70, 300, 1500) + looped(mix(*drips), seconds))
 
     return np.array([side(), side()])
 
@@ -44,8 +48,8 @@ def night_music():
     tune = [Note(bar * NIGHT_BAR + 0.75 * (step + 1), 1.5, key, 80 - 8 * step)
             for bar, keys in enumerate(NIGHT_TUNE) for step, key in enumerate(keys)]
     answers = [Note(20.25, 0.7, 72, 60), Note(21, 2.2, 76, 60), Note(44.25, 0.7, 76, 60), Note(45, 2.2, 74, 60)]
-    return [(-2, perform(WARM_PAD, pad, 4)), (0, stereo(perform(KALIMBA, tune, 2), -0.2)),
-            (-4, stereo(perform(PAN_FLUTE, answers, 2), 0.3))]
+    return [(-3, perform(WARM_PAD, pad, 4)), (-4, stereo(perform(KALIMBA, tune, 2), -0.2)),
+            (-5, stereo(perform(PAN_FLUTE, answers, 2), 0.3))]
 
 
 def crickets(pitch, chirps, pulses, pan):
@@ -57,7 +61,8 @@ def crickets(pitch, chirps, pulses, pan):
 
 def frogs():
     def croak(pitch):
-        return run(0.24, [rattled(voice(0.17, (pitch, pitch * share), "oh r eh", size=0.85), 46, 1) for share in (1.1, 1.3)])
+        return run(0.24,
+                   [rattled(voice(0.17, (pitch, pitch * share), "oh r eh", size=0.85), 46, 1) for share in (1.1, 1.3)])
 
     return mix(*((start, 1, stereo(croak(chance.uniform(170, 240)), chance.uniform(-0.7, 0.7)))
                  for start in (4.2, 10.6, 11.7, 17, 28.3, 34.5, 35.4, 41.2)))
@@ -73,7 +78,8 @@ def owl():
 
 @sound("Night_ambient", -26, loops=True)
 def night():
-    layers = night_music() + [(-12, crickets(3900, 72, 3, -0.6)), (-15, crickets(4500, 53, 4, 0.6)), (-9, frogs()), (-5, owl())]
+    layers = night_music() + [(-12, crickets(3900, 72, 3, -0.6)), (-15, crickets(4500, 53, 4, 0.6)), (-9, frogs()),
+                              (-5, owl())]
     calls = mix(*((0, decibels(level - playing_loudness(samples)), samples) for level, samples in layers))
     gusts = 1 + 0.5 * np.sin(2 * np.pi * 4 * times(NIGHT_SECONDS) / NIGHT_SECONDS)
     breeze = np.array([noise(NIGHT_SECONDS, 150, 900) * gusts for _ in range(2)])

@@ -5,6 +5,7 @@ import runpy
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
+from functools import cache
 from pathlib import Path
 
 from common import GENERATED, ROOT, build_arguments, cache_folder, digest, fill_folder, job_count, write_if_changed
@@ -18,9 +19,13 @@ def all_sources():
     return sorted(MUSIC.glob("*.abc")) + sorted(SOUNDS.glob("*.py"))
 
 
+@cache
+def tools_digest():
+    return digest(Path(__file__), *sorted(SOUNDS.glob("kit/*.py")))
+
+
 def record_file(source):
-    kit = sorted(SOUNDS.glob("kit/*.py"))
-    return cache_folder("sound-records") / f"{source.stem}-{digest(source, Path(__file__), *kit)}.json"
+    return cache_folder("sound-records") / f"{source.stem}-{digest(source, tools_digest())}.json"
 
 
 def render_source(source):
@@ -49,6 +54,7 @@ def build_source(source):
     record = record_file(source)
     if not record.exists():
         print(f"Rendering {source.relative_to(ROOT)}", flush=True)
+        # The sources already run side by side; more threads inside numpy would only get in each other's way.
         result = subprocess.run([sys.executable, "-B", __file__, "--render", source],
                                 env={**os.environ, "OPENBLAS_NUM_THREADS": "1"})
         if result.returncode:

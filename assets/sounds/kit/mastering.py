@@ -56,7 +56,8 @@ def check_seam(samples):
 def encode(samples):
     # A fixed serial number keeps the file the same from run to run.
     return run_tool("oggenc", "--quiet", "--raw", "--raw-chan", str(len(samples)), "--raw-rate", str(RATE),
-                    "--quality", "5", "--serial", "1", "-", data=np.round(samples.T * FULL_SCALE).astype("<i2").tobytes())
+                    "--quality", "5", "--serial", "1", "-",
+                    data=np.round(samples.T * FULL_SCALE).astype("<i2").tobytes())
 
 
 def decode(ogg, channels):

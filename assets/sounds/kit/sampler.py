@@ -7,12 +7,14 @@ import numpy as np
 
 from . import midi
 from .catalogue import RATE, Sound_error
+from .loudness import peak_loudness
 from .midi import Note
-from .waves import count, shaped
+from .waves import count, decibels, mix, shaped
 
 INSTRUMENTS_FONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
 NOISES_FONT = "/usr/share/sounds/sf2/FluidR3_GS.sf2"
 SETTINGS = "synth.dynamic-sample-loading=1", "synth.lock-memory=0", "synth.default-soundfont=", "player.reset-synth=0"
+CORRECTION_STEP = 3  # decibels; each step in use costs a run of fluidsynth
 
 # General MIDI programs
 CELESTA, GLOCKENSPIEL, VIBRAPHONE, MARIMBA, TREMOLO_STRINGS, PIZZICATO, HARP = 8, 9, 11, 12, 44, 45, 46
@@ -44,6 +46,22 @@ def perform(program, notes, ring_on, bank=0):
     if np.abs(samples).max() < 1e-4:
         raise Sound_error(f"program {program} of bank {bank} made no sound")
     return shaped(samples, {1 - ring_on / seconds / 2: 1, 1: 0})
+
+
+def key_corrections(program, keys):
+    """The decibels that bring each of keys into line with the others, in whole steps."""
+    scale = perform(program, [Note(second, 0.3, key) for second, key in enumerate(keys)], 1)
+    levels = np.array([peak_loudness(scale[:, count(second):count(second + 0.5)]) for second in range(len(keys))])
+    return dict(zip(keys, CORRECTION_STEP * np.trunc((np.median(levels) - levels) / CORRECTION_STEP)))
+
+
+def perform_evenly(program, notes, ring_on):
+    """Like perform. The font has some stretches of keys up to 11 dB too soft, which would leave holes in a tune."""
+    if program == midi.DRUMS:
+        return perform(program, notes, ring_on)
+    corrections = key_corrections(program, sorted({note.key for note in notes}))
+    return mix(*((0, decibels(gain), perform(program, [n for n in notes if corrections[n.key] == gain], ring_on))
+                 for gain in sorted(set(corrections.values()))))
 
 
 def at_full_level(samples):

@@ -3,6 +3,8 @@
 Two directives of our own go with the usual ones:
     %%sound LOUDNESS loop|once    in the header: the level in LUFS, and whether the piece is played in a loop
     %%mix DECIBELS PAN            under each voice: its measured loudness against the others, and its place (-1 to 1)
+
+abc2midi carries a `%%MIDI transpose` over into the voices below it, which therefore state their own.
 """
 import re
 import tempfile
@@ -13,7 +15,7 @@ import numpy as np
 from . import midi
 from .catalogue import Sound_error, sound
 from .loudness import playing_loudness
-from .sampler import perform, run_tool
+from .sampler import perform_evenly, run_tool
 from .waves import chance, count, decibels, echoing, looped, stereo
 
 RING_ON = 2.0
@@ -54,7 +56,7 @@ def play_score(file, loops):
     seconds = written_seconds(text, voices)
     band = np.zeros((2, count(seconds + RING_ON + 1)))
     for (program, notes, _), (level, pan) in zip(voices, settings):
-        part = stereo(perform(program, [by_hand(note) for note in notes], RING_ON), float(pan))
+        part = stereo(perform_evenly(program, [by_hand(note) for note in notes], RING_ON), float(pan))
         band[:, :part.shape[1]] += decibels(float(level) - playing_loudness(part)) * part
     piece = echoing(band, 1.3, 0.25)
     return looped(piece, seconds) if loops else piece

@@ -37,7 +37,7 @@ def hertz(key):
 # Curves
 
 def curve(seconds, shape):
-    """A value for every sample. shape is a number, a tuple of evenly spaced values, or {fraction of the time: value}."""
+    """A value for every sample, from a number, a tuple of evenly spaced values, or {share of the time: value}."""
     if isinstance(shape, np.ndarray):
         return shape
     if not isinstance(shape, (tuple, dict)):
@@ -175,7 +175,8 @@ def echoing(samples, seconds=0.6, wet=0.12):
     """samples in an open space that takes seconds to fall silent."""
     if samples.ndim == 2:
         return np.array([echoing(side, seconds, wet) for side in samples])
-    space = mix((0.018, 1, struck(noise(seconds, 180, 2200), 0.01)), (0.012, 0.7, struck(noise(seconds / 2, 2000, 6000))))
+    space = mix((0.018, 1, struck(noise(seconds, 180, 2200), 0.01)),
+                (0.012, 0.7, struck(noise(seconds / 2, 2000, 6000))))
     space *= wet * 0.5 / np.sqrt((space ** 2).sum())
     space[0] = 1
     size = 2 << len(space).bit_length()
