@@ -61,6 +61,7 @@ private:
     };
 
     void start(Sound sound, int priority, bool looping);
+    void silence(std::optional<Voice>& voice);
     std::size_t setting_index(Sound sound);
     Setting setting_of(Sound sound) const;
     void apply(std::size_t setting);

@@ -131,7 +131,8 @@ private:
     Texture& texture_of(const Page& page);
     void frame(const Sprite_frame& frame, Vec2 position, const Look& look);
     void quad(Texture& texture, Rect pixels, Rect place, Vec2 position, const Look& look);
-    void soft_polygon(std::span<const Vec2> corners, Colour colour, double alpha);
+    void band(Vec2 from, Vec2 to, Vec2 far_from, Vec2 far_to, Colour fill, double alpha, double far_alpha);
+    void check_text(std::string_view text, Font used, Rect covered, const std::optional<Rect>& box);
     void begin_batch(Texture* texture);
     Vertex vertex(Vec2 position, Colour colour, double alpha) const;
 

@@ -155,8 +155,9 @@ public:
     Area area_at(Vec2 trial_position) const;
     /// The bounding box of the shape.
     Area box() const { return area().boxed(); }
-    bool touches(const Area& other) const { return area().touches(other); }
+    bool touches(const Area& other) const { return may_touch(other.box()) && area().touches(other); }
     bool touches(const Entity& other) const { return touches(other.area()); }
+    bool box_touches(const Area& other) const { return may_touch(other.box()) && box().touches(other); }
 
     /// Its own frame, scale, angle, tint and alpha.
     Look look() const { return {frame, scale, angle, tint, alpha}; }
@@ -223,6 +224,13 @@ private:
         const Entity_type* partner = nullptr;
     };
 
+    const Shape* shape() const { return (mask ? mask : sprite).shape(frame); }
+    /// A quick test that rules out most of the room.
+    bool may_touch(const Rect& box) const {
+        const Shape* own = shape();
+        const double across = std::abs(scale.x), down = std::abs(scale.y);
+        return own && box.widened(own->reach * (across > down ? across : down) + 1).contains(position);
+    }
     void move();
     void move_along_path();
     void animate();

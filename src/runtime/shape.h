@@ -22,9 +22,22 @@ struct Shape {
     std::span<const Vec2> outline; ///< empty for an ellipse
     Vec2 centre;
     Vec2 radii;
+    double reach; ///< no point of it is farther from the origin
 
-    static constexpr Shape ellipse(Vec2 centre, Vec2 radii) { return {{}, centre, radii}; }
-    static constexpr Shape polygon(std::span<const Vec2> outline) { return {outline, {}, {}}; }
+    static constexpr Shape ellipse(Vec2 centre, Vec2 radii) {
+        return {{}, centre, radii, blocks_away(centre) + (radii.x > radii.y ? radii.x : radii.y)};
+    }
+    static constexpr Shape polygon(std::span<const Vec2> outline) {
+        double reach = 0;
+        for (const Vec2 corner : outline)
+            reach = blocks_away(corner) > reach ? blocks_away(corner) : reach;
+        return {outline, {}, {}, reach};
+    }
+
+private:
+    static constexpr double blocks_away(Vec2 point) {
+        return (point.x < 0 ? -point.x : point.x) + (point.y < 0 ? -point.y : point.y);
+    }
 };
 
 /// A convex area of the room that can be tested against another: a point, a circle, a segment, a box or a placed shape.

@@ -148,7 +148,7 @@ public:
     /// The first whose bounding box touches the area.
     template <class T>
     T* box_touching(const Area& area, const Entity* except = nullptr) {
-        return first<T>([&](const T& entity) { return &entity != except && entity.Entity::box().touches(area); });
+        return first<T>([&](const T& entity) { return &entity != except && entity.Entity::box_touches(area); });
     }
     template <class T>
     void destroy_all() {
@@ -202,7 +202,7 @@ public:
     /// The pointer in room coordinates.
     Vec2 pointer() const;
 
-    /// The system lasts as long as the world, through all rooms.
+    /// The system lasts as long as the world; its particles end with the room.
     Particle_system& add_particle_system(double depth);
 
 private:
@@ -227,6 +227,7 @@ private:
     void settle_room();
     void leave_room();
     void enter_room(int room);
+    void start_room();
     void relist();
 
     World_host& host_;
@@ -234,6 +235,7 @@ private:
     std::vector<std::unique_ptr<Particle_system>> particle_systems_;
     std::vector<std::unique_ptr<Entity>> entities_;
     std::vector<Entity*> draw_order_;
+    std::vector<Entity*> turn_; ///< those to whom the running phase goes
     std::unique_ptr<Type_lists> type_lists_;
     std::vector<Kept_room> kept_rooms_;
     std::vector<std::pair<const Entity*, const Entity*>> contacts_answered_;
@@ -243,7 +245,6 @@ private:
     bool room_kept_ = false;
     std::optional<int> next_room_;
     long frame_ = 0;
-    long room_entered_in_ = 0;
     int last_id_ = 0;
     bool paused_ = false;
     bool quitting_ = false;

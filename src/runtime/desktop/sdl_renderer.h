@@ -1,0 +1,67 @@
+#pragma once
+
+#include "runtime/renderer.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace trail {
+
+/// A picture in memory: four bytes a pixel, red first.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+
+    Colour at(int x, int y) const;
+    /// Throws a Fatal_error when the file cannot be written.
+    void write_png(const std::string& file) const;
+};
+
+/// A window and the OpenGL renderer that draws into it. The screen is the largest 5:3 area that fits the window.
+class Sdl_renderer final : public Renderer {
+public:
+    enum class Display { window, offscreen };
+
+    /// Throws a Fatal_error when there is no display or no OpenGL.
+    Sdl_renderer(std::string content_folder, Display display, const char* title = "");
+    ~Sdl_renderer() override;
+
+    std::unique_ptr<Texture> load(const Page& page) override;
+    std::unique_ptr<Texture> make_target(Vec2 size) override;
+    void set_target(Texture* target) override;
+    void clear(Colour colour, double alpha) override;
+    void draw_triangles(Texture* texture, std::span<const Vertex> vertices, Blend blend) override;
+
+    /// Fits the screen to the window as it is now.
+    void begin_frame();
+    void present();
+    /// What the screen shows; call it before present().
+    Pixels read_screen();
+
+    SDL_Window* window() const { return window_.get(); }
+    void set_icon(const Sprite_frame& picture);
+    /// A point of the window, as SDL reports it, in units of the 800 x 480 screen.
+    Vec2 to_screen_units(Vec2 window_point) const;
+
+private:
+    struct Video {
+        explicit Video(Display display);
+        ~Video();
+    };
+
+    std::string content_folder_;
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
+    Vec2 output_; ///< the window, in pixels
+    Rect screen_; ///< in pixels of the window
+    Vec2 target_pixels_;
+    std::vector<float> points_;
+};
+
+} // namespace trail

@@ -1,0 +1,153 @@
+#include "runtime/strings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <md5.h>
+
+namespace trail {
+namespace {
+
+constexpr char32_t replacement_character = 0xfffd;
+constexpr std::string_view hex_digits = "0123456789ABCDEF";
+
+void append_hex(std::string& text, unsigned char byte) {
+    text += hex_digits[byte >> 4];
+    text += hex_digits[byte & 15];
+}
+
+std::optional<std::string> parse_hex(std::string_view digits) {
+    if (digits.size() % 2 != 0 || digits.find_first_not_of(hex_digits) != std::string_view::npos)
+        return std::nullopt;
+    std::string bytes;
+    for (std::size_t i = 0; i < digits.size(); i += 2)
+        bytes += static_cast<char>(hex_digits.find(digits[i]) << 4 | hex_digits.find(digits[i + 1]));
+    return bytes;
+}
+
+template <class Number>
+std::optional<Number> parse_all(std::string_view text) {
+    text = trim(text);
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+std::u32string decode_utf8(std::string_view text) {
+    std::u32string codes;
+    codes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        if (lead < 0x80) {
+            codes += lead;
+            continue;
+        }
+        int missing = lead >= 0xf8 || lead < 0xc2 ? -1 : lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1;
+        char32_t code = lead & (0x3fu >> std::max(missing, 0));
+        for (; missing > 0 && i < text.size() && (text[i] & 0xc0) == 0x80; --missing)
+            code = code << 6 | (text[i++] & 0x3fu);
+        codes += missing == 0 ? code : replacement_character;
+    }
+    return codes;
+}
+
+std::string encode_utf8(std::u32string_view text) {
+    static constexpr char32_t lead_bits[] = {0, 0xc0, 0xe0, 0xf0};
+    std::string bytes;
+    for (const char32_t code : text) {
+        int more = code >= 0x10000 ? 3 : code >= 0x800 ? 2 : code >= 0x80 ? 1 : 0;
+        bytes += static_cast<char>(lead_bits[more] | code >> 6 * more);
+        while (more-- > 0)
+            bytes += static_cast<char>(0x80 | (code >> 6 * more & 0x3f));
+    }
+    return bytes;
+}
+
+std::string number_text(double number) {
+    char digits[400]; // the longest double without an exponent has 326
+    return {digits, std::to_chars(digits, std::end(digits), number == 0 ? 0.0 : number, std::chars_format::fixed).ptr};
+}
+
+std::optional<double> parse_number(std::string_view text) {
+    const auto number = parse_all<double>(text);
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+std::optional<int> parse_whole(std::string_view text) {
+    return parse_all<int>(text);
+}
+
+int to_whole(double number) {
+    return std::isnan(number) ? 0 : static_cast<int>(std::clamp(number, -1e9, 1e9));
+}
+
+std::string_view trim(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    const auto first = text.find_first_not_of(blanks);
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
+        pieces.emplace_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::string join(const std::vector<std::string>& pieces, std::string_view separator) {
+    std::string text;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        text.append(i ? separator : "").append(pieces[i]);
+    return text;
+}
+
+std::string percent_encode(std::string_view text) {
+    std::string encoded;
+    for (const char c : text) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || contains("-_.~", {&c, 1}))
+            encoded += c;
+        else
+            append_hex(encoded += '%', static_cast<unsigned char>(c));
+    }
+    return encoded;
+}
+
+std::string md5(std::string_view bytes) {
+    char digest[MD5_DIGEST_STRING_LENGTH];
+    return MD5Data(reinterpret_cast<const std::uint8_t*>(bytes.empty() ? "" : bytes.data()), bytes.size(), digest);
+}
+
+// Each element is its bytes in hexadecimal followed by a comma.
+
+std::string serialise_list(const std::vector<std::string>& list) {
+    std::string text;
+    for (const std::string& element : list) {
+        for (const char byte : element)
+            append_hex(text, static_cast<unsigned char>(byte));
+        text += ',';
+    }
+    return text;
+}
+
+std::optional<std::vector<std::string>> parse_list(std::string_view text) {
+    std::vector<std::string> list = split(text, ',');
+    if (!list.back().empty())
+        return std::nullopt;
+    list.pop_back();
+    for (std::string& element : list) {
+        auto bytes = parse_hex(element);
+        if (!bytes)
+            return std::nullopt;
+        element = std::move(*bytes);
+    }
+    return list;
+}
+
+} // namespace trail
