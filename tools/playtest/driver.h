@@ -1,6 +1,7 @@
 #pragma once
 
 #include "director/game.h"
+#include "runtime/desktop/sdl_renderer.h"
 #include "runtime/scripted/scripted_platform.h"
 
 #include <functional>
@@ -78,20 +79,19 @@ public:
 
     /// Writes the last frame as a PNG of 1600 x 960. Needs the `render` option.
     void shot(const std::string& file);
+    Pixels screen();
 
     /// Ends the game as closing its window does, and starts it again on the same files.
     void restart();
 
 private:
-    struct Screen;
-
     void step_unseen();
     void launch();
 
     Driver_options options_;
     std::string data_folder_;
     std::unique_ptr<Disk_files> files_;
-    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<Sdl_renderer> screen_;
     std::unique_ptr<Scripted_platform> machine_;
     std::unique_ptr<Game> game_;
 };
