@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <typeinfo>
+#include <utility>
 
 namespace trail {
 
@@ -80,12 +81,18 @@ struct Entity_type {
 
     template <class T>
     static const Entity_type& of() {
-        static const Entity_type type{next_number(),
-                                      [](const Entity& entity) { return dynamic_cast<const T*>(&entity) != nullptr; }};
+        static const Entity_type type{next_number(), is_a<T>};
         return type;
     }
 
 private:
+    template <class T>
+    static bool is_a([[maybe_unused]] const Entity& entity) {
+        if constexpr (std::is_same_v<T, Entity>)
+            return true;
+        else
+            return dynamic_cast<const T*>(&entity) != nullptr;
+    }
     static std::size_t next_number();
 };
 

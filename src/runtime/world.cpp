@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <typeindex>
 #include <unordered_map>
-#include <utility>
 
 namespace trail {
 
@@ -306,7 +305,8 @@ void World::draw() {
         for (; known < entities_.size(); ++known) {
             Entity* created = entities_[known].get();
             const auto rest = turn_.begin() + static_cast<std::ptrdiff_t>(i) + 1;
-            turn_.insert(std::find_if(rest, turn_.end(), [&](Entity* next) { return drawn_before(created, next); }), created);
+            turn_.insert(std::find_if(rest, turn_.end(), [&](Entity* next) { return drawn_before(created, next); }),
+                         created);
         }
     }
     for (; system != particle_systems_.end(); ++system)
