@@ -16,7 +16,7 @@ public:
 /// Nothing for a file that is missing, unreadable, no regular file or larger than the limit.
 std::optional<std::string> read_file(const std::string& path, std::size_t size_limit = 4 << 20);
 
-/// The folder of the player's own files. Names are relative to it. It may be used from any one thread at a time.
+/// The folder of the player's own files. Names are relative to it. Different threads may use different files.
 class Files {
 public:
     virtual ~Files() = default;
