@@ -7,6 +7,9 @@ namespace trail {
 
 class Unit;
 
+/// For how long after a press on a button no zone is tapped and the view is not dragged.
+inline constexpr int frames_after_press = 5;
+
 /// A button of the command bar. It waits beside the view and glides in while the bar is open and its command suits the
 /// selected hero.
 class Button_parent : public Game_entity {
@@ -21,7 +24,16 @@ public:
     void draw_snapshot(Canvas& canvas) override;
 
 protected:
-    Button_parent(Side side, double row);
+    /// When the button looks for the hero that it serves.
+    enum class Choosing { while_open, regularly, both_ways, always };
+
+    struct Face {
+        std::optional<int> icon; ///< a frame of `Icons_spr`
+        int cost = 0;
+        bool spent = false;
+    };
+
+    Button_parent(Side side, double row, Choosing choosing = Choosing::while_open);
 
     /// Whether the level allows the command at all.
     virtual bool possible() const { return true; }
@@ -32,38 +44,29 @@ protected:
     /// Whether the button leaves a press to another at its place.
     virtual bool yields() const { return false; }
     virtual void command(Unit& hero) = 0;
-    /// Any press that the button takes, with or without a hero.
-    virtual void on_taken() {}
-
-    struct Face {
-        Sprite icon;
-        Look look;
-        int cost = 0;
-        bool spent = false;
-    };
     /// The hero is null while the button serves none.
     virtual Face face(const Unit* hero) const = 0;
 
     /// The hero whom the tutorial arrow is about, while the button has a lesson to teach.
     virtual const Unit* pupil() const { return nullptr; }
+    /// While the lesson is pending, the first idle hero who fits it on his zone.
+    const Unit* find_pupil(Lesson lesson, bool (*fits)(const Unit&, const Node&)) const;
     double arrow_angle = 110; ///< on which side of the button the arrow stands
 
-    /// Makes the button look for its hero every four frames, open or not, in place of every frame while open.
-    void choose_regularly() { choosing_.start(5); }
-    void choose_hero();
-    void on_create() override;
-    void end_step() override;
-
 private:
+    void on_create() override;
     void on_press() override;
+    void end_step() override;
+    void choose_hero();
     void choose_again();
     double column_x(bool shown) const;
 
     Side side_;
     double row_;
+    Choosing choosing_;
     Handle<Unit> hero_;
     Tap_arrow arrow_;
-    Timer choosing_{*this, &Button_parent::choose_again};
+    Timer choosing_again_{*this, &Button_parent::choose_again};
 };
 
 /// Creates the ten commands, the fast-forward button and the fruit button of a level.

@@ -17,7 +17,11 @@ class Node;
 class River;
 class Ruby_laying_obj;
 class Swamp;
-enum class Work;
+
+/// The level that teaches the fruit shot, and the first to have it.
+inline constexpr int fruit_lesson_level = 11;
+/// This far outside the room a hero is off the map.
+inline constexpr double exit_margin = 5;
 
 /// A hero. He takes his strength and skills from a hero slot of the profile, walks from zone to zone where the player
 /// sends him, works on his zone, and is done when he walks off the map or dies.
@@ -145,7 +149,7 @@ private:
         int period = 0;
         int left = 0;
 
-        void spread(int count, int frames) { left = period = frames / count - 1; }
+        void spread(int count, int frames) { left = period = count > 0 ? std::max(frames / count - 1, 1) : 0; }
     };
 
     // unit.cpp
@@ -160,7 +164,6 @@ private:
     void save_force();
     void save_fruit();
     void stand();
-    void say(std::string_view text_key, Colour colour = colours::black);
     void groan();
     void breathe();
 
@@ -172,15 +175,17 @@ private:
     void check_way_out();
     void walk();
     void halt();
-    void arrive();
+    void arrive(const Node& target);
     void choose_speed();
     bool burdened() const { return gold > 0 && amulet_skill < 3; }
     void footstep();
+    void shed_drop(Vec2 offset, double heading);
 
     // unit_scent.cpp
     void lay_scent();
-    void lay_zone_scent();
-    void lay_road_scent();
+    void scent_zone();
+    void scent_road();
+    void end_scent();
     void lay_scent_after_water();
     void end_smell_block();
 
@@ -188,14 +193,21 @@ private:
     bool working() const;
     void begin_work();
     void stop_work();
+    bool has_appetite();
+    void pay(int cost);
     void start_meal(int portions, int frames_each);
     void step_sleep();
     void step_short_works();
     void pay_for_work();
     void gain_from_meal();
+    /// Takes an apple or some honey, and returns the force that it gives.
+    int take_portion();
+    void bite();
     void end_meal();
     void end_dig();
-    void reveal_dig(Node& zone, int found);
+    void unearth_relic(Node& here);
+    void note_empty_dig();
+    void cheer();
     void put_down_surplus();
     void end_research();
     void repeat_research_sound();
@@ -213,6 +225,7 @@ private:
     void meet_bee(Bee& bee);
     void meet_monkey(Monkey& monkey);
     void meet_hero(Unit& other);
+    /// Backs off and turns round if the meeting asks it of him.
     bool give_way(const Walker& other);
     void step_past(const Walker& other);
     void end_meetings();
@@ -229,7 +242,8 @@ private:
     void touch_river(River& river);
     void touch_swamp(Swamp& barrier);
     void touch_zone(Node& zone);
-    bool try_crossing(const River& barrier, int skill, std::string_view no_skill_text);
+    bool able_to_cross(const River& barrier) const;
+    void try_crossing(const River& barrier, std::string_view no_skill_text);
     void bounce_off(const Entity& obstacle, std::string_view text_key);
     int crossing_skill(const River& barrier) const;
     void end_crossing() { collide_swamp_rock_ = false; }
@@ -240,6 +254,10 @@ private:
     void make_work_noises();
     Vec2 trembling_position() const;
     void draw_walking(Canvas& canvas, Vec2 at) const;
+    double leap_height() const;
+    void draw_fruit_in_reach(Canvas& canvas);
+    bool shows_clue() const;
+    Vec2 badge_position(Vec2 hero) const;
     void draw_standing(Canvas& canvas, Vec2 at, bool still) const;
     void draw_body(Canvas& canvas, Vec2 at, bool still) const;
     void draw_stunned(Canvas& canvas, Vec2 at, Scale size) const;
@@ -280,7 +298,6 @@ private:
     bool bee_collide_ = false;
     bool unit_collide_ = false;
     bool collide_swamp_rock_ = false;
-    int amulet_collide_ = 0;
     int swim_time_ = 0;
     int sinksand_ = 0;
     int fruit_here_ = 0;

@@ -12,12 +12,14 @@ enum class Lesson {
     deer = 1,
     hyena = 2,
     hyena_howl = 3,
+    eat_arrow = 4,
     piranha = 6,
     force = 7,
     dig_arrow = 10,
     hyena_path = 12,
     library = 13,
     hint_icons = 14,
+    exit_arrow = 15, ///< shown twice
     death_player = 18,
     first_night = 19,
     vakuas = 20,
@@ -28,6 +30,7 @@ enum class Lesson {
     pirate_shop = 25,
     quicksand = 26,
     mistery1 = 27,
+    research_arrow = 28,
     mistery2 = 29,
     ads_research = 30,
     ads_honey = 31,
@@ -59,6 +62,8 @@ struct Tutorials {
     bool pending(Lesson lesson) const { return flags[static_cast<std::size_t>(lesson)] > 0; }
     void set(Lesson lesson) { flags[static_cast<std::size_t>(lesson)] = 1; }
     void clear(Lesson lesson) { flags[static_cast<std::size_t>(lesson)] = 0; }
+    /// For a lesson that is shown more than once.
+    void count_off(Lesson lesson) { flags[static_cast<std::size_t>(lesson)] -= pending(lesson); }
     /// True once: clears a pending lesson.
     bool take(Lesson lesson) {
         const bool was_pending = pending(lesson);
