@@ -1,0 +1,69 @@
+#include "assets/fonts.h"
+#include "assets/sprites/director.h"
+#include "runtime/canvas.h"
+#include "runtime/desktop/sdl_renderer.h"
+#include "runtime/files.h"
+
+#include <gmock/gmock.h>
+
+namespace trail {
+namespace {
+
+MATCHER_P(Near, wanted, "") {
+    *result_listener << +arg.red << ' ' << +arg.green << ' ' << +arg.blue;
+    return std::abs(arg.red - wanted.red) + std::abs(arg.green - wanted.green) + std::abs(arg.blue - wanted.blue) < 8;
+}
+
+TEST(Canvas, ANightMaskLetsTheGroundThroughItsLightSpot) {
+    Faults faults;
+    Sdl_renderer renderer(find_content_folder(), Sdl_renderer::Display::offscreen);
+    Canvas canvas(&renderer, faults);
+    const Rect room{0, 0, 1200, 480};
+    const Image mask = canvas.make_image(room.size());
+    const auto draw_scene = [&] {
+        canvas.show({400, 0, view_width, view_height});
+        canvas.clear(colours::green);
+        canvas.image(mask, {}, {.alpha = 0.5});
+        canvas.flush();
+        return renderer.read_screen();
+    };
+    canvas.draw_into(mask, {}, [&] {
+        canvas.rectangle(room, colours::blue);
+        canvas.blend = Blend::erase;
+        canvas.sprite(sprites::Particle_disk, {600, 100}, {.scale = 2, .tint = colours::black});
+        canvas.sprite(sprites::Particle_disk, {1000, 100}, {.alpha = 0.5});
+        canvas.blend = Blend::normal;
+    });
+
+    const Pixels night = draw_scene();
+    EXPECT_THAT(night.at(400, 200), Near(colours::green));
+    EXPECT_THAT(night.at(400, 760), Near(Colour{0, 127, 127}));
+    EXPECT_THAT(night.at(1200, 200), Near(Colour{0, 191, 64}));
+
+    canvas.lose_images();
+    EXPECT_FALSE(mask.exists());
+    EXPECT_THAT(draw_scene().at(400, 760), Near(colours::green));
+}
+
+TEST(Font, BreaksAndWrapsByCodePoint) {
+    const Font font = fonts::Font_text;
+    EXPECT_THAT(font.lines("один#два\r\n\\#3"), testing::ElementsAre(U"один", U"два", U"#3"));
+    EXPECT_THAT(font.lines("ёж ёж ёж непереносимо", font.width("ёж ёж") + 1),
+                testing::ElementsAre(U"ёж ёж", U"ёж", U"непереносимо"));
+    EXPECT_EQ(font.height("a#b#c", {.spacing = 30}), 60 + font.line_height());
+}
+
+TEST(Canvas, ReportsMissingGlyphsAndTextOutOfItsBoxAlsoUndrawn) {
+    Faults faults;
+    Canvas canvas(nullptr, faults);
+    canvas.check_texts = true;
+    const Text_look look{.font = fonts::Font_text, .box = Rect::around({}, {30, 15})};
+    canvas.text("fits", {}, look);
+    canvas.text("does not fit", {}, look);
+    canvas.text("猫", {}, look);
+    EXPECT_THAT(faults.list(),
+                testing::ElementsAre(testing::HasSubstr("leaves its box"), testing::HasSubstr("lacks 猫")));
+}
+
+} // namespace
+} // namespace trail
