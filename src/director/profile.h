@@ -1,17 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 namespace trail {
 
 class Game;
 struct Hero_slot;
 
-/// A typed or stored profile name without the characters that a file name must not hold.
-std::string clean_profile_name(std::string_view name);
-/// The cleaned name of the last profile; empty when there is none.
-std::string last_profile_name(Game& game);
 bool is_developer(const Game& game);
 
 /// Gives every value of the profile its start, in memory. The developer's also has its first levels passed.
@@ -30,6 +23,8 @@ void save_levels(Game& game);
 void save_tutorials(Game& game);
 void save_date(Game& game);
 
+/// Gives a slot the skills that its hero type begins with.
+void give_starting_skills(Hero_slot& slot);
 /// Everything that a new profile stores once its hero is chosen.
 void write_first_save(Game& game);
 

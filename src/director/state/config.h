@@ -12,8 +12,10 @@ struct Config {
     bool sandbox_store = false;
     std::string developer_profile = "quor";
     std::string developer_digits = "80716";
-    std::string pirate_code;
-    std::string vakuas_code;
+    std::string pirate_code =
+        "yqhce7iy8K0l0n3t76qstwgqy3Ee252DvXXZ9ao0jTaeoVwHkkeQwsOleWwcPNJTne3dW1nU9bAIxDNYRsHtTX3UoGArMch3vmnP";
+    std::string vakuas_code =
+        "sq73s7wDajvZfTnMx9LAPlL9adqTnFi9do9VdJr2jPyhCq3kYT9WnM1At7RRcCpln0Fhp5eyzC7eZOSf5GlGhFlb6qknWGLKWW89";
     int filler_count = 3;
 };
 

@@ -30,6 +30,7 @@ struct Effects {
     Particle_type puff_effect2, puff_effect3;
     Particle_type sandboom1, sandboom2;
     Particle_type earth_dust1;
+    Particle_type ring1;
 
     /// The fiery burst of pick-ups and rewards.
     void reward_burst(Vec2 position, int count) { efexplm.emit(efexplm1, position, count); }

@@ -3,36 +3,49 @@
 #include "runtime/ini.h"
 
 #include <memory>
+#include <optional>
 
 namespace trail {
 
-struct Config;
-struct Platform;
+class Files;
+
+/// A typed or stored profile name without the characters that a file name must not hold.
+std::string clean_profile_name(std::string_view name);
 
 /// The settings file and the save of the current profile, kept in memory.
 ///
 /// The game reads and writes the two Ini objects freely. Whatever changed in a frame is committed as one, with a new
 /// save mark, by another thread: a write costs the frame next to nothing and nobody else has to mark the save.
+/// The device has one mark, so only the save of the last profile, the one that the settings name, is ever written.
 class Storage {
 public:
-    Storage(Platform& platform, const Config& config);
+    Storage(Files& files, int filler_count);
     ~Storage();
 
     Ini& settings();
-    /// The save of the named profile; read from its file when the name differs from the last one asked for.
-    Ini& save(const std::string& player_name);
+    /// Empty when there is none.
+    std::string last_profile() const;
+    void set_last_profile(const std::string& player_name);
 
+    /// The save of the named profile; read from its file when it is first asked for.
+    Ini& save(const std::string& player_name);
     bool has_save(const std::string& player_name);
     void delete_save(const std::string& player_name);
     /// Whether the profile's file is the one that the game wrote last. If so, save() is that file from now on.
     [[nodiscard]] bool open_checked_save(const std::string& player_name);
-    /// Has the save written and marked again although nothing changed.
+    /// Accepts the profile's file as it is now, and marks it.
     void renew_mark(const std::string& player_name);
+
+    /// For the few small files beside these two.
+    std::optional<std::string> read_file(const std::string& name);
+    void write_file(const std::string& name, std::string contents);
 
     /// At the end of every frame.
     void commit();
-    /// Commits, and waits until everything is in the files.
-    void flush();
+    /// Commits, and waits until everything is in the files. False when something could not be written.
+    bool flush();
+    /// Whether any write of this run has failed. What it held is tried again with the next one.
+    bool has_failed() const;
 
 private:
     struct State;

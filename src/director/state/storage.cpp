@@ -1,0 +1,162 @@
+#include "director/state/storage.h"
+
+#include "director/state/commit_writer.h"
+#include "director/state/save_mark.h"
+#include "runtime/files.h"
+
+#include <utility>
+
+namespace trail {
+namespace {
+
+/// An Ini that knows whether it has changed since it was last handed to the writer.
+struct Watched_ini {
+    Ini ini;
+    unsigned long committed_revision = ini.revision();
+
+    bool changed() const { return ini.revision() != committed_revision; }
+    bool take_change() { return std::exchange(committed_revision, ini.revision()) != ini.revision(); }
+};
+
+struct Kept_save : Watched_ini {
+    bool exists = false;
+    bool needs_mark = false;
+};
+
+Kept_save kept_save(const std::optional<std::string>& contents, bool exists) {
+    return {{Ini(contents.value_or(""))}, exists};
+}
+
+std::string last_profile_of(const Ini& settings) {
+    return clean_profile_name(settings.text("Settings", "Username"));
+}
+
+} // namespace
+
+std::string clean_profile_name(std::string_view name) {
+    constexpr std::string_view forbidden = "\\/|:?\"<>*;.\x7f";
+    std::string clean(name);
+    std::erase_if(clean, [&](char character) {
+        return static_cast<unsigned char>(character) < ' ' || forbidden.find(character) != std::string_view::npos;
+    });
+    return clean;
+}
+
+struct Storage::State {
+    State(Files& folder, int fillers)
+        : files(folder), filler_count(fillers), settings{Ini(files.read(settings_file).value_or(""))},
+          writer(files, settings.ini, last_profile_of(settings.ini) + save_ext, filler_count) {}
+
+    Kept_save& save(const std::string& player_name) {
+        auto found = saves.find(player_name);
+        if (found == saves.end()) {
+            writer.wait();
+            const std::string place = writer.place_of(player_name + save_ext);
+            found = saves.emplace(player_name, kept_save(files.read(place), files.exists(place))).first;
+        }
+        return found->second;
+    }
+
+    std::optional<std::string> read_save(const std::string& player_name) const {
+        return files.read(writer.place_of(player_name + save_ext));
+    }
+
+    Files& files;
+    const int filler_count;
+    Watched_ini settings;
+    std::map<std::string, Kept_save> saves;
+    Commit next;
+    Commit_writer writer;
+};
+
+Storage::Storage(Files& files, int filler_count) : state_(std::make_unique<State>(files, filler_count)) {}
+
+Storage::~Storage() {
+    flush();
+}
+
+Ini& Storage::settings() {
+    return state_->settings.ini;
+}
+
+std::string Storage::last_profile() const {
+    return last_profile_of(state_->settings.ini);
+}
+
+void Storage::set_last_profile(const std::string& player_name) {
+    settings().write("Settings", "Username", player_name);
+}
+
+Ini& Storage::save(const std::string& player_name) {
+    return state_->save(player_name).ini;
+}
+
+bool Storage::has_save(const std::string& player_name) {
+    if (player_name.empty())
+        return false;
+    const Kept_save& kept = state_->save(player_name);
+    return kept.exists || (kept.changed() && player_name == last_profile());
+}
+
+void Storage::delete_save(const std::string& player_name) {
+    state_->saves[player_name] = {};
+    state_->next.deleted_saves.insert(player_name + save_ext);
+}
+
+bool Storage::open_checked_save(const std::string& player_name) {
+    const bool all_written = flush();
+    const auto contents = state_->read_save(player_name);
+    const Ini on_disk(state_->files.read(settings_file).value_or(""));
+    if (!contents || !mark_matches(on_disk.text("Settings", hash_var_name), *contents, state_->filler_count))
+        return false;
+    // While the disk refuses writes, the save in memory is the newer one.
+    if (all_written)
+        state_->saves[player_name] = kept_save(contents, true);
+    return true;
+}
+
+void Storage::renew_mark(const std::string& player_name) {
+    if (flush())
+        if (const auto contents = state_->read_save(player_name))
+            state_->saves[player_name] = kept_save(contents, true);
+    state_->save(player_name).needs_mark = true;
+}
+
+std::optional<std::string> Storage::read_file(const std::string& name) {
+    state_->writer.wait();
+    return state_->files.read(name);
+}
+
+void Storage::write_file(const std::string& name, std::string contents) {
+    state_->next.other_files[name] = std::move(contents);
+}
+
+void Storage::commit() {
+    Commit& next = state_->next;
+    for (auto& [name, kept] : state_->saves) {
+        const bool changed = kept.take_change();
+        const bool needs_mark = std::exchange(kept.needs_mark, false);
+        if ((changed || needs_mark) && !name.empty() && name == last_profile()) {
+            next.save = {name + save_ext, kept.ini.file_contents()};
+            kept.exists = true;
+        }
+    }
+    if (state_->settings.take_change())
+        next.settings = settings();
+    if (!next.empty())
+        state_->writer.submit(std::exchange(next, {}));
+}
+
+bool Storage::flush() {
+    commit();
+    if (state_->writer.wait())
+        return true;
+    state_->writer.submit({});
+    return state_->writer.wait();
+}
+
+bool Storage::has_failed() const {
+    return state_->writer.has_failed();
+}
+
+} // namespace trail
