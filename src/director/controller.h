@@ -2,25 +2,10 @@
 
 #include "director/game_entity.h"
 #include "director/head_up_display.h"
+#include "director/mission.h"
 #include "levels/level_definition.h"
 
 namespace trail {
-
-/// What a level asks of the heroes before they may leave.
-struct Mission {
-    bool collect_gold = false;
-    bool collect_all_gold = false;
-    bool catch_a_deer = false;
-
-    // Only a developer's level file sets these.
-    bool catch_all_deers = false;
-    bool eat_an_apple = false;
-    bool eat_all_apples = false;
-    bool leave_a_ruby = false;
-    bool take_more_than_ai = false;
-    bool hurry_til_night = false;
-    bool drink_please = false;
-};
 
 /// The director: the one entity that lives through the whole run. It starts every room, builds the levels, keeps their
 /// clock and sees when they are won or lost; it draws the head-up display, drags the view, answers the back key and
@@ -72,7 +57,7 @@ public:
     int goto_shop = 0; ///< frames until the shop opens from the world map
 
     bool starting() const { return time_from_start > 0; }
-    /// True from the frame in which the level's definition has run until its room is left or restarted.
+    /// True from the frame in which the level's definition has run until the try is over.
     bool level_built() const { return level_built_; }
 
     /// A hero's death has lost the level: the loss screen follows, and the watcher waits for it.
@@ -90,6 +75,8 @@ public:
     std::string service_url(std::string_view path) const;
     /// Asks the web service and reads its answer when it comes. Returns the request's id.
     int send_request(std::string_view path);
+    /// Also works while the director is frozen, so that no reward is lost behind a dialog.
+    void read_answer(const Web_answer& answer);
 
     /// The head-up display for the still picture behind a dialog, in room coordinates.
     void draw_hud_snapshot(Canvas& canvas) { display_.draw_snapshot(game(), canvas); }
@@ -101,8 +88,8 @@ private:
     // controller.cpp
     void on_create() override;
     void on_game_start() override;
+    void begin_step() override;
     void step() override;
-    void hold_watcher();
     void travel_to_shop();
     void answer_pause();
     void resume_kept_level();
@@ -112,6 +99,7 @@ private:
     void on_room_start() override;
     void on_room_end() override;
     void start_world_map();
+    void end_try();
     void reset_level();
     void run_start_countdown();
 
@@ -126,6 +114,8 @@ private:
     // controller_watch.cpp
     void run_clock();
     void count_night();
+    bool outcome_on_hold() const;
+    void hold_watcher();
     void watch_level();
     void show_game_over();
     void show_briefing();
@@ -142,7 +132,6 @@ private:
     bool pressed_on_hero() const;
 
     // controller_web.cpp
-    void on_web_answer(const Web_answer& answer) override;
     void on_push_notice(const Push_notice& notice) override;
     void request_state() { send_request("state"); }
     void pay_reward();
@@ -184,6 +173,8 @@ private:
     std::string parse_file_;
     std::optional<int> level_file_question_;
     std::optional<int> size_file_question_;
+    std::map<int, int> hint_picture_questions_; ///< the hint slot by the question's id
+    std::map<int, std::string> hint_img_;       ///< the chosen picture files by hint slot
 };
 
 } // namespace trail

@@ -49,9 +49,11 @@ public:
 
 private:
     void furnish(int room) override;
+    void on_notice(const Notice& notice) override;
 
     Sprite_font font_num_;
     Controller* director_ = nullptr;
+    bool write_failure_told_ = false;
 };
 
 } // namespace trail

@@ -10,6 +10,10 @@ class Game;
 /// marker of a balloon beyond the view and the flash of thunder.
 class Head_up_display {
 public:
+    /// The level on which a box explains the hint icons.
+    static constexpr int teaching_level = 10;
+    static constexpr double hint_spacing = 0.13 * view_width;
+
     /// Also opens the hint icon under a long press.
     void draw(Game& game, Canvas& canvas);
     /// The part of it that shows behind a dialog.

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "runtime/sound.h"
+
 namespace trail {
 
 class Game;
 
 /// The rain's gain at its loudest, as a share of the sound volume.
 inline constexpr double rain_snd_vol = 0.15;
+inline constexpr int music_priority = 11;
+
+/// The tune that a level file names by its number, 5 to 7.
+Sound level_tune(int number);
 
 /// Sets every sound's gain from the two volumes in the globals, and silences the rain.
 void apply_volumes(Game& game);

@@ -21,3 +21,6 @@ declare("Particle_flare", glow(0, 0, 22, 22, WHITE, 0.9, 0.1) + glow(0, 0, 32, 3
         AREA)
 declare("Particle_cloud", glow(0, 0, 24, 24, WHITE, 0.8, 0.3) + puffs(Random(2), 7, 12, 15, 0.6), AREA)
 declare("Particle_explosion", glow(0, 0, 26, 26, WHITE, 1, 0.3) + puffs(Random(3), 11, 16, 10, 0.8), AREA)
+
+# A drop of water flying to the right.
+declare("Particle_drop", fill("M-7 0C-3 -1 0 -3.4 3 -3.4C7.5 -3.4 7.5 3.4 3 3.4C0 3.4 -3 1 -7 0Z", WHITE), centred(16, 10))

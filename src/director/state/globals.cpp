@@ -1,6 +1,7 @@
 #include "director/state/globals.h"
 
 #include "runtime/fields.h"
+#include "runtime/strings.h"
 
 namespace trail {
 namespace {
@@ -38,14 +39,18 @@ void expose_slot(Fields& fields, Hero_slot& slot, const std::string& number) {
         add(family.save_key, slot.*family.level);
 }
 
+void show_list(Fields& fields, std::string name, const auto& list) {
+    fields.show(std::move(name), std::vector<int>(list.begin(), list.end()));
+}
+
 void expose_profile(Fields& fields, Profile& profile) {
     expose_slot(fields, profile.slot1, "1");
     expose_slot(fields, profile.slot2, "2");
-    fields.add("level_passed", profile.level_passed.numbered());
-    fields.add("level_try", profile.level_try.numbered());
-    fields.add("level_points", profile.level_points.numbered());
-    fields.add("bonus", std::span<bool>(profile.bonus));
-    fields.add("tutorials", std::span<int>(profile.tutorials.flags));
+    show_list(fields, "level_passed", profile.level_passed.numbered());
+    show_list(fields, "level_try", profile.level_try.numbered());
+    show_list(fields, "level_points", profile.level_points.numbered());
+    show_list(fields, "bonus", profile.bonus);
+    show_list(fields, "tutorials", profile.tutorials.flags);
     fields.add("introship", profile.introship);
     fields.add("max_tries", profile.max_tries);
     fields.add("pirate_level_start", profile.pirate_level_start);
@@ -158,7 +163,7 @@ void Globals::expose(Fields& fields) {
     fields.add("skill_book", skill_book);
     fields.add("skill_inert", skill_inert);
     fields.add("comics_shown", comics_shown);
-    fields.show("bonus_que", bonus_que);
+    fields.show("bonus_que", join(bonus_que, ","));
 }
 
 } // namespace trail

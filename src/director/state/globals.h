@@ -34,6 +34,8 @@ class By_level {
 public:
     T& operator[](int level) { return values_[slot(level)]; }
     const T& operator[](int level) const { return values_[slot(level)]; }
+    /// Indexed by the level, up to 100.
+    std::span<T> numbered() { return std::span(values_).first(level_count + 1); }
 
 private:
     static std::size_t slot(int level) {
@@ -143,6 +145,7 @@ struct Globals : Profile, Try_state {
     int global_speed = global_speed1;
     bool use_pitch = true;
     int monkey_amulet = 0;
+    int amulets_at_level = 0; ///< all rubies of the level at its start, wherever they are
     int kills_need = 0;
     std::string mistery_string;
     Image back_image;

@@ -38,10 +38,10 @@ void Texts::fill(std::string_view language) {
     for (const std::string& file : text_files_in(folder_ + (language == "ru" ? "/ru" : "/en"))) {
         for (const auto& [key, value] : read_texts(file)) {
             const std::string name(key.str());
-            if (!value.is_string())
+            if (const auto* text = value.as_string())
+                text_map_.emplace(name, text->get());
+            else
                 faults_.report("the text \"" + name + "\" is no string");
-            else if (!text_map_.emplace(name, value.as_string()->get()).second)
-                faults_.report("the text \"" + name + "\" is written in two files");
         }
     }
 }

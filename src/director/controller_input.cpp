@@ -1,0 +1,105 @@
+#include "dialogs/dialogs.h"
+#include "director/controller.h"
+#include "director/utility.h"
+#include "frontend/english_box.h"
+#include "heroes/command_bar.h"
+#include "heroes/unit.h"
+#include "levelmap/sandbomb.h"
+
+namespace trail {
+namespace {
+
+/// The device has one save mark. Marking anything but the last profile's save would lose that profile.
+bool may_mark_save(Game& game) {
+    const std::string& name = game.global.player_name;
+    return name == game.storage.last_profile() && game.storage.has_save(name);
+}
+
+void grant_best_discount(Game& game) {
+    game.global.vakuas_discount = game.config.vakuas_code;
+    game.save().write("General", "discount_count", 3);
+    game.save().write("General", "pirate_discount", game.config.pirate_code);
+}
+
+} // namespace
+
+void Controller::on_press() {
+    if (room() != Room::Level_room || button_clicked > 0)
+        return;
+    last_press = pointer();
+    press_in_window_ = drag_anchor_ = world().input.window_position;
+    camera_move = 0;
+}
+
+void Controller::on_hold() {
+    const Vec2 in_view = pointer() - view().origin();
+    const bool on_hint_strip = in_view.y < 0.1 * view_width && in_view.x < hint_slots * Head_up_display::hint_spacing;
+    if (on_hint_strip && !pressed_on_hero())
+        long_tap_art += game_speed();
+}
+
+/// This comes before the zones' turn, one of which may open the bar again.
+void Controller::on_release() {
+    close_command_bar(game());
+}
+
+bool Controller::pressed_on_hero() const {
+    return world().touching<Unit>(Area::circle(last_press, 30)) != nullptr;
+}
+
+void Controller::drag_view() {
+    constexpr double tap_slack = 20;
+    const Input& input = world().input;
+    if (button_clicked > 0) {
+        if (!input.down) {
+            count_down(button_clicked, game_speed());
+            long_tap_art = 0;
+        }
+    } else if (input.down && !global().bonus_playing && !pressed_on_hero()) {
+        const Vec2 from_press = input.window_position - press_in_window_;
+        if (std::abs(from_press.x) + std::abs(from_press.y) > tap_slack)
+            camera_move = 10;
+        world().move_view(view().origin() + drag_anchor_ - input.window_position);
+        drag_anchor_ = input.window_position;
+    }
+    count_down(camera_move);
+}
+
+void Controller::on_key_press(Key key) {
+    if (key == Key::back || key == key_of('M'))
+        go_back();
+    else if (key == key_of('3'))
+        create<Sandbomb>(pointer());
+    else if (key == key_of('4') && may_mark_save(game()))
+        grant_best_discount(game());
+    else if (key == key_of('7') && may_mark_save(game()))
+        game().storage.renew_mark(global().player_name);
+}
+
+void Controller::go_back() {
+    if (sound_slider_shown(game()) || code_box_open(game()) || loss_screen_open(game()) ||
+        dialog_open(game(), "to_global") || dialog_open(game(), "to_menu"))
+        return;
+
+    switch (room()) {
+    case Room::Level_room:
+        if (!starting())
+            open_dialog(game(), "to_global");
+        break;
+    case Room::Global_map: open_dialog(game(), "to_menu"); break;
+    case Room::Skill_room:
+    case Room::Shop_room:
+        for (English_box& bar : all<English_box>())
+            bar.close();
+        break;
+    case Room::Intro_room:
+    case Room::Character_select:
+        if (room() == Room::Intro_room || global().just_started)
+            game().storage.delete_save(global().player_name);
+        game().go_to(Room::Menu);
+        break;
+    case Room::Menu: break; // the exit sign answers
+    }
+}
+
+} // namespace trail

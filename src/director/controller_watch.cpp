@@ -1,0 +1,122 @@
+#include "dialogs/dialogs.h"
+#include "dialogs/tutorial.h"
+#include "director/controller.h"
+#include "heroes/command_bar.h"
+#include "heroes/unit.h"
+#include "levelmap/night.h"
+#include "levelmap/node.h"
+#include "runtime/strings.h"
+
+namespace trail {
+namespace {
+
+constexpr int twilight = 600; ///< the last frames of a day or night, in which the light turns
+
+/// Whether a countdown that falls by `step` has reached or passed the mark with its last step.
+bool just_passed(int count, int mark, int step) {
+    return count <= mark && count > mark - step;
+}
+
+void turn_light(Game& game, Dark_night& overlay) {
+    overlay.night = !overlay.night;
+    if (overlay.night) {
+        overlay.create_night_mask();
+        return;
+    }
+    overlay.send_morning_enemies();
+    for (Node& zone : game.world.all<Node>())
+        if (zone.full_apples != 0)
+            zone.apples = zone.full_apples;
+}
+
+} // namespace
+
+void Controller::run_clock() {
+    clock_.start(1);
+    Dark_night* overlay = first<Dark_night>();
+    if (room() != Room::Level_room || !overlay)
+        return;
+
+    time_x -= game_speed();
+    if (just_passed(time_x, twilight, game_speed()))
+        turn_light(game(), *overlay);
+    if (time_x <= 0)
+        time_x = overlay->night ? night_time : day_time;
+
+    constexpr int counted_after = seconds(15);
+    if (overlay->night && just_passed(time_x, night_time - counted_after, game_speed()))
+        count_night();
+}
+
+/// After a few nights in the dark the player is told about torches.
+void Controller::count_night() {
+    constexpr int first_counted_level = 8;
+    constexpr int nights_before_advice = 3;
+    if (global().level < first_counted_level || global().torches)
+        return;
+    save().write("General", "night_count", ++global().night_count);
+    if (global().night_count >= nights_before_advice && at_most(rain_gloom(game()), 0))
+        show_tutorial(game(), Lesson::ads_torch, {"ads torch"});
+}
+
+bool Controller::outcome_on_hold() const {
+    return game_over_.running() || loss_screen_open(game()) || dialog_open(game());
+}
+
+void Controller::hold_watcher() {
+    if (watcher_.running() && outcome_on_hold())
+        watcher_.add(game_speed());
+}
+
+void Controller::watch_level() {
+    if (room() != Room::Level_room)
+        return;
+    watcher_.start(seconds(1));
+    // A kept level that has just been entered again may still be frozen, so that no hero is found in it.
+    if (outcome_on_hold() || pers_off > 0)
+        return;
+    if (!any<Unit>())
+        game_over_.start(10);
+    else if (!world().first<Unit>([](const Unit& hero) { return !hero.left; }))
+        show_victory(game());
+}
+
+void Controller::arm_game_over() {
+    game_over_.start(40);
+    watcher_.start(70);
+}
+
+void Controller::show_game_over() {
+    if (!dialog_open(game()))
+        show_loss_screen(game(), "game_over");
+}
+
+void Controller::show_briefing() {
+    if (room() == Room::Level_room && !mission_text.empty())
+        open_dialog(game(), mission_text);
+}
+
+void Controller::note_force_loss() {
+    if (!starting())
+        force_hint_.start(10000);
+}
+
+void Controller::note_arrival() {
+    if (force_hint_.running())
+        force_hint_.start(1);
+}
+
+void Controller::show_force_hint() {
+    show_hint_bubble(game(), Lesson::force, "force");
+}
+
+void Controller::deer_lost() {
+    deer_check_.start(seconds(1));
+}
+
+void Controller::check_deer() {
+    if (contains(mission_text, "catch_a_deer") && global().deers_cought == 0)
+        show_loss_screen(game(), "out_of_deers");
+}
+
+} // namespace trail

@@ -1,0 +1,330 @@
+#include "director/profile.h"
+
+#include "director/game.h"
+#include "heroes/unit.h"
+
+namespace trail {
+namespace {
+
+/// A value of the profile and its key in the section "General".
+template <class T>
+struct General_key {
+    std::string_view key;
+    T Profile::*value;
+};
+
+constexpr General_key<bool> special_skills[]{
+    {"hyena", &Profile::hyena_learned}, {"torch", &Profile::torches}, {"signal", &Profile::signal},
+    {"culture", &Profile::culture},     {"shoes", &Profile::shoes},   {"tactician", &Profile::tactician},
+};
+
+/// A save without one of these keys leaves the value of a new profile.
+constexpr General_key<int> general_numbers[]{
+    {"experience", &Profile::experience},
+    {"ruby", &Profile::ruby},
+    {"money", &Profile::money_count},
+    {"pirate_level", &Profile::pirate_level_start},
+    {"max_tries", &Profile::max_tries},
+    {"balloon_calls", &Profile::balloon_calls},
+    {"super_amulet", &Profile::super_amulet},
+    {"vaku_helped", &Profile::vaku_helped},
+    {"speed_use", &Profile::speed_used},
+    {"night_count", &Profile::night_count},
+    {"tired_complete", &Profile::tired_complete},
+    {"wrong_dig", &Profile::wrongdig_count},
+    {"barrier_collide", &Profile::barrier_collide},
+    {"units_eaten", &Profile::units_eaten},
+    {"fruit_overdose", &Profile::fruit_overdose},
+    {"bee_death", &Profile::bee_death},
+    {"sandbomb_hit", &Profile::sandbomb_hit},
+    {"ach_digger", &Profile::ach_digger},
+    {"ach_digger_c", &Profile::ach_digger_count},
+    {"ach_life", &Profile::ach_life},
+    {"ach_life_c", &Profile::ach_life_count},
+};
+
+/// The lessons that a new profile starts without.
+constexpr std::size_t lessons_off[]{3, 6, 8, 9, 11, 13, 17, 18, 21, 22, 37};
+constexpr std::size_t lesson_shown_twice = 15;
+
+std::string numbered(std::string_view key, auto number) {
+    return std::string(key) + std::to_string(number);
+}
+
+void save_levels_passed(Game& game) {
+    for (int level = 1; level <= level_count; ++level)
+        game.save().write("Levels", numbered("level ", level), game.global.level_passed[level]);
+}
+
+void save_bonus_slots(Game& game) {
+    for (std::size_t slot = 1; slot <= bonus_count; ++slot)
+        game.save().write("Bonus", numbered("bonus ", slot), game.global.bonus[slot]);
+}
+
+void equip_developer(Game& game, int levels) {
+    Globals& global = game.global;
+    for (int level = 1; level <= std::min(levels, level_count); ++level)
+        global.level_passed[level] = true;
+    save_levels_passed(game);
+    global.slot1.force = global.slot2.force = 18;
+    global.experience = 150;
+    global.ruby = 100;
+    global.money_count = 5000;
+}
+
+void load_slot(Game& game, Hero_slot& slot, int usual_type) {
+    const Ini& save = game.save();
+    const auto whole = [&](std::string_view key, int otherwise = -1) { return save.whole(slot.section, key, otherwise); };
+    const auto number = [&](std::string_view key) { return save.number(slot.section, key, -1); };
+
+    slot.type = std::clamp(whole("type", usual_type), hero_type::none, hero_type::count - 1);
+    slot.force = whole("force", 2);
+    slot.force_max = whole("force_max", 12);
+    slot.gold = whole("gold", 0);
+    slot.gold_max = whole("gold_max", 3);
+    slot.water = whole("water", 3);
+    slot.water_max = whole("water_max", 6);
+    slot.frbar = whole("fr", 0);
+    slot.researchspeed = whole("researchspeed");
+    slot.researchcost = whole("researchcost");
+    slot.digspeed = whole("digspeed");
+    slot.digcost = whole("digcost");
+    slot.digeffect = whole("digeffect");
+    slot.swampcost = whole("swampcost");
+    slot.smell_speed = number("smell_speed");
+    slot.walkspeed = number("walkspeed");
+    slot.runspeed = number("runspeed");
+    slot.swimspeed = number("swimspeed");
+    slot.weight = number("weight");
+    slot.walkdrink = number("walkdrink");
+    slot.rundrink = number("rundrink");
+
+    slot.learn = whole("learn");
+    slot.learn_max = whole("learn_max", 1000);
+    slot.reading1 = save.text(slot.section, "reading1");
+    slot.reading2 = whole("reading2");
+    slot.reading = slot.reading1.empty() ? "" : game.texts["Book name " + slot.reading1];
+
+    slot.digger = slot.apple = slot.amulet = 1;
+    for (const Skill_family& family : skill_families)
+        slot.*family.level = std::clamp(whole(family.save_key, slot.*family.level), 0, 3);
+}
+
+void load_progress(const Ini& save, Profile& profile) {
+    for (int level = 1; level <= level_count; ++level) {
+        profile.level_passed[level] = save.whole("Levels", numbered("level ", level)) > 0;
+        profile.level_try[level] = save.whole("Levels", numbered("try level ", level));
+        profile.level_points[level] = save.whole("Levels", numbered("points level ", level));
+    }
+    profile.introship = save.whole("Tutorials", "intro_ship", profile.introship);
+    for (std::size_t flag = 0; flag <= tutorial_count; ++flag)
+        profile.tutorials.flags[flag] = save.whole("Tutorials", numbered("tutorial ", flag), 1);
+    for (std::size_t slot = 1; slot <= bonus_count; ++slot)
+        profile.bonus[slot] = save.whole("Bonus", numbered("bonus ", slot), 1) > 0;
+}
+
+void load_general(const Ini& save, Profile& profile) {
+    for (const auto& [key, value] : general_numbers)
+        profile.*value = save.whole("General", key, profile.*value);
+    for (const auto& [key, value] : special_skills)
+        profile.*value = save.whole("General", key) > 0;
+    profile.unit_dead = save.whole("General", "unit_dead") > 0;
+    profile.vakuas_discount = save.text("General", "vakuas_discount", "0");
+    profile.pirate_discount = save.text("General", "pirate_discount", "0");
+}
+
+void carry_into_slot(Game& game, const Unit& hero) {
+    Hero_slot& slot = hero.hero_slot();
+    slot.type = hero.type;
+    slot.force = hero.force;
+    slot.gold = hero.gold;
+    slot.smell_speed = hero.smell_speed;
+    slot.researchspeed = hero.researchspeed;
+    slot.researchcost = hero.researchcost;
+    slot.digspeed = hero.digspeed;
+    slot.digcost = hero.digcost;
+    slot.digeffect = hero.digeffect;
+
+    save_slot_stats(game, slot);
+    game.save().write(slot.section, "digeffect", slot.digeffect);
+    game.save().write(slot.section, "type", slot.type);
+    save_slot_learning(game, slot);
+}
+
+} // namespace
+
+bool is_developer(const Game& game) {
+    return game.global.player_name == game.config.developer_profile;
+}
+
+void reset_profile(Game& game, int developer_levels) {
+    Profile& profile = game.global;
+    profile = {};
+    profile.tutorials.flags.fill(1);
+    for (const std::size_t flag : lessons_off)
+        profile.tutorials.flags[flag] = 0;
+    profile.tutorials.flags[lesson_shown_twice] = 2;
+    std::fill(profile.bonus.begin() + 1, profile.bonus.end(), true);
+
+    game.global.just_started = true;
+    if (is_developer(game))
+        equip_developer(game, developer_levels);
+}
+
+bool load_profile(Game& game) {
+    Globals& global = game.global;
+    global.player_name = game.storage.last_profile();
+    if (!game.storage.open_checked_save(global.player_name))
+        return false;
+
+    static_cast<Profile&>(global) = {};
+    load_slot(game, global.slot1, hero_type::jack);
+    load_slot(game, global.slot2, hero_type::anna);
+    load_progress(game.save(), global);
+    load_general(game.save(), global);
+    save_date(game);
+    global.rated_app = game.settings().whole("Settings", "variable2");
+    global.just_started = false;
+    return true;
+}
+
+void save_slot_learning(Game& game, const Hero_slot& slot) {
+    const auto write = [&](std::string_view key, const auto& value) { game.save().write(slot.section, key, value); };
+    write("learn", slot.learn);
+    write("learn_max", slot.learn_max);
+    write("reading", slot.reading);
+    write("reading1", slot.reading1);
+    write("reading2", slot.reading2);
+    for (const Skill_family& family : skill_families)
+        write(family.save_key, slot.*family.level);
+    write("force_max", slot.force_max);
+    write("gold_max", slot.gold_max);
+    write("water_max", slot.water_max);
+}
+
+void save_slot_stats(Game& game, const Hero_slot& slot) {
+    const auto write = [&](std::string_view key, double value) { game.save().write(slot.section, key, value); };
+    write("force", slot.force);
+    write("gold", slot.gold);
+    write("smell_speed", slot.smell_speed);
+    write("researchspeed", slot.researchspeed);
+    write("researchcost", slot.researchcost);
+    write("digspeed", slot.digspeed);
+    write("digcost", slot.digcost);
+}
+
+void save_special_skills(Game& game) {
+    for (const auto& [key, value] : special_skills)
+        game.save().write("General", key, game.global.*value);
+}
+
+void save_levels(Game& game) {
+    save_levels_passed(game);
+    for (int level = 1; level <= level_count; ++level)
+        game.save().write("Levels", numbered("points level ", level), game.global.level_points[level]);
+}
+
+void save_tutorials(Game& game) {
+    game.save().write("Tutorials", "intro_ship", game.global.introship);
+    for (std::size_t flag = 0; flag <= tutorial_count; ++flag)
+        game.save().write("Tutorials", numbered("tutorial ", flag), game.global.tutorials.flags[flag]);
+}
+
+void save_date(Game& game) {
+    const Date_time now = game.platform.device.now();
+    Ini& save = game.save();
+    save.write("General", "y", now.year);
+    save.write("General", "m", now.month);
+    save.write("General", "d", now.day);
+    save.write("General", "h", now.hour);
+    save.write("General", "mn", now.minute);
+}
+
+void give_starting_skills(Hero_slot& slot) {
+    for (const Skill_family& family : skill_families)
+        slot.*family.level = 0;
+    slot.digger = slot.apple = slot.amulet = 1;
+    const bool climber = slot.type == hero_type::jack || slot.type == hero_type::louis;
+    (climber ? slot.rocker : slot.swamp) = 1;
+}
+
+void write_first_save(Game& game) {
+    Ini& save = game.save();
+    save.write("General", "experience", game.global.experience);
+    save_special_skills(game);
+    save.write("General", "max_tries", game.global.max_tries);
+    save_date(game);
+    for (const Hero_slot* slot : {&game.global.slot1, &game.global.slot2}) {
+        save.write(slot->section, "force", slot->force);
+        save.write(slot->section, "type", slot->type);
+        save.write(slot->section, "fr", slot->frbar);
+        save_slot_learning(game, *slot);
+    }
+    save_tutorials(game);
+    save_levels(game);
+}
+
+void save_progress(Game& game, int points) {
+    Globals& global = game.global;
+    global.level_passed[global.level] = true;
+    global.level_points[global.level] = points;
+    global.experience = 0;
+    global.money_count = 0;
+    constexpr int last_deer_lesson_level = 8;
+    if (global.level > last_deer_lesson_level)
+        global.tutorials.clear(Lesson::deer);
+
+    for (const Unit& hero : game.world.all<Unit>())
+        carry_into_slot(game, hero);
+    save_levels(game);
+    save_tutorials(game);
+
+    Ini& save = game.save();
+    save.write("General", "experience", global.experience);
+    save.write("General", "ruby", global.ruby);
+    save.write("General", "money", global.money_count);
+    save_special_skills(game);
+    save.write("General", "pirate_level", global.pirate_level_start);
+    save.write("General", "shaman_anger", 0.0);
+    save_date(game);
+    save_bonus_slots(game);
+}
+
+void queue_level_analytics(Game& game, int rubies_carried, int super_amulet) {
+    Globals& global = game.global;
+    global.analize_que.push_back(
+        {"Level tries", numbered("Level ", global.level), static_cast<double>(global.level_try[global.level])});
+    const auto add = [&](std::string key, double value) {
+        global.analize_que.push_back({numbered("Properties level ", global.level), std::move(key), value});
+    };
+
+    add("Amulets", global.ruby);
+    add("Money", global.money_count);
+    add("Points", global.level_points[global.level]);
+    add("Full points", global.total_points());
+    add("Amulets here", rubies_carried);
+    constexpr int reported_kinds = 3;
+    if (super_amulet <= reported_kinds)
+        for (int kind = 1; kind <= reported_kinds; ++kind)
+            add(numbered("Super ", kind), kind == super_amulet);
+    add("Book_Shoes", global.shoes);
+    add("Book_Torches", global.torches);
+    add("Book_Gru help", global.signal);
+    add("Book_Sleep", global.tactician);
+    add("Book_Animal life", global.hyena_learned);
+    add("Book_Local help", global.culture);
+
+    // The service has names and an order of its own for the skills.
+    constexpr std::pair<const char*, int Hero_slot::*> skills[]{
+        {"digger", &Hero_slot::digger}, {"rock", &Hero_slot::rocker},   {"apple", &Hero_slot::apple},
+        {"swamp", &Hero_slot::swamp},   {"life", &Hero_slot::life},     {"river", &Hero_slot::river},
+        {"sport", &Hero_slot::sport},   {"krot", &Hero_slot::krot},     {"hunter", &Hero_slot::hunter},
+        {"search", &Hero_slot::search}, {"regen", &Hero_slot::regen},   {"shaman", &Hero_slot::shaman},
+        {"bee", &Hero_slot::bee},       {"amulet", &Hero_slot::amulet},
+    };
+    for (const auto& [name, level] : skills)
+        for (const Hero_slot* slot : {&global.slot1, &global.slot2})
+            add(std::string(slot->section) + " " + name, slot->*level);
+}
+
+} // namespace trail
