@@ -39,6 +39,7 @@ public:
     int show_art = 0; ///< the kind of the level's art piece; 0 for none, -1 once it is found
     /// Every order of taps that solves the stone puzzle, as "3.5.8.3".
     std::vector<std::string> mistery_list;
+    std::vector<Handle<Entity>> road_list; ///< the pressed road marks, oldest first
 
     // The pointer
 

@@ -4,6 +4,8 @@
 
 namespace trail {
 
+class Sandbomb;
+
 /// What all balloons share. One circles the room outside its edges until it has somewhere to go, and after that flies
 /// straight on out. Its position is its shadow on the ground; the body is drawn above.
 class Balloon : public Game_entity {
@@ -35,7 +37,7 @@ protected:
     void steer_around_room();
     void get_ready() { ready = true; }
     void load_bomb() { canshoot = true; }
-    class Sandbomb& drop_bomb();
+    Sandbomb& drop_bomb();
     void draw_shadow(Canvas& canvas, Vec2 radii) const;
 };
 

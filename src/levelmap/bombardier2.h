@@ -30,6 +30,8 @@ public:
     void expose(Fields& fields) override;
 
 private:
+    static constexpr int lesson_level = 6;
+
     void on_create() override;
     void step() override;
     void on_press() override { press_ = pointer(); }
@@ -40,7 +42,8 @@ private:
     bool in_balloon_bonus() const;
     bool demonstrating() const;
     void fly_to(Vec2 point);
-    bool come_to_edge(bool along_top_or_bottom, Rect allowed);
+    std::optional<double> come_to_edge(double side_margin, double top_margin, double bottom_margin);
+    void save_calls() const;
     void retarget_balloon();
     void advertise_signal() const;
     void reload_calls();

@@ -36,7 +36,6 @@ private:
     void set_up();
     void pop();
     void tread(Unit&) { pop_in(3); }
-    void make_way(Hidden_road& other);
     std::string save_key() const;
 
     Timer setting_up_{*this, &Hidden_road::set_up};

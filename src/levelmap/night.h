@@ -31,7 +31,10 @@ private:
     void day_complete();
     void send_morning_deer();
     void rebuild_mask();
+    void paint_mask();
     void look_for_deer();
+    bool torches_burn() const;
+    void draw_lamplight(Canvas& canvas) const;
     void draw_fireflies(Canvas& canvas) const;
 
     Image mask_;

@@ -13,6 +13,7 @@ class Unit;
 class Node final : public Game_entity, public Node_record {
 public:
     static constexpr int ring_frames = 30;
+    static constexpr double hold_reach = 20; ///< how far from its shape a long press counts
     /// The stones of the puzzle hide this long after the hero has left the researched zone.
     static constexpr int research_window = 10;
 
@@ -59,6 +60,16 @@ public:
     void expose(Fields& fields) override;
 
 private:
+    static constexpr int refresh_period = 80;
+    static constexpr int hint_light_period = 40;
+    // Frames of Node_spr.
+    static constexpr int plain_frame = 0;
+    static constexpr int rubies_frame = 3;
+    static constexpr int exit_frame = 4;
+    static constexpr int flowers_frame = 6;
+    static constexpr int light_frame = 7;
+    static constexpr int monkey_home_frame = 8;
+
     void on_create() override;
     void step() override;
     void set_up();
@@ -83,6 +94,7 @@ private:
     void draw_apple_tree(Canvas& canvas) const;
     void draw_exit(Canvas& canvas) const;
     void draw_neighbour_light(Canvas& canvas) const;
+    void draw_light(Canvas& canvas, const Unit& hero, double strength) const;
     void draw_own_light(Canvas& canvas, int period) const;
     void draw_ring(Canvas& canvas, int frames_left, Colour colour) const;
     void draw_question(Canvas& canvas) const;

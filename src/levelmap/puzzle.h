@@ -2,8 +2,6 @@
 
 #include "director/game_entity.h"
 
-#include <vector>
-
 namespace trail {
 
 /// A rune stone. Research on the relic's zone makes the stones appear; tapping the level's cycle of them in order, and
@@ -18,6 +16,7 @@ public:
     int img = 0; ///< the kind of the level's relic
 
     void draw(Canvas& canvas) override;
+    void draw_snapshot(Canvas& canvas) override { draw(canvas); }
     void expose(Fields& fields) override;
 
 private:
@@ -30,6 +29,7 @@ private:
     void set_up();
     void award();
 
+    double spin_ = 0;
     Timer setting_up_{*this, &Mistery_node::set_up};
     Timer awarding_{*this, &Mistery_node::award};
 };
@@ -44,6 +44,7 @@ public:
     void aim_again() { aiming_.start(1); }
 
     void draw(Canvas& canvas) override;
+    void draw_snapshot(Canvas& canvas) override { draw(canvas); }
     void expose(Fields& fields) override;
 
 private:

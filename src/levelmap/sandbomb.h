@@ -36,7 +36,7 @@ public:
 private:
     static constexpr int lifetime = 30;
 
-    void on_create() override { life_.start(lifetime); }
+    void on_create() override;
     void step() override;
     void on_animation_end() override { destroy(); }
 

@@ -6,6 +6,8 @@
 
 namespace trail {
 
+struct Level_definition;
+
 /// A way down the river, and where the logs go on from its end.
 struct Log_course {
     Path path;
@@ -35,7 +37,7 @@ public:
     int timber_number = 1000; ///< waves left on the main course
 
     /// Takes the courses of a level that has just been built, and spreads the first logs over them.
-    void open_rivers(const struct Level_definition& level);
+    void open_rivers(const Level_definition& level);
     /// A fruit has spoiled; the next comes a little later than usual.
     void delay_fruit() { laying_fruit_.start(150); }
 

@@ -2,8 +2,6 @@
 
 #include "director/game_entity.h"
 
-#include <vector>
-
 namespace trail {
 
 class Node;

@@ -1,0 +1,312 @@
+#include "levelmap/night.h"
+
+#include "assets/sprites/levelmap.h"
+#include "creatures/deer.h"
+#include "creatures/spawn.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/tutorial.h"
+#include "director/controller.h"
+#include "director/sound_control.h"
+#include "director/utility.h"
+#include "heroes/unit.h"
+#include "levelmap/node.h"
+
+#include <algorithm>
+
+namespace trail {
+namespace {
+
+constexpr double night_fade = 1.0 / 600;
+constexpr int mask_period = 6;
+constexpr Colour veil_colour = rgb(0x0a1240);
+constexpr double veil_strength = 0.65;
+
+constexpr double rain_fade = 0.0015;
+constexpr double deepest_gloom = 0.45;
+
+bool torches_lit(const Globals& global) {
+    return global.torches || global.temp_torches;
+}
+
+void draw_night_forest(Game& game, Canvas& canvas, double alpha = 1) {
+    canvas.tiled(sprites::Night_texture, game.world.bounds(), {.alpha = alpha});
+    canvas.image(game.director().dark_image, {}, {.alpha = alpha});
+}
+
+void warn_of_wet_torches(Game& game) {
+    const auto* dark = game.world.first<Dark_night>();
+    const auto* rain = game.world.first<Dark_rain>();
+    if (dark && dark->night && rain && rain->night && torches_lit(game.global))
+        show_tutorial(game, Lesson::rain_and_torch, {"rain and torch"});
+}
+
+} // namespace
+
+double darkness(Game& game) {
+    const auto* dark = game.world.first<Dark_night>();
+    return dark ? dark->alpha : 0;
+}
+
+double rain_gloom(Game& game) {
+    const auto* rain = game.world.first<Dark_rain>();
+    return rain ? rain->alpha : 0;
+}
+
+Dark_night::Dark_night() {
+    alpha = 0;
+    depth = depths::darkness;
+}
+
+void Dark_night::on_create() {
+    rebuilding_.start(mask_period);
+    looking_for_deer_.start(10);
+}
+
+void Dark_night::look_for_deer() {
+    oh_deers = any<Deer>();
+}
+
+void Dark_night::step() {
+    if (rest_ > 0) {
+        --rest_;
+        return;
+    }
+    if (night && !mask_.exists()) {
+        rest_ = 2;
+        create_night_mask();
+    }
+    if (night && alpha < 1) {
+        alpha += night_fade * game_speed();
+        if (at_least(alpha, 1))
+            night_complete();
+    } else if (!night && alpha > 0) {
+        alpha -= night_fade * game_speed();
+        if (at_most(alpha, 0))
+            day_complete();
+    }
+}
+
+void Dark_night::create_night_mask() {
+    mask_ = world().canvas.make_image(world().bounds().size());
+    // A mask lost in the dark would otherwise show the whole map until its next turn.
+    if (alpha > 0)
+        paint_mask();
+    warn_of_wet_torches(game());
+}
+
+void Dark_night::rebuild_mask() {
+    rebuilding_.start(mask_period);
+    if (alpha > 0 && mask_.exists())
+        paint_mask();
+}
+
+void Dark_night::paint_mask() {
+    Canvas& canvas = world().canvas;
+    canvas.draw_into(mask_, {}, [&] {
+        canvas.clear(colours::black);
+        draw_night_forest(game(), canvas);
+        canvas.blend = Blend::erase;
+        for (Unit_light& light : all<Unit_light>()) {
+            light.scale = torches_burn() ? 3 : 2;
+            light.draw_self(canvas);
+        }
+        canvas.blend = Blend::normal;
+    });
+}
+
+bool Dark_night::torches_burn() const {
+    return torches_lit(global()) && rain_gloom(game()) == 0;
+}
+
+void Dark_night::night_complete() {
+    alpha = 1;
+    evening = false;
+    if (global().bonus_playing) {
+        const std::string& bonus = director().mission_text;
+        if (bonus == "balloon bonus" && global().kills > 0)
+            open_dialog(game(), "balloon victory");
+        else if (bonus == "balloon bonus" || bonus == "pirate bonus")
+            show_loss_screen(game(), "time_over");
+    }
+    stop_music(game());
+    if (rain_gloom(game()) == 0)
+        show_hint_bubble(game(), Lesson::first_night, "first night");
+}
+
+void Dark_night::day_complete() {
+    alpha = 0;
+    evening = true;
+    mask_.free();
+    if (global().bonus_playing && director().mission_text == "vakuas bonus")
+        open_dialog(game(), "vakuas victory");
+    stop_music(game());
+    if (oh_deers)
+        send_morning_deer();
+}
+
+void Dark_night::send_morning_enemies() {
+    bool expected = false;
+    for (const Node& zone : all<Node>()) {
+        if (!zone.has_night_enemy)
+            continue;
+        expected = true;
+        for (const int id : zone.connects) {
+            const Node* entry = zone_of(game(), id);
+            if (entry && !is_in_room(world(), entry->position)) {
+                SPAWN_DAWN
+                break;
+            }
+        }
+    }
+    if (expected)
+        show_hint_bubble(game(), Lesson::morning_enemies, "morning enemies");
+}
+
+void Dark_night::send_morning_deer() {
+    for (const Node& entry : all<Node>()) {
+        if (is_in_room(world(), entry.position, 5))
+            continue;
+        for (const int id : entry.connects) {
+            if (zone_of(game(), id)) {
+                SPAWN_DEER
+                return;
+            }
+        }
+    }
+}
+
+void Dark_night::draw(Canvas& canvas) {
+    if (alpha <= 0)
+        return;
+    const double veil = alpha * veil_strength - rain_gloom(game());
+    if (!torches_burn() && veil > 0)
+        canvas.rectangle(view(), veil_colour, veil);
+    if (!mask_.exists())
+        create_night_mask();
+    if (!canvas.drawing())
+        return;
+    draw_lamplight(canvas);
+    canvas.image(mask_, {}, {.alpha = alpha});
+    canvas.stretched(sprites::Intro_glow_spr, view(), {.alpha = alpha});
+    draw_fireflies(canvas);
+}
+
+void Dark_night::draw_lamplight(Canvas& canvas) const {
+    constexpr Colour amber = rgb(0xff9a3c);
+    const double strength = torches_burn() ? 0.16 : 0.2;
+    canvas.blend = Blend::add;
+    for (const Unit_light& light : all<Unit_light>())
+        canvas.sprite(sprites::Glow_spr, light.position,
+                      {.scale = light.scale, .tint = amber, .alpha = strength * alpha * light.alpha});
+    canvas.blend = Blend::normal;
+}
+
+void Dark_night::draw_fireflies(Canvas& canvas) const {
+    constexpr double room_per_firefly = 24;
+    const Rect room = world().bounds();
+    const double time = static_cast<double>(world().frame()) / frames_per_second;
+    Random swarm(1); // the same homes in every frame
+    for (int i = 0; i < room.width / room_per_firefly; ++i) {
+        const Vec2 home = room.at(swarm.real(0, 1), swarm.real(0, 1));
+        const double phase = swarm.real(0, 100) + time * swarm.real(0.3, 0.7);
+        const Vec2 stray{14 * std::sin(phase), 9 * std::sin(1.7 * phase)};
+        const double glimmer = std::max(0.0, std::sin(2.3 * phase));
+        canvas.sprite(sprites::Firefly_spr, home + stray, {.alpha = glimmer * alpha * alpha});
+    }
+}
+
+void Dark_night::draw_snapshot(Canvas& canvas) {
+    if (alpha <= 0)
+        return;
+    if (!global().torches)
+        canvas.rectangle(view(), veil_colour, alpha * veil_strength);
+    canvas.image(mask_, {}, {.alpha = alpha});
+    if (alpha > 0.5)
+        draw_night_forest(game(), canvas);
+}
+
+void Dark_night::expose(Fields& fields) {
+    Game_entity::expose(fields);
+    fields.add("night", night);
+    fields.add("evening", evening);
+    fields.add("oh_deers", oh_deers);
+}
+
+Dark_rain::Dark_rain() {
+    alpha = 0;
+    depth = depths::darkness;
+}
+
+void Dark_rain::step() {
+    for (int streaks = streaks_due(); streaks > 0; --streaks)
+        create<Rain_part>({});
+    if (rest_ > 0) {
+        --rest_;
+    } else if (night) {
+        rest_ = 2; // the gloom gathers three times as slowly as it lifts
+        rain_torch_page();
+        alpha = std::min(alpha + rain_fade * game_speed(), deepest_gloom);
+    } else if (alpha > 0) {
+        alpha -= rain_fade * game_speed();
+        if (at_most(alpha, 0))
+            alpha = 0;
+    }
+}
+
+int Dark_rain::streaks_due() const {
+    if (alpha <= 0)
+        return 0;
+    if (below(alpha, 0.2))
+        return random().one_in(below(alpha, 0.1) ? 5 : 3) ? 1 : 0;
+    return below(alpha, 0.3) ? 1 : below(alpha, 0.4) ? 2 : 3;
+}
+
+void Dark_rain::rain_torch_page() {
+    warn_of_wet_torches(game());
+}
+
+void Dark_rain::draw(Canvas& canvas) {
+    if (alpha > 0)
+        canvas.tiled(sprites::Night_texture, view(), {.alpha = alpha});
+}
+
+void Dark_rain::draw_snapshot(Canvas& canvas) {
+    if (alpha > 0)
+        draw_night_forest(game(), canvas, alpha > 0.4 ? 1 : alpha);
+}
+
+void Dark_rain::expose(Fields& fields) {
+    Game_entity::expose(fields);
+    fields.add("night", night);
+}
+
+void Rain_part::on_create() {
+    const Rect sky = view().widened(32);
+    const double along = random().real(0, 1);
+    position = random().pick({sky.at(0, along), sky.at(1, along), sky.at(along, 0)});
+    Particle_type streak = effects().efrain1;
+    streak.direction = {direction_to(position, view().at(0.5, 0.875)) + random().real(-5, 5)};
+    effects().efrain.emit(streak, position);
+    destroy();
+}
+
+Unit_light::Unit_light(Unit& hero) : master(hero) {
+    sprite = sprites::Light_spr;
+    scale = 2;
+    visible = false;
+}
+
+void Unit_light::end_step() {
+    if (darkness(game()) < 0.05 && rain_gloom(game()) < 0.05)
+        return;
+    if (master) {
+        position = master->palm_hide > 0 ? master->palm_position : master->position;
+        alpha = master->alpha;
+    } else if (above(alpha, 0)) {
+        alpha -= 0.005;
+    } else {
+        destroy();
+    }
+}
+
+} // namespace trail

@@ -1,0 +1,53 @@
+#include "levelmap/zone_overlays.h"
+
+#include "assets/sprites/dialogs.h"
+#include "assets/sprites/levelmap.h"
+#include "director/controller.h"
+#include "director/utility.h"
+#include "levelmap/node.h"
+
+namespace trail {
+
+Node_art_showing::Node_art_showing(Node& zone, Colour digit_tint) : master(zone), color(digit_tint) {
+    depth = depths::word_burst;
+}
+
+void Node_art_showing::draw(Canvas& canvas) {
+    constexpr Vec2 coin_offset{0, -0.079167 * view_height};
+    constexpr Vec2 digit_offset{0.035 * view_width, 1};
+    if (!master || !master->discovered)
+        return;
+    Node& zone = *master;
+    if (zone.art_image > 0 && zone.gold == 0 && global().super_amulet == 0) {
+        advance_phase(zone.art_sin, 0.06);
+        canvas.sprite(sprites::Art_spr, zone.position + coin_offset,
+                      {.frame = zone.art_image - 1, .scale = {0.5 * std::sin(zone.art_sin), 0.5}});
+    }
+    if (zone.ruby_dist >= 0)
+        canvas.sprite(sprites::Score_spr, zone.position + digit_offset,
+                      {.frame = zone.ruby_dist, .scale = 0.5, .tint = color});
+}
+
+Road_press::Road_press() {
+    sprite = sprites::Hidden_road_spr;
+    tint = colours::red;
+    alpha = 0;
+    depth = depths::landmark;
+}
+
+void Road_press::on_release() {
+    constexpr std::size_t most_pressed = 2;
+    if (area().distance_to(pointer()) > 10)
+        return;
+    auto& pressed = director().road_list;
+    std::erase_if(pressed, [this](const Handle<Entity>& mark) { return !mark || mark.is(*this); });
+    alpha = alpha > 0 ? 0 : 0.3;
+    if (alpha > 0)
+        pressed.emplace_back(*this);
+    if (pressed.size() > most_pressed) {
+        pressed.front()->alpha = 0;
+        pressed.erase(pressed.begin());
+    }
+}
+
+} // namespace trail
