@@ -14,7 +14,7 @@ BeeHome::BeeHome() {
 
 void BeeHome::hatch() {
     if (has_bee && type == "bees")
-        SPAWN_BEE
+        spawn_bee(game(), *this);
 }
 
 void BeeHome::draw(Canvas& canvas) {

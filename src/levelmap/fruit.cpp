@@ -6,15 +6,21 @@
 #include <algorithm>
 
 namespace trail {
+namespace {
+
+constexpr double fruit_size = 1.2;
+
+} // namespace
 
 Fruit_cell::Fruit_cell() {
     mask = sprites::Fruit_lay_spr;
+    scale = fruit_size;
     visible = false;
 }
 
 Fruit_lay::Fruit_lay() {
     sprite = sprites::Fruit_lay_spr;
-    scale = 1.2;
+    scale = fruit_size;
     alpha = 0;
     depth = depths::pickup;
 }

@@ -7,7 +7,6 @@
 #include "dialogs/tutorial.h"
 #include "director/controller.h"
 #include "director/sound_control.h"
-#include "director/utility.h"
 #include "heroes/unit.h"
 #include "levelmap/node.h"
 
@@ -141,7 +140,7 @@ void Dark_night::day_complete() {
         open_dialog(game(), "vakuas victory");
     stop_music(game());
     if (oh_deers)
-        send_morning_deer();
+        spawn_morning_deer(game());
 }
 
 void Dark_night::send_morning_enemies() {
@@ -150,29 +149,10 @@ void Dark_night::send_morning_enemies() {
         if (!zone.has_night_enemy)
             continue;
         expected = true;
-        for (const int id : zone.connects) {
-            const Node* entry = zone_of(game(), id);
-            if (entry && !is_in_room(world(), entry->position)) {
-                SPAWN_DAWN
-                break;
-            }
-        }
+        spawn_morning_enemy(game(), zone);
     }
     if (expected)
         show_hint_bubble(game(), Lesson::morning_enemies, "morning enemies");
-}
-
-void Dark_night::send_morning_deer() {
-    for (const Node& entry : all<Node>()) {
-        if (is_in_room(world(), entry.position, 5))
-            continue;
-        for (const int id : entry.connects) {
-            if (zone_of(game(), id)) {
-                SPAWN_DEER
-                return;
-            }
-        }
-    }
 }
 
 void Dark_night::draw(Canvas& canvas) {

@@ -29,7 +29,6 @@ private:
     void step() override;
     void night_complete();
     void day_complete();
-    void send_morning_deer();
     void rebuild_mask();
     void paint_mask();
     void look_for_deer();

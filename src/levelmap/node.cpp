@@ -104,7 +104,7 @@ void Node::restore_earlier_tries() {
 void Node::spawn_inhabitants() {
     if (has_unit)
         create<Unit>(position, node_id);
-    SPAWN_ZONE
+    spawn_zone_creatures(game(), *this);
 }
 
 void Node::refresh() {

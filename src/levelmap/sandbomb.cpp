@@ -14,15 +14,6 @@ namespace {
 
 constexpr double blast_radius = 33;
 
-/// Stuns and weakens a hero or a creature. True when that is the end of it.
-template <class Victim>
-bool wound(Game& game, Victim& victim, int damage) {
-    force_loss_label(game, victim.position + inscript_offset, damage).dir = 180;
-    victim.shock = seconds(6);
-    victim.force -= damage;
-    return victim.force < 0;
-}
-
 } // namespace
 
 Sandbomb::Sandbomb() {
@@ -70,11 +61,7 @@ bool Sandbomb::hit_predators() {
         if (!reaches(predator))
             continue;
         hit = true;
-        CALM_HYENA
-        if (wound(game(), predator, force)) {
-            predator.count_bomb_kill();
-            predator.destroy();
-        }
+        predator.hit_by_bomb(force);
     }
     return hit;
 }
@@ -85,16 +72,21 @@ bool Sandbomb::hit_crocodiles() {
         if (crocodile.moving || !reaches(crocodile))
             continue;
         hit = true;
-        if (wound(game(), crocodile, force))
-            crocodile.destroy();
+        crocodile.hit_by_bomb(force);
     }
     return hit;
 }
 
 void Sandbomb::hit_heroes_and_deer() {
-    for (Unit& hero : all<Unit>())
-        if (!hero.hidden && reaches(hero) && wound(game(), hero, force))
+    for (Unit& hero : all<Unit>()) {
+        if (hero.hidden || !reaches(hero))
+            continue;
+        force_loss_label(game(), hero.position + inscript_offset, force).dir = 180;
+        hero.shock = seconds(6);
+        hero.force -= force;
+        if (hero.force < 0)
             hero.destroy();
+    }
     for (Deer& deer : all<Deer>())
         if (!deer.is<Monkey>() && reaches(deer))
             deer.destroy();

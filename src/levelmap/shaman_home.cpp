@@ -82,7 +82,7 @@ void ShamanHome::hold_islander() {
     auto* guest = world().touching<Vakuas>(area_at(near_node->position));
     if (guest && !guest->moving) {
         good_shaman_time += 660;
-        HOLD_VAKUAS
+        guest->delay_departure(seconds(60));
     }
 }
 
