@@ -1,6 +1,5 @@
 #include "levelmap/backdrop.h"
 
-#include "assets/sounds.h"
 #include "director/controller.h"
 #include "director/sound_control.h"
 #include "levelmap/landscape.h"
@@ -9,9 +8,8 @@ namespace trail {
 
 void build_backdrop(Game& game) {
     Controller& director = game.director();
-    const Sound tunes[] = {sounds::Level_music1, sounds::Level_music2, sounds::Level_music3};
     stop_music(game);
-    director.music = tunes[game.global.level % 3];
+    director.music = level_tune(5 + game.global.level % 3);
 
     Canvas& canvas = game.world.canvas;
     const Rect room = game.world.bounds();
