@@ -1,7 +1,7 @@
 """Balloons and their sand bombs. A balloon's origin is its basket."""
 import math
 
-from kit.drawing import INK, at, fill, form, glow, group, line, new_id, oval, smooth, sprite, text
+from kit.drawing import INK, at, clip, fill, glow, group, line, new_id, oval, smooth, sprite, text
 from kit.interface import inked, slab
 from kit.sheet import box, centred, declare
 
@@ -9,26 +9,28 @@ BALLOON_AREA = (-40, -76, 80, 86)
 
 
 def pilot(facing):
-    """Captain Bruno's head over the basket's edge: facing is -1 to 1, or None from behind."""
-    head = inked(oval(0, 66, 10, 10), "#f0b488" if facing is not None else "#8a5028", outline=4)
-    cap = inked("M-11 63 C-12 50 12 50 11 63 Q0 59 -11 63Z", "#7c4426", outline=4)
+    """Captain Bruno looks over the basket's edge: facing is -1 to 1, or None from behind."""
     if facing is None:
-        return head + cap
-    goggles = "".join(form(oval(x, 60, 3.6, 3.2), "#a6ebf8", pen=1.2) for x in (-4, 4))
-    moustache = fill("M0 68 Q-6 66 -10 71 Q-4 74 0 71 Q4 74 10 71 Q6 66 0 68Z", "#5e3020")
-    return head + cap + at(4 * facing, 0, goggles + moustache)
+        return inked("M-13 76 C-18 48 18 48 13 76Z", "#9c5e34", line("M-14 64Q0 60 14 64", "#40202e", 3), outline=4)
+    return at(3 * facing, 66, sprite("captain-head", outline=10), 0.36, 8 * facing)
 
 
-def balloon(facing, streamer):
+def balloon(streamer):
     """The pennant on top streams away from where the balloon is going."""
     pennant = inked(f"M0 -90 Q{streamer * 0.5} -94 {streamer} -84 Q{streamer * 0.5} -80 0 -76Z", "#ffcf2e", outline=5)
-    return at(0, 0, at(0, -86, line("M0 -66V-90", INK, 4) + pennant + pilot(facing) + sprite("balloon", outline=5.5)), 0.4)
+    return line("M0 -66V-90", INK, 4) + pennant + sprite("balloon", outline=5.5)
 
 
-def recoloured(body, hue, saturation):
+def repainted(hue, saturation):
+    """The same balloon with an envelope of other colours."""
     name = new_id()
-    return (f'<filter id="{name}"><feColorMatrix type="hueRotate" values="{hue}"/>'
-            f'<feColorMatrix type="saturate" values="{saturation}"/></filter>' + group(body, filter=f"url(#{name})"))
+    paint = (f'<filter id="{name}"><feColorMatrix type="hueRotate" values="{hue}"/>'
+             f'<feColorMatrix type="saturate" values="{saturation}"/></filter>')
+    return balloon(-36) + paint + clip("M-70 -70H70V44H-70Z", group(balloon(-36), filter=f"url(#{name})"))
+
+
+def aloft(drawing):
+    return at(0, -34, drawing, 0.4)
 
 
 def gauge(tenths):
@@ -48,9 +50,10 @@ def target():
 
 
 # Flying east, north, west and south.
-declare("Bombardier2_spr", [balloon(1, -36), balloon(None, -18), balloon(-1, 36), balloon(0, -18)], BALLOON_AREA)
-declare("Bombardier_spr", recoloured(balloon(1, -36), 110, 1), BALLOON_AREA)
-declare("Evil_bombardier_spr", recoloured(balloon(1, -36), 270, 0.5) + at(0, -42, sprite("skull"), 0.5), BALLOON_AREA)
+declare("Bombardier2_spr", [aloft(balloon(streamer) + pilot(facing))
+                            for facing, streamer in ((1, -36), (None, -18), (-1, 36), (0, -18))], BALLOON_AREA)
+declare("Bombardier_spr", aloft(repainted(110, 0.8)), BALLOON_AREA)
+declare("Evil_bombardier_spr", aloft(repainted(270, 0.6) + at(0, -20, sprite("skull"), 1.2)), BALLOON_AREA)
 declare("Ground_shadow_spr", glow(0, 0, 20, 10, "#000000", 1, 0.7), centred(40, 20))
 declare("Sandbomb_spr", at(0, 0, sprite("sandbag", outline=6), 0.45), centred(32, 24), box(-8, -8, 16, 16))
 declare("Fr_bar", [inked(slab(-16, -4, 32, 8, 3), "#5e3420", pen=0.5, outline=2)] + [gauge(tenths) for tenths in range(11)],

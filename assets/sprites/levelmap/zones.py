@@ -2,8 +2,7 @@
 import math
 from random import Random
 
-from kit.drawing import (SHADOW, at, blob, clip, fill, form, glow, graded, group, line, oval, polyline, ring, sprite,
-                         text)
+from kit.drawing import SHADOW, at, blob, clip, fill, form, glow, graded, group, line, oval, polyline, ring, sprite
 from kit.interface import inked, slab
 from kit.scenery import RAMPS, flower, rosette, tuft
 from kit.sheet import centred, circle, declare
@@ -99,7 +98,8 @@ declare("Unit_arrow_spr", [at(0, 0, sprite("arrow", tint=colour, outline=5.5), 1
 
 def question_mark(phase):
     lift, tilt = 3 * math.sin(math.tau * phase), 10 * math.cos(math.tau * phase)
-    return at(0, lift, text(0, 0, "?", 44, "#ffd83a", fat=0.1), turn=tilt)
+    hook = "M-14 -9 C-16 -29 16 -29 15 -10 C14 -1 4 -1 4 7 L-4 7 C-5 -5 6 -5 6 -11 C6 -18 -6 -18 -6 -9Z"
+    return at(0, lift, inked(hook, "#ffd83a", outline=5) + inked(oval(0, 18, 4.8, 4.8), "#ffd83a", outline=5), turn=tilt)
 
 
 declare("Question_spr", [question_mark(i / 8) for i in range(8)], centred(48, 64))
