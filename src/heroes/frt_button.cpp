@@ -1,6 +1,7 @@
 #include "heroes/frt_button.h"
 
 #include "assets/sprites/heroes.h"
+#include "assets/sprites/levelmap.h"
 #include "dialogs/tutorial.h"
 #include "heroes/unit.h"
 #include "levelmap/node.h"
@@ -37,7 +38,7 @@ void Frt_button::on_release() {
 }
 
 void Frt_button::draw(Canvas& canvas) {
-    constexpr int gauge = 1, first_segment = 2, segment_count = 5, fruit = 7;
+    constexpr int gauge = 1, first_segment = 2, segment_count = 5;
 
     const Unit* hero = first<Unit>();
     if (!hero || !hero->moving)
@@ -48,7 +49,7 @@ void Frt_button::draw(Canvas& canvas) {
     const int segments = std::min(hero->frbar * segment_count / hero->fr_max, segment_count);
     for (int segment = 0; segment < segments; ++segment)
         canvas.sprite(sprite, position, {.frame = first_segment + segment, .tint = hero->traits().charge_colour});
-    canvas.sprite(sprite, position, {.frame = fruit});
+    canvas.sprite(sprites::Fruit_spr, position, {.alpha = hero->frbar > 0 ? 1 : 0.45});
 
     if (global().level == fruit_lesson_level && global().tutorials.pending(Lesson::fruit_shot_arrow))
         arrow_.draw(canvas, position, 60);

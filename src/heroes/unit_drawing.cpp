@@ -133,7 +133,7 @@ void Unit::draw_walking(Canvas& canvas, Vec2 at) const {
 
 double Unit::leap_height() const {
     const auto whole = static_cast<std::size_t>(stride_);
-    return run_scale * std::lerp(leap_heights[whole], leap_heights[(whole + 1) % leap_length], stride_ - whole);
+    return std::lerp(leap_heights[whole], leap_heights[(whole + 1) % leap_length], stride_ - whole);
 }
 
 void Unit::draw_fruit_in_reach(Canvas& canvas) {
