@@ -6,8 +6,6 @@
 namespace trail {
 
 class Hyena;
-class Unit;
-class Unit_light;
 
 /// The eyes of a predator, shining through the night. They fade inside a hero's light, where the beast itself shows.
 class Enemy_eyes final : public Game_entity {
@@ -20,12 +18,12 @@ public:
     void sit_on(const Picture& picture) { head_ = picture; }
 
     void draw(Canvas& canvas) override;
+    void draw_snapshot(Canvas&) override {}
 
 private:
     void begin_step() override;
     void end_step() override;
-    void fade_in_lights();
-    void follow_master();
+    double visibility() const;
 
     double night_alpha_ = 0;
     Picture head_;
@@ -42,7 +40,7 @@ public:
     void draw_snapshot(Canvas&) override {}
 
 private:
-    void scare(Unit& hero);
+    void scare_within(double radius);
 };
 
 } // namespace trail

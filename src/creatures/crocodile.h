@@ -40,6 +40,7 @@ private:
     void on_create() override;
     void on_destroy() override;
     void step() override;
+    void end_step() override;
 
     std::vector<int> seats() const;
     void touch_zone(Node& zone);
@@ -50,11 +51,10 @@ private:
     void surface();
     void bite(Deer& deer);
     Picture pose() const;
-    void draw_body(Canvas& canvas, const Picture& picture) const;
 
     std::optional<Path> course_;
     bool backward_ = false;
-    int facing_ = 1;
+    double heading_ = 0; ///< of its picture, which turns gently with the course
     double shock_img_ = 0;
     Snore_sign snore_;
     Handle<Enemy_eyes> eyes_;

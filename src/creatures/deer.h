@@ -36,8 +36,8 @@ public:
     void draw_snapshot(Canvas& canvas) override;
 
 protected:
-    static constexpr double word_height = 20; ///< of its cries, above it
     static constexpr double stay_scale = 0.8;
+    static constexpr int meal_frames = 300;
 
     void on_create() override;
     void on_destroy() override;
@@ -56,11 +56,13 @@ protected:
     virtual Picture pose() const;
 
     void begin_meal();
-    void resize(double size);
     void give_way(Walker& other);
     void bounce_off(const Entity& other);
-    void advance_hop(double step);
-    void draw_meal_bar(Canvas& canvas, Vec2 at) const;
+    void advance_hop(double step) { hop_ = hop_ + step > Hop::phases - 1 ? 0 : hop_ + step; }
+    /// Draws the shadow, the body, and how far a meal has got.
+    void draw_body(Canvas& canvas, const Picture& picture) const;
+    /// The frames that its meal has lasted.
+    int meal_time() const { return meal_frames - grazing_.left(); }
 
     double hop_ = 0;
 

@@ -5,6 +5,15 @@
 namespace trail {
 
 class Canvas;
+class Entity;
+
+/// How long a fight, a spore cloud or a bomb stuns a predator.
+inline constexpr int stun_frames = 180;
+
+/// Changes the size of a creature, and keeps the way it faces.
+void resize(Entity& creature, double size);
+/// Mirrors a creature so that it faces the way it moves.
+void face_motion(Entity& creature);
 
 /// One animation of a predator, with the matching frames of its eyes as they shine in the dark.
 struct Figure {
@@ -25,6 +34,7 @@ struct Hop {
 
     int phase = 0;
 
+    /// `gait` counts phases.
     explicit Hop(double gait) : phase(static_cast<int>(gait) % phases) {}
     bool airborne() const { return phase >= 1 && phase <= 4; }
     /// Lifts the picture, or presses it down for the landing.

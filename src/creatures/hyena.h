@@ -57,7 +57,7 @@ public:
     int difficulty = 0;
     double water = 10;
 
-    void parse_route() { read_order("999"); }
+    void parse_route() { read_order(route_mark); }
 
     /// Whether it is of a kind that follows scent.
     bool hunts() const;
@@ -81,7 +81,7 @@ public:
     void draw_snapshot(Canvas& canvas) override;
 
 protected:
-    static constexpr double word_height = 20; ///< of its cries, above it
+    static constexpr std::string_view route_mark = "999"; ///< the `order` while it follows `route`
 
     explicit Hyena(const Breed& breed);
 
@@ -99,9 +99,8 @@ protected:
     /// It has come to stand and its doze has just begun.
     bool about_to_doze() const { return !moving && planning_.running() && !moving_on_.running(); }
     virtual double speed_on_arrival() const { return walkspeed; }
-    void add_howl_ring();
 
-    /// How it looks now, apart from its gait.
+    /// How it looks now, before its leap lifts it off the ground.
     virtual Picture pose() const;
     /// Draws the shadow and the body, and puts the night eyes on its head.
     void draw_body(Canvas& canvas, const Picture& picture);
@@ -119,7 +118,7 @@ protected:
     Timer moving_on_{*this, &Hyena::move_on};
 
 private:
-    static constexpr int stun_frames = 180;
+    static constexpr int howl_frames = 60;
     static constexpr double stay_scale = 1;
     static constexpr double run_scale = 0.8;
     /// It keeps to zones at least this far inside the room.
@@ -128,7 +127,6 @@ private:
     // hyena.cpp
     void walk();
     void arrive(const Node& zone);
-    void resize(double size);
     void swim(River& water);
     void resume_walking_speed() { sp = walkspeed; }
     void lay_scent();
@@ -158,16 +156,16 @@ private:
     void flee_howl(Unit_howl& wave);
     void breathe_spores(Frrt& cloud);
     void count_bomb_kill();
-    bool last_of_its_kind() const;
 
     // hyena_drawing.cpp
     void draw_route_preview(Canvas& canvas, Colour colour) const;
-    void draw_anger(Canvas& canvas, const Picture& picture) const;
+    int roads_previewed() const;
 
     std::optional<Figure> howl_figure_;
     Handle<Enemy_eyes> eyes_;
     Snore_sign snore_;
     double shock_img_ = 0;
+    int last_loss_ = 0; ///< of a fight, until it has been shown
 
     Timer fight_mark_{*this}; ///< while it runs a fight takes no more force
     Timer first_scent_{*this, &Hyena::lay_scent};

@@ -44,6 +44,7 @@ private:
     void start_chatter(int priority);
     void chatter();
     void draw_ruby(Canvas& canvas, Vec2 at, double tilt) const;
+    double sway_offset() const { return 7 * std::sin(sway_ / 4); }
 
     bool ate_ = false;     ///< has stopped for apples, and not touched a zone without any since
     int unit_collide_ = 0; ///< frames for which heroes are left alone

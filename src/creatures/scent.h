@@ -61,6 +61,7 @@ private:
     virtual int leads_to(const Walker& hunter) const = 0;
     bool inert() const;
     void sense();
+    void touch_creatures(const Area& stretch);
 
     Timer sensing_{*this, &Scent::sense};
 };
@@ -72,13 +73,11 @@ public:
 
 private:
     void on_create() override;
-    void step() override;
     void start() override;
     void spread() override;
     int leads_to(const Walker&) const override { return node_id; }
 
     int delay_;
-    std::vector<bool> at_water_; ///< for each ray
 };
 
 /// The scent of a walker on a road. It rides with him, one ray ahead and one behind, and ends where he enters water.

@@ -23,12 +23,15 @@ private:
     void on_create() override;
     void choose_zones() override;
     void move_on() override;
+    Picture pose() const override;
 
     std::optional<Route_list> way_to(const Unit& hero) const;
     void seize(Unit& hero);
     void shout();
+    void advance_stride();
 
     double stride_ = 0;
+    bool other_foot_ = false;
     double word_angle_ = 0;
     Timer second_shout_{*this, &Vakuas::shout};
 };

@@ -10,7 +10,6 @@ public:
     Wolf();
 
 private:
-    void on_create() override;
     void step() override;
     int doze_frames() override { return 240; }
 };

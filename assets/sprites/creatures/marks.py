@@ -2,7 +2,7 @@
 import math
 import random
 
-from kit.drawing import at, blob, blur, fill, glow, group, line, oval, polyline
+from kit.drawing import INK, at, blob, blur, fill, form, glow, group, line, oval, polyline, sprite, text
 from kit.sheet import centred, circle, declare
 
 
@@ -29,6 +29,22 @@ def howl_ring(radius=30):
             + line(front(radius - 3.6, 0.25), "#dce8ff", 0.45, 0.7) + line(front(radius - 6, 0.2), "#dce8ff", 0.3, 0.45))
 
 
+def paw_print():
+    """Its toes point right."""
+    pads = "M-3.4 -2.4 Q-1.4 -3 0.4 0 Q-1.4 3 -3.4 2.4 Q-4.6 0 -3.4 -2.4Z" + "".join(
+        oval(x, y, 1.3, 0.95) for x, y in ((1.1, -3), (2.9, -1.15), (2.9, 1.15), (1.1, 3)))
+    return line(pads, "#fff6dc", 1.5) + fill(pads, "#4a3844")
+
+
+def discount_tag(factor):
+    """A price tag: how many times as many rubies a pack now holds."""
+    tag = "M-30 0 L-19 -15 L33 -15 Q37 -15 37 -11 L37 11 Q37 15 33 15 L-19 15Z"
+    return at(0, 0, line(tag, INK, 4) + form(tag, "#f6bc44") + at(-16, 0, sprite("ruby"), 0.45)
+              + text(15, 0, f"×{factor}", 16), turn=-8)
+
+
+declare("Paw_print_spr", paw_print(), centred(12), zoom=4)
+declare("Discount_icon_spr", [discount_tag(factor) for factor in (1.5, 2, 2.5)], centred(84, 48))
 declare("Dust_spr", [dust(frame) for frame in range(4)], (-32, -4, 64, 42))
 declare("Enemy_howl_ring_spr", howl_ring(), centred(64), zoom=8)
 declare("Creature_shadow_spr", glow(0, 0, 25, 6, "#4e2418", 0.55, 0.45), centred(52, 14))

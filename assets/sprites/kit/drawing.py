@@ -9,6 +9,7 @@ Conventions of the SVG files (a sprite is a top-level <g id="...">):
   data-joint="x"  the group turns about its own origin by pose["x"] degrees.
   <use href="#arm" data-skin="#fac092">  inserts a drawing and fills in its {skin}.
                   data-side="far" also darkens it.
+                  data-part="eye" lets pose["eye"] name another drawing to insert.
 """
 import colorsys
 import itertools
@@ -221,7 +222,7 @@ def _draw(node, pose, slots, outline):
     turn, dx, dy = move if isinstance(move, tuple) else (move, 0, 0)
     attrs["transform"] = f"{attrs.get('transform', '')} translate({dx:.2f} {dy:.2f}) rotate({turn:.2f})".strip()
     slots = {**slots, **data}
-    children = [DRAWINGS[attrs.pop("href")[1:]]] if tag == "use" else list(node)
+    children = [DRAWINGS[pose.get(data.get("part"), attrs.pop("href")[1:])]] if tag == "use" else list(node)
     layers = []
     for i, child in enumerate(children):
         if child.get("class") == "f":

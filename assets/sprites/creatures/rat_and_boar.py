@@ -1,0 +1,44 @@
+"""The rat and the boar, who keep to their own rounds."""
+import math
+import random
+
+from _rig import AREA, Model, cycle, dazed, declare_predator, gallop, shining_eyes
+from kit.drawing import blob, fill, group
+from kit.sheet import declare
+
+RAT = Model("rat", 0.27)
+BOAR = Model("boar", 0.29)
+
+
+def twitching(phase):
+    return {"head": -5 * math.sin(phase) + 3 * math.sin(3 * phase), "ear": 10 * math.sin(2 * phase),
+            "trail": 14 * math.cos(phase), "fore-near": -28 * max(0, math.sin(phase)),
+            "low-fore-near": 60 * max(0, math.sin(phase))}
+
+
+def breathing(frame):
+    """Frame 1 is all breathed out and 4 all in: the head comes up and a forefoot paws the ground."""
+    full = (frame - 1) / 3
+    return {"body": (-3 * full, 0, -1.5 * full), "head": 7 - 14 * full, "ear": -12 + 20 * full,
+            "fore-near": -34 * max(0, full), "low-fore-near": 70 * max(0, full), "hind-near": 3 * full}
+
+
+def steam(frame):
+    """The snort that leaves the boar's snout."""
+    rng = random.Random(frame)
+    puffs = "".join(fill(blob(rng, x + 3 * frame, y + rise * frame, size + frame * 0.7, size * 0.8 + frame * 0.6, 9, 0.2), "#ffffff")
+                    for x, y, rise, size in ((27, 1, 1.4, 2.4), (28, -3, -1.2, 2), (25, 3, 1.8, 1.4)))
+    return group(puffs, opacity=0.95 - 0.22 * frame)
+
+
+RAT_EYES = shining_eyes("#ff7ad0", 16)
+declare_predator("Rat_spr", RAT, [twitching(phase) for phase in cycle(8)], RAT_EYES)
+declare_predator("Rat_run_spr", RAT, [{**gallop(frame), "trail": -40 + 14 * math.sin(phase)}
+                                      for frame, phase in enumerate(cycle(8))], RAT_EYES)
+declare_predator("Rat_stunned_spr", RAT, [dazed(phase, 4) for phase in cycle(6)], RAT_EYES)
+
+BOAR_EYES = shining_eyes("#ff3820", 15)
+declare_predator("Boar_spr", BOAR, [breathing(frame) for frame in range(5)], BOAR_EYES)
+declare_predator("Boar_run_spr", BOAR, [{**gallop(frame, 0.55), "head": 12} for frame in range(8)], BOAR_EYES)
+declare_predator("Boar_stunned_spr", BOAR, [dazed(phase, 5) for phase in cycle(6)], BOAR_EYES)
+declare("Steam_spr", [steam(frame) for frame in range(3)], AREA)
