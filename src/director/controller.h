@@ -74,8 +74,8 @@ public:
 
     /// The address of a page of the web service, such as "help".
     std::string service_url(std::string_view path) const;
-    /// Asks the web service and reads its answer when it comes. Returns the request's id.
-    int send_request(std::string_view path);
+    /// Asks the web service, with the detail as a last segment, and reads its answer when it comes. Returns its id.
+    int send_request(std::string_view path, std::string_view detail = {});
     /// Also works while the director is frozen, so that no reward is lost behind a dialog.
     void read_answer(const Web_answer& answer);
 

@@ -110,8 +110,9 @@ std::string Controller::service_url(std::string_view path) const {
                 "/");
 }
 
-int Controller::send_request(std::string_view path) {
-    return requests_.emplace_back(game().platform.web.get(service_url(path)));
+int Controller::send_request(std::string_view path, std::string_view detail) {
+    const std::string url = service_url(path) + (detail.empty() ? "" : "/" + percent_encode(detail));
+    return requests_.emplace_back(game().platform.web.get(url));
 }
 
 void Controller::read_answer(const Web_answer& answer) {

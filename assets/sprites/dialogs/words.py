@@ -2,6 +2,7 @@
 import math
 import random
 
+from dialogs._parts import BOLT
 from kit.drawing import INK, SHADOW, at, blob, fill, form, graded, group, lighter, line, polyline, smooth, sprite, text
 from kit.interface import inked, slab
 from kit.sheet import centred, declare
@@ -78,8 +79,6 @@ SNORE = "".join(at(x, y, line(ZED, INK, 3 / size) + fill(ZED, "#ffffff"), size, 
                 for x, y, size, turn in ((-9, 7, 0.48, -14), (-1, 2, 0.66, 6), (9, -6, 0.9, -8)))
 CROSS = "M-7 -6 Q0 0 7 6 M7 -7 Q0 -1 -6 7"
 declare("Zword_spr", [SNORE, line(CROSS, INK, 6.4) + line(CROSS, "#ffffff", 3.4)], centred(40), zoom=3)
-
-BOLT = "M2.5 -10 L-6.5 1.5 L-1 2 L-3 10.5 L6.5 -2 L1 -2.5Z"
 
 
 def force_change(words, colour):

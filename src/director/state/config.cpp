@@ -15,6 +15,7 @@ Config read_config(const Files& files) {
 
     Config config;
     take("site_url", config.site_url);
+    take("maker_url", config.maker_url);
     take("developer_profile", config.developer_profile);
     take("developer_digits", config.developer_digits);
     take("pirate_code", config.pirate_code);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "director/game_entity.h"
+
+namespace trail {
+
+/// A hint that does not stop the game. It stays at its place on the screen until it is tapped. The captions of the
+/// comic are such bubbles too, and their tap moves the comic on.
+class Tutor_box_unfreeze final : public Game_entity {
+public:
+    explicit Tutor_box_unfreeze(std::string page_key);
+
+    const std::string page;
+
+    void draw(Canvas& canvas) override;
+    void expose(Fields& fields) override;
+
+private:
+    void on_create() override;
+    void on_release() override;
+    void step() override;
+
+    std::string text_key_;
+    Vec2 place_;
+    bool tapped_ = false;
+    double glow_phase_ = 0;
+};
+
+} // namespace trail

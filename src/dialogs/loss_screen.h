@@ -1,0 +1,50 @@
+#pragma once
+
+#include "dialogs/dialog_button.h"
+
+namespace trail {
+
+/// The end of a lost level. An iris closes on the scene, a big monkey laughs at the player until his own banana gets
+/// him, and then the level can be tried again or left. After the first try only the end of the cartoon is played.
+class Big_monkey final : public Button_box {
+public:
+    explicit Big_monkey(std::string_view kind);
+
+    void press_dialog_button(Slot slot) override;
+    void close_box() override;
+
+    void draw(Canvas& canvas) override;
+    void draw_snapshot(Canvas& canvas) override;
+    void expose(Fields& fields) override;
+
+private:
+    void on_create() override;
+    void on_destroy() override;
+
+    void freeze();
+    void act();
+    void retry();
+    void leave() { game().go_to(Room::Global_map); }
+
+    void advance();
+    void close_iris();
+    void laugh();
+    void play_shot();
+    void show_result();
+    void draw_cartoon(Canvas& canvas) const;
+
+    int phase_ = 0;
+    double circle_scale_ = 18;
+    double fade_ = 0;
+    double img_ = 7.01;
+    int img_dir_ = 1;
+    std::string text_;
+    Slot action_ = Slot::no;
+
+    Timer freezing_{*this, &Big_monkey::freeze};
+    Timer acting_{*this, &Big_monkey::act};
+    Timer retrying_{*this, &Big_monkey::retry};
+    Timer leaving_{*this, &Big_monkey::leave};
+};
+
+} // namespace trail

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "director/game_entity.h"
+
+namespace trail {
+
+/// How one kind of overlay freezes the scene. Entities are named by type, with the types that extend it; whatever is
+/// not named is missing from the picture.
+struct Freeze_plan {
+    using Types = std::vector<std::string_view>;
+
+    bool shows_menu = true;
+    bool rebuilds_ground = true;
+    std::vector<Types> layers; ///< from the back to the front
+    Types awake;               ///< what goes on running besides the overlay
+};
+
+namespace freeze_plans {
+extern const Freeze_plan dialog, victory, tutorial, loss_screen, offer;
+}
+
+/// Something that stops the game: it draws the scene once into a still picture, shows that behind itself and puts
+/// everything else to sleep until it closes.
+class Overlay : public Game_entity {
+public:
+    std::string type;
+    bool ready = false; ///< the scene has been frozen
+
+    /// Wakes the scene again.
+    virtual void close_box();
+    void close_and_destroy();
+
+    void expose(Fields& fields) override;
+
+protected:
+    void freeze_scene(const Freeze_plan& plan);
+    bool picture_lost() const { return ready && !picture_.exists(); }
+    void draw_frozen_scene(Canvas& canvas) const;
+    /// Wakes the entities of the named type and tells whether there are any.
+    bool wake(std::string_view type_name) const;
+
+    void on_room_end() override { picture_.free(); }
+
+private:
+    void draw_backdrop(Canvas& canvas) const;
+    std::vector<Game_entity*> visible_of_type(std::string_view type_name) const;
+
+    Image picture_;
+};
+
+} // namespace trail

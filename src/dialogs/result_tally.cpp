@@ -1,0 +1,300 @@
+#include "dialogs/result_tally.h"
+
+#include "assets/fonts.h"
+#include "assets/sounds.h"
+#include "assets/sprites/creatures.h"
+#include "assets/sprites/dialogs.h"
+#include "assets/sprites/heroes.h"
+#include "assets/sprites/levelmap.h"
+#include "dialogs/labels.h"
+#include "dialogs/lettering.h"
+#include "dialogs/message_box.h"
+#include "dialogs/result_tokens.h"
+#include "director/controller.h"
+#include "director/utility.h"
+#include "heroes/unit.h"
+#include "runtime/fields.h"
+
+#include <algorithm>
+
+namespace trail {
+
+namespace places = result_places;
+
+namespace {
+
+constexpr int loss_penalty = 50;
+constexpr int relic_points = 3;
+constexpr int term_frames = 45;
+
+// The phases between these are empty, and take a frame each.
+constexpr int ruby_phase = 2;
+constexpr int loss_phase = 6;
+constexpr int relic_phase = 7;
+constexpr int kills_phase = 8;
+constexpr int total_phase = 10;
+
+struct Kill_kind {
+    std::string_view key; ///< in the save's section "Kills"
+    int weight;
+    Sprite picture;
+};
+
+const std::array<Kill_kind, 6> kill_reads{{
+    {"hyena", 2, sprites::Dust_spr},
+    {"rat", 1, sprites::Dust_spr},
+    {"boar", 2, sprites::Dust_spr},
+    {"wolf", 3, sprites::Dust_spr},
+    {"vakuas", 3, sprites::Dust_spr},
+    {"red_vakuas", 3, sprites::Dust_spr},
+}};
+
+int rubies_for_relic(int kind) {
+    return kind + 2;
+}
+
+Colour colour_of_tries(int tries) {
+    if (tries == 1 || tries == 2)
+        return colours::lime;
+    return tries >= 3 && tries <= 5 ? colours::yellow : colours::red;
+}
+
+constexpr double heading_scale = 0.8;
+constexpr double figure_width = 30;
+
+} // namespace
+
+Result_tally::Result_tally(MessageBox& box) : box_(box) {
+    Globals& global = game().global;
+    ruby_points_ = game().director().ruby_points;
+    full_points_ = global.total_points();
+    other_points_ = full_points_ - global.level_points[global.level];
+    sel_bonus_ = global.next_bonus_slot();
+
+    points = ruby_points_ + game().director().deer_points + (global.max_tries < 10 ? tries_term() : 0);
+    take_rubies_and_losses();
+    relic_found = global.super_amulet;
+    if (relic_found > 0) {
+        points += relic_points;
+        ruby_minus += rubies_for_relic(relic_found);
+    }
+    for (std::size_t kind = 0; kind < kill_reads.size(); ++kind)
+        points += kill_reads[kind].weight * kills_of(kind);
+    points = std::max(points, 0);
+    global.ruby += ruby_minus;
+}
+
+void Result_tally::take_rubies_and_losses() {
+    Globals& global = game().global;
+    for (Unit& hero : game().world.all<Unit>()) {
+        global.slot(hero.type == global.slot1.type ? 1 : 2).gold = hero.gold;
+        rubies_carried += std::exchange(hero.gold, 0);
+        if (hero.death) {
+            points -= loss_penalty;
+            fallen_hero_ = hero.type;
+        }
+    }
+    ruby_minus = rubies_carried;
+}
+
+Game& Result_tally::game() const {
+    return box_.game();
+}
+
+Vec2 Result_tally::in_room(Vec2 place) const {
+    return game().world.view.origin() + place;
+}
+
+int Result_tally::tries() const {
+    return game().global.level_try[game().global.level];
+}
+
+int Result_tally::tries_term() const {
+    return std::max(1, game().global.max_tries - tries());
+}
+
+int Result_tally::kills_of(std::size_t kind) const {
+    return game().save().whole("Kills", kill_reads[kind].key);
+}
+
+bool Result_tally::reaches_bonus() const {
+    return full_points_ + points >= bonus_point_need[static_cast<std::size_t>(sel_bonus_)];
+}
+
+void Result_tally::deal_tokens() {
+    constexpr double coin_pitch = 28;
+    World& world = game().world;
+    const Globals& global = game().global;
+
+    const int coins = global.level_passed[global.level] ? 0 : global.max_tries - tries();
+    for (int coin = 0; coin < coins; ++coin)
+        world.create<Money>(in_room(places::coins) + Vec2{coin_pitch * ((coins - 1) / 2.0 - coin) - 5, 0}, box_);
+    if (Money* first = world.first<Money>())
+        first->launch_token();
+    if (global.slot1.type == hero_type::jack)
+        world.create<Jack_day>(in_room(places::portrait)).launch_token();
+    world.create<Pts_add_obj>(try_figure_place(), box_, tries_term(), colour_of_tries(tries()));
+}
+
+void Result_tally::pop_counter() const {
+    game().world.create<Point_add_obj>(in_room(places::counter), pts, 2, colours::gold);
+}
+
+void Result_tally::advance() {
+    if (ruby_frame > 0)
+        ruby_frame = ruby_frame + 0.2 > 7.7 ? 0 : ruby_frame + 0.2;
+    advance_phase(relic_spin_, 0.06);
+
+    if (!countdown || total_sent_)
+        return;
+    if (count_time_ == 0)
+        count_time_ = start_phase() ? term_frames : 1;
+    if (count_down(count_time_))
+        ++countphase_;
+}
+
+bool Result_tally::start_phase() {
+    switch (countphase_) {
+    case ruby_phase: return show_rubies();
+    case loss_phase: return show_loss();
+    case relic_phase: return show_relic();
+    case kills_phase: return show_kills();
+    case total_phase: send_total(); return true;
+    default: return false;
+    }
+}
+
+bool Result_tally::show_rubies() {
+    if (ruby_points_ == 0)
+        return false;
+    const Vec2 from = in_room(places::carried_ruby);
+    if (rubies_carried > 0)
+        game().world.create<Ruby_add_obj>(from, box_, rubies_carried);
+    game().world.create<Pts_add_obj>(from, box_, rubies_carried * ruby_one_point, colours::lime);
+    game().global.slot1.gold = game().global.slot2.gold = 0;
+    return true;
+}
+
+bool Result_tally::show_loss() {
+    if (!fallen_hero_)
+        return false;
+    pts -= loss_penalty;
+    box_.adopt(float_label(game(), in_room(places::coins) + Vec2{-20, 15},
+                           {.spr = sprites::Unit_button_spr, .img = *fallen_hero_, .unsize = true}));
+    game().world.audio.play(sounds::Goldminus_sound, 10);
+    pop_counter();
+    return true;
+}
+
+bool Result_tally::show_relic() {
+    const int kind = std::exchange(game().global.super_amulet, 0);
+    if (kind == 0)
+        return false;
+    pts += relic_points;
+    game().world.create<Super_amulet_add>(in_room(places::relic), box_, rubies_for_relic(kind), kind);
+    game().world.audio.play(sounds::Gold_sound, 10);
+    pop_counter();
+    return true;
+}
+
+bool Result_tally::show_kills() {
+    while (kill_read_ < kill_reads.size() && kills_of(kill_read_) <= 0)
+        ++kill_read_;
+    if (kill_read_ == kill_reads.size())
+        return false;
+
+    const int count = kills_of(kill_read_);
+    const Kill_kind& kind = kill_reads[kill_read_++];
+    box_.adopt(float_label(
+        game(), in_room(places::coins) + Vec2{0, 32},
+        {.text = count > 1 ? std::to_string(count) : "", .spr = kind.picture, .img = 1, .extrasize = true}));
+    game().world.create<Pts_add_obj>(box_.position, box_, kind.weight * count, colours::lime);
+    --countphase_; // The phase comes round again for the next kind.
+    return true;
+}
+
+void Result_tally::send_total() {
+    const int total = std::max(std::exchange(pts, 0), 0);
+    box_.bring_ok_in(20);
+    game().world.create<Point_add_obj2>(in_room(places::counter), box_, total, other_points_ + total);
+    total_sent_ = true;
+}
+
+const std::string& Result_tally::try_inscription() const {
+    const int variant = tries() <= 1 ? 1 : tries() <= 4 ? 2 : 3;
+    return game().texts["Inscription passed try " + std::to_string(variant)];
+}
+
+Vec2 Result_tally::try_figure_place() const {
+    return in_room(places::heading) - Vec2{fonts::Font_button.width(try_inscription()) * heading_scale / 2 + 2, 0};
+}
+
+void Result_tally::draw(Canvas& canvas) {
+    draw_heading(canvas);
+    if (const int relic = game().global.super_amulet; relic > 0)
+        canvas.sprite(sprites::Art_spr, in_room(places::relic),
+                      {.frame = relic - 1, .scale = {std::sin(relic_spin_), 1}});
+    draw_counter(canvas);
+
+    Bonus_gauge dial = gauge();
+    if (dial.reached())
+        celebrate(dial);
+    dial.draw(canvas, in_room(places::gauge));
+}
+
+void Result_tally::draw_snapshot(Canvas& canvas) const {
+    draw_heading(canvas);
+    draw_counter(canvas);
+    gauge().draw(canvas, in_room(places::gauge));
+}
+
+void Result_tally::draw_heading(Canvas& canvas) const {
+    draw_digits(canvas, tries(), try_figure_place(), {.scale = 1.1, .tint = colours::cream});
+    draw_fitted_line(canvas, try_inscription(),
+                     Rect::around(in_room(places::heading) + Vec2{figure_width / 2, 0}, {180, 18}),
+                     {.font = fonts::Font_button, .colour = colours::script, .scale = heading_scale});
+}
+
+void Result_tally::draw_counter(Canvas& canvas) const {
+    const Vec2 at = in_room(places::counter);
+    canvas.sprite(sprites::Counter_spr, at);
+    if (Point_add_obj::covers(game().world, at))
+        return;
+    // Once the total has left for the gauge, the level's points stay to be read.
+    draw_digits(canvas, total_sent_ ? points : pts, at, {.scale = 0.9, .tint = colours::gold});
+}
+
+Bonus_gauge Result_tally::gauge() const {
+    const Point_add_obj2* carrier = game().world.first<Point_add_obj2>();
+    const int arrived = total_sent_ ? points - (carrier ? carrier->value : 0) : 0;
+    return {.progress = other_points_ + arrived,
+            .slot = sel_bonus_,
+            .number_hidden = Point_add_obj::covers(game().world, in_room(places::gauge))};
+}
+
+void Result_tally::celebrate(Bonus_gauge& gauge) {
+    World& world = game().world;
+    const Vec2 at = in_room(places::gauge);
+
+    gauge.shake = {world.random.real(0.95, 1.05), world.random.real(0.9, 1.1)};
+    if (world.random.one_in(2))
+        game().effects.reward_burst(at + Vec2{0, 15}, 1);
+    if (!std::exchange(happy_playing_, true))
+        world.audio.loop(sounds::Happy_music, 10);
+    Hop::advance(marker_step_);
+    gauge.marker_hop = Hop::at(marker_step_);
+    if (!world.any<Popup_word>())
+        box_.adopt(word_burst(game(), at + Bonus_gauge::marker_offset + Vec2{72, 0}, Word::bonus));
+}
+
+void Result_tally::expose(Fields& fields) const {
+    fields.show("points", points);
+    fields.show("pts", pts);
+    fields.show("ruby_minus", ruby_minus);
+    fields.show("full_points", full_points_);
+    fields.show("sel_bonus", sel_bonus_);
+    fields.show("countdown", countdown);
+    fields.show("countphase", countphase_);
+}
+
+} // namespace trail

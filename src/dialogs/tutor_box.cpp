@@ -1,0 +1,194 @@
+#include "dialogs/tutor_box.h"
+
+#include "assets/fonts.h"
+#include "assets/sprites/dialogs.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/lettering.h"
+#include "dialogs/message_box.h"
+#include "dialogs/tutorial.h"
+#include "director/controller.h"
+#include "director/sound_control.h"
+#include "heroes/speed_up_obj.h"
+#include "heroes/unit.h"
+#include "levelmap/backdrop.h"
+#include "runtime/fields.h"
+#include "runtime/strings.h"
+
+#include <algorithm>
+
+namespace trail {
+
+namespace {
+
+constexpr int blink_frames = 15;
+constexpr Vec2 tap_reach{0.125 * view_width, 0.167 * view_height};
+constexpr Vec2 closing_label_offset{0, 180};
+constexpr double closing_label_reach = 30;
+
+/// A page of advice that leads to its book.
+struct Library_link {
+    std::string_view page;
+    std::string_view book;
+    double scroll_speed;
+};
+
+constexpr std::array<Library_link, 11> library_links{{
+    {"ads research", "search 1", -1000},
+    {"ads shaman", "shaman 1", -1000},
+    {"ads underground", "krot 1", -600},
+    {"ads honey", "bee 3", -600},
+    {"ads bees", "bee 1", -600},
+    {"ads local help", "common 3", -300},
+    {"ads fr", "common 5", -300},
+    {"ads balloon", "common 2", -300},
+    {"ads amulet", "amulet 2", -90},
+    {"ads barrier rock", "rock 3", -8},
+    {"ads barrier swamp", "swamp 3", -8},
+}};
+
+const Library_link* link_of(std::string_view page) {
+    const auto found = std::ranges::find(library_links, page, &Library_link::page);
+    return found == library_links.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+Tutor_box_freeze::Tutor_box_freeze(std::vector<std::string> pages, int hint_slot)
+    : images(std::move(pages)), hint(hint_slot) {
+    alpha = 0;
+    depth = depths::tutorial;
+}
+
+void Tutor_box_freeze::on_create() {
+    reset_game_speed(game());
+    if (room() == Room::Level_room)
+        level_hints_.assign(director().level_hints.begin(), director().level_hints.end());
+    opening_.start(10);
+    blinking_.start(blink_frames);
+    advice_check_.start(1);
+}
+
+void Tutor_box_freeze::yield_if_advice() {
+    if (contains(page(), "ads") && (world().count<Tutor_box_freeze>() > 1 || dialog_open(game())))
+        destroy();
+}
+
+void Tutor_box_freeze::blink() {
+    arrow_ = !arrow_;
+    blinking_.start(blink_frames);
+}
+
+void Tutor_box_freeze::open() {
+    for (MessageBox& dialog : all<MessageBox>())
+        dialog.freeze_again_in(2);
+    stop_sounds(game());
+    if (const Unit* hero = first<Unit>())
+        unit_type_ = hero->type;
+    freeze_scene(freeze_plans::tutorial);
+    show_page();
+}
+
+void Tutor_box_freeze::resume() {
+    // A box that the dialog caught before its own freeze has no page to come back to yet.
+    if (!ready)
+        return;
+    if (room() == Room::Level_room && !global().back_image.exists())
+        build_backdrop(game());
+    world().deactivate_all_but(*this);
+}
+
+void Tutor_box_freeze::show_page() {
+    const std::string key = "Tutorial " + page();
+    text_ = game().texts.has(key) ? text_of(key) : page();
+    tap_point_ = view().size() / 2;
+    draw_closing_ = link_of(page()) != nullptr;
+}
+
+void Tutor_box_freeze::end_step() {
+    position = view().origin();
+    if (picture_lost())
+        freeze_scene(freeze_plans::tutorial);
+}
+
+void Tutor_box_freeze::on_release() {
+    if (Rect::around(tap_point(), tap_reach).contains(pointer())) {
+        game().vibrate();
+        turn_page();
+    } else if (draw_closing_ && std::abs(pointer().y - (tap_point() + closing_label_offset).y) < closing_label_reach) {
+        close_and_destroy();
+    }
+}
+
+void Tutor_box_freeze::turn_page() {
+    if (page_number_ + 1 < images.size()) {
+        ++page_number_;
+        show_page();
+        return;
+    }
+    close_box();
+    act_on_closing();
+    destroy();
+}
+
+void Tutor_box_freeze::act_on_closing() {
+    if (page() == "ads torch") {
+        global().temp_torches = true;
+    } else if (page() == "final" || page() == "continue") {
+        game().go_to(Room::Menu);
+    } else if (const Library_link* link = link_of(page())) {
+        global().skill_inert = link->scroll_speed;
+        global().skill_book = link->book;
+        open_library_behind_dialog(game());
+    }
+}
+
+void Tutor_box_freeze::on_key_press(Key key) {
+    const std::string_view question = room() == Room::Global_map ? "to_menu" : "to_global";
+    if ((key == Key::back || key == key_of('M')) && !dialog_open(game(), question))
+        open_dialog(game(), question);
+}
+
+void Tutor_box_freeze::draw(Canvas& canvas) {
+    alpha = std::min(alpha + 0.05, 1.0);
+    if (!ready)
+        return;
+    draw_frozen_scene(canvas);
+    canvas.sprite(sprites::Speech_box_spr, tap_point());
+    draw_fitted(canvas, text_, Rect::around(tap_point(), {120, 80}),
+                {.font = fonts::Font_text, .colour = colours::white});
+    if (draw_closing_)
+        draw_fitted_line(canvas, text_of("Button close"), Rect::around(tap_point() + closing_label_offset, {120, 20}),
+                         {.font = fonts::Font_button, .colour = colours::silver, .outline = colours::ink});
+}
+
+void Tutor_box_freeze::expose(Fields& fields) {
+    Overlay::expose(fields);
+    fields.show("page", page());
+    fields.show("position", static_cast<int>(page_number_));
+    fields.show("tap_x", tap_point().x);
+    fields.show("tap_y", tap_point().y);
+    fields.show("draw_closing", draw_closing_);
+}
+
+void show_tutorial(Game& game, std::initializer_list<std::string> pages) {
+    if (pages.size() > 0)
+        game.world.create<Tutor_box_freeze>(game.world.view.origin(), pages);
+}
+
+bool show_tutorial(Game& game, Lesson lesson, std::initializer_list<std::string> pages) {
+    const bool due = game.global.tutorials.take(lesson);
+    if (due)
+        show_tutorial(game, pages);
+    return due;
+}
+
+void show_hint_page(Game& game, int slot) {
+    const std::string page = "art" + std::to_string(game.global.level) + (slot == 1 ? "" : "_" + std::to_string(slot));
+    game.world.create<Tutor_box_freeze>(game.world.view.origin(), std::vector{page}, slot);
+}
+
+bool tutorial_open(Game& game) {
+    return game.world.any<Tutor_box_freeze>();
+}
+
+} // namespace trail

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dialogs/overlay.h"
+
+namespace trail {
+
+/// The modal teacher. Ten frames after it is asked for it stops the game and shows its pages, a tap for each. Closing
+/// a page of advice may lead on to the library.
+class Tutor_box_freeze final : public Overlay {
+public:
+    /// `hint_slot` is the hint icon that opened a picture page.
+    explicit Tutor_box_freeze(std::vector<std::string> pages, int hint_slot = 0);
+
+    const std::vector<std::string> images;
+    const int hint;
+
+    const std::string& page() const { return images[page_number_]; }
+    /// Where a tap turns the page, in the room.
+    Vec2 tap_point() const { return view().origin() + tap_point_; }
+    /// A dialog is opening above: the page takes the scene back as soon as it wakes.
+    void resume_after_dialog() { resuming_.start(1); }
+
+    void draw(Canvas& canvas) override;
+    void expose(Fields& fields) override;
+
+private:
+    void on_create() override;
+    void on_release() override;
+    void on_key_press(Key key) override;
+    void end_step() override;
+
+    void yield_if_advice();
+    void open();
+    void resume();
+    void blink();
+    void show_page();
+    void turn_page();
+    void act_on_closing();
+
+    std::size_t page_number_ = 0;
+    std::vector<int> level_hints_; ///< by slot, as the director had them
+    int unit_type_ = hero_type::none;
+    bool arrow_ = false;
+
+    // The page shown, in view units.
+    std::string text_;
+    Vec2 tap_point_{10000, 1000};
+    bool draw_closing_ = false;
+
+    Timer opening_{*this, &Tutor_box_freeze::open};
+    Timer resuming_{*this, &Tutor_box_freeze::resume};
+    Timer blinking_{*this, &Tutor_box_freeze::blink};
+    Timer advice_check_{*this, &Tutor_box_freeze::yield_if_advice};
+};
+
+} // namespace trail

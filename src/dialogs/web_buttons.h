@@ -1,0 +1,67 @@
+#pragma once
+
+#include "director/game_entity.h"
+
+namespace trail {
+
+/// The frames of `Round_button_spr`.
+namespace round_button {
+inline constexpr int friends = 0;
+inline constexpr int chart = 1;
+inline constexpr int hourglass = 2;
+} // namespace round_button
+
+/// Counts the visit and opens the game's bonus page in the browser.
+void visit_bonus_page(Game& game);
+
+/// The share button in the corner of the world map, there from level 12 on.
+class Code_button final : public Game_entity {
+public:
+    void draw(Canvas& canvas) override;
+    void draw_snapshot(Canvas& canvas) override;
+
+private:
+    void on_create() override;
+    void on_press() override;
+    void end_step() override;
+
+    double glint_ = 0;
+};
+
+/// The link to the maker's web page. It wobbles now and then.
+class FBinvite final : public Game_entity {
+public:
+    void draw(Canvas& canvas) override;
+
+private:
+    void on_create() override;
+    void on_press() override;
+    void start_wobble();
+
+    bool wobbles_ = false;
+    Timer wobble_{*this, &FBinvite::start_wobble};
+};
+
+/// Logs in to the social network, or posts there.
+class Face_button final : public Game_entity {
+public:
+    Face_button();
+
+    void draw(Canvas& canvas) override;
+
+private:
+    void on_press() override;
+};
+
+/// Stands in for the back key on the world map, where the device has none.
+class Gmap_menu_button final : public Game_entity {
+public:
+    void draw(Canvas& canvas) override;
+
+private:
+    void on_create() override;
+    void on_release() override;
+    void end_step() override;
+};
+
+} // namespace trail
