@@ -41,12 +41,12 @@ struct Kill_kind {
 };
 
 const std::array<Kill_kind, 6> kill_reads{{
-    {"hyena", 2, sprites::Dust_spr},
-    {"rat", 1, sprites::Dust_spr},
-    {"boar", 2, sprites::Dust_spr},
-    {"wolf", 3, sprites::Dust_spr},
-    {"vakuas", 3, sprites::Dust_spr},
-    {"red_vakuas", 3, sprites::Dust_spr},
+    {"hyena", 2, sprites::Hyena_spr},
+    {"rat", 1, sprites::Rat_spr},
+    {"boar", 2, sprites::Boar_spr},
+    {"wolf", 3, sprites::Wolf_spr},
+    {"vakuas", 3, sprites::Vakuas_spr},
+    {"red_vakuas", 3, sprites::Red_vakuas_spr},
 }};
 
 int rubies_for_relic(int kind) {
