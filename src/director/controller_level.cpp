@@ -8,6 +8,7 @@
 #include "levelmap/level_room.h"
 #include "levelmap/node.h"
 #include "levelmap/rubies.h"
+#include "levels/hint_icons.h"
 #include "levels/level_file.h"
 #include "runtime/strings.h"
 
@@ -19,12 +20,8 @@ constexpr int briefing_delay = 13;
 constexpr int bonus_briefing_delay = 6;
 
 const std::map<int, std::string> first_try_pages{
-    {1, "piranha"}, {2, "2_1"}, {3, "3_1"}, {7, "collide_hyena"}, {10, "time to dig"}, {13, "shaman home"},
-    {15, "5_2"}, {17, "5_1"}, {24, "20_1"}, {25, "boar"}, {37, "monkey"}};
-
-// The frame of Ruby_hint_spr in the first and the second hint slot, by level.
-const std::map<int, int> first_hint_frames{{10, 0}, {11, 0}, {12, 1}, {13, 4}, {14, 0}, {15, 3}, {16, 1}, {17, 2}, {18, 12}, {19, 6}, {20, 1}, {21, 4}, {22, 0}, {23, 2}, {24, 13}, {25, 1}, {26, 12}, {28, 1}, {29, 0}, {30, 1}, {31, 0}, {32, 4}, {33, 0}, {34, 4}, {35, 1}, {36, 17}, {38, 18}, {39, 5}, {40, 4}, {41, 1}, {42, 4}, {45, 0}, {46, 22}, {47, 1}, {48, 13}, {49, 4}, {50, 1}, {91, 4}, {92, 1}, {93, 1}, {94, 1}, {95, 0}, {96, 1}, {98, 4}, {99, 0}};
-const std::map<int, int> second_hint_frames{{20, 13}, {21, 2}, {25, 15}, {28, 2}, {29, 16}, {31, 18}, {32, 12}, {33, 9}, {34, 14}, {36, 8}, {40, 19}, {41, 5}, {42, 20}, {45, 21}, {47, 23}, {49, 11}, {98, 2}, {99, 12}};
+    {1, "piranha"}, {2, "2_1"},  {3, "3_1"},   {7, "collide_hyena"}, {10, "time to dig"}, {13, "shaman home"},
+    {15, "5_2"},    {17, "5_1"}, {24, "20_1"}, {25, "boar"},         {37, "monkey"}};
 
 std::string level_folder(const Game& game) {
     return game.platform.content_folder + "/levels";
@@ -181,11 +178,8 @@ void Controller::fill_hint_icons() {
     for (const Node& zone : all<Node>()) {
         if (zone.art_image > 0 && show_art != -1)
             show_art = zone.art_image;
-        if (zone.hint_image != 1 && zone.hint_image != 2)
-            continue;
-        const auto& frames = zone.hint_image == 1 ? first_hint_frames : second_hint_frames;
-        if (const auto frame = frames.find(global().level); frame != frames.end())
-            level_hints[static_cast<std::size_t>(zone.hint_image)] = frame->second;
+        if (const std::optional<int> frame = hint_frame(global().level, zone.hint_image))
+            level_hints[static_cast<std::size_t>(zone.hint_image)] = *frame;
     }
 }
 
