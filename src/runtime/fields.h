@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -9,7 +10,7 @@ namespace trail {
 /// The named values of an entity or of the globals, as the test driver reads and arranges them.
 class Fields {
 public:
-    using Place = std::variant<bool*, int*, double*, std::string*, std::vector<int>*>;
+    using Place = std::variant<bool*, int*, double*, std::string*, std::vector<int>*, std::span<int>, std::span<bool>>;
     using Value = std::variant<bool, int, double, std::string, std::vector<int>>;
     struct Field {
         std::string name;
@@ -20,6 +21,11 @@ public:
     template <class T>
     void add(std::string name, T& place) {
         add_place(std::move(name), &place);
+    }
+    /// A table of a fixed length.
+    template <class T>
+    void add_table(std::string name, std::span<T> table) {
+        add_place(std::move(name), table);
     }
     /// A value that can only be read.
     void show(std::string name, Value value);

@@ -68,20 +68,29 @@ Json read(const Fields::Field& field) {
         field.content);
 }
 
+template <class T>
+void assign(T* target, const Json& value) {
+    // Flags and numbers may stand for each other.
+    if constexpr (std::is_arithmetic_v<T>)
+        *target = static_cast<T>(value.is_boolean() ? value.get<bool>() : std::clamp(value.get<double>(), -1e9, 1e9));
+    else
+        *target = value.get<T>();
+}
+
+/// A shorter array sets only the first entries.
+template <class T>
+void assign(std::span<T> table, const Json& values) {
+    if (!values.is_array() || values.size() > table.size())
+        throw std::invalid_argument("an array of up to " + std::to_string(table.size()) + " values is needed");
+    for (std::size_t i = 0; i < values.size(); ++i)
+        assign(&table[i], values[i]);
+}
+
 void write(const Fields::Field& field, const Json& value) {
     const auto* place = std::get_if<Fields::Place>(&field.content);
     if (!place)
         throw std::invalid_argument(field.name + " can only be read");
-    std::visit(
-        [&]<class T>(T* target) {
-            // Flags and numbers may stand for each other.
-            if constexpr (std::is_arithmetic_v<T>)
-                *target =
-                    static_cast<T>(value.is_boolean() ? value.get<bool>() : std::clamp(value.get<double>(), -1e9, 1e9));
-            else
-                *target = value.get<T>();
-        },
-        *place);
+    std::visit([&](auto target) { assign(target, value); }, *place);
 }
 
 template <class Owner>

@@ -52,15 +52,16 @@ PIN = "M0 5 C-5 -1 -18 -4 -18 -18 C-18 -42 18 -42 18 -18 C18 -4 5 -1 0 5Z"
 
 def marker(rim, sky):
     window = oval(0, -17.5, 14.5, 14.5)
-    return glow(0, -16, 25, 26, SHADOW, 0.5, 0.6) + inked(PIN, rim) + graded(window, *sky) + line(window, "#5e3014", 1)
+    pin = inked(PIN, rim) + graded(window, *sky) + line(window, "#5e3014", 1)
+    return glow(0, -15, 25, 26, SHADOW, 0.5, 0.6) + at(0, 2, pin)
 
 
 def small_balloon(stripe, cloth):
     envelope = "M0 -14 C13 -14 12 -2 3.5 4 H-3.5 C-12 -2 -13 -14 0 -14Z"
     gores = fill("M0 -14C5 -11 4 -2 1.2 4H-1.2C-4 -2 -5 -11 0 -14ZM-12 -14H-3C-9 -10 -7 -2 -3 4H-12Z"
                  "M12 -14H3C9 -10 7 -2 3 4H12Z", stripe)
-    return (line("M-3 4L-2.4 8M3 4L2.4 8", INK, 0.9) + inked(envelope, cloth, gores, 0.4, 1.8)
-            + inked(slab(-3.2, 7, 6.4, 4.2, 1.2), "#c8843c", pen=0.4, outline=1.6))
+    basket = line("M-3 4L-2.4 8M3 4L2.4 8", INK, 0.9) + inked(slab(-3.2, 7, 6.4, 4.2, 1.2), "#c8843c", pen=0.4, outline=1.6)
+    return at(0, 1.4, basket + inked(envelope, cloth, gores, 0.4, 1.8), 0.92)
 
 
 # The second frames are for a balloon that cannot be called now.

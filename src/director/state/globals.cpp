@@ -39,18 +39,14 @@ void expose_slot(Fields& fields, Hero_slot& slot, const std::string& number) {
         add(family.save_key, slot.*family.level);
 }
 
-void show_list(Fields& fields, std::string name, const auto& list) {
-    fields.show(std::move(name), std::vector<int>(list.begin(), list.end()));
-}
-
 void expose_profile(Fields& fields, Profile& profile) {
     expose_slot(fields, profile.slot1, "1");
     expose_slot(fields, profile.slot2, "2");
-    show_list(fields, "level_passed", profile.level_passed.numbered());
-    show_list(fields, "level_try", profile.level_try.numbered());
-    show_list(fields, "level_points", profile.level_points.numbered());
-    show_list(fields, "bonus", profile.bonus);
-    show_list(fields, "tutorials", profile.tutorials.flags);
+    fields.add_table("level_passed", profile.level_passed.numbered());
+    fields.add_table("level_try", profile.level_try.numbered());
+    fields.add_table("level_points", profile.level_points.numbered());
+    fields.add_table("bonus", std::span<bool>(profile.bonus));
+    fields.add_table("tutorials", std::span<int>(profile.tutorials.flags));
     fields.add("introship", profile.introship);
     fields.add("max_tries", profile.max_tries);
     fields.add("pirate_level_start", profile.pirate_level_start);

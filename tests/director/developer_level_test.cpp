@@ -1,0 +1,104 @@
+#include "dialogs/dialogs.h"
+#include "director/developer_level.h"
+#include "heroes/unit.h"
+#include "levelmap/terrain.h"
+#include "support/level_test.h"
+#include "support/scratch_folder.h"
+
+namespace trail {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+constexpr std::string_view small_level = R"(lines='100;100A240;240A300;300A240;240';
+line_count=2;
+time_x=900;
+night_time=700;
+with(create(100,240,Node)){
+node_id=0;
+has_unit=1;
+gold =5;
+connect_num=2;
+connects[2]=1;
+}
+with(create(300,240,Rock)){
+node_id=1;
+if (has_enemy){
+enemy_order='1.0';
+}
+// Nodes end here
+with(create(200,240,Bridge)){
+create(500,100,Swamp);
+life=3;
+}
+// Objects end here
+eat_an_apple=1;
+mission_text='collect_gold';
+briefing=5;
+)";
+
+TEST(Developer_level, statements_go_to_the_current_zone_or_object) {
+    const Developer_level level = parse_developer_level(small_level);
+    EXPECT_THAT(level.problems, testing::IsEmpty());
+    EXPECT_EQ(level.definition.lines, "100;100A240;240A300;300A240;240");
+    ASSERT_EQ(level.definition.zones.size(), 2u);
+    EXPECT_THAT(level.definition.zones[0].connects, ElementsAre(no_road, 1));
+    EXPECT_EQ(level.definition.zones[0].gold, 0);
+    EXPECT_EQ(level.definition.zones[1].enemy_order, "1.0");
+    EXPECT_EQ(level.definition.objects.at(0).kind, Object_kind::swamp);
+    EXPECT_EQ(level.extras.at(0).life, 3);
+}
+
+TEST(Developer_level, bad_lines_are_skipped_and_reported_by_number) {
+    const Developer_level level = parse_developer_level("gold=1;\r\n"
+                                                        "with(create(1,2,Node)){\r\n"
+                                                        "apples=many;\r\n"
+                                                        "connects[16]=1;\r\n"
+                                                        "node_id=-4;\r\n"
+                                                        "apples=2;\r\n"
+                                                        "with(create(1,Node)){\r\n"
+                                                        "apples=9;\r\n"
+                                                        "// Nodes end here\r\n"
+                                                        "create(1,2,Dragon);");
+    EXPECT_THAT(level.problems,
+                ElementsAre(StartsWith("line 1:"), StartsWith("line 3:"), StartsWith("line 4:"), StartsWith("line 5:"),
+                            StartsWith("line 7:"), StartsWith("line 8:"), StartsWith("line 10:")));
+    ASSERT_EQ(level.definition.zones.size(), 1u);
+    EXPECT_EQ(level.definition.zones[0].apples, 2);
+}
+
+using Developer_import = Level_test;
+
+TEST_F(Developer_import, the_digits_open_a_file_for_the_developer_alone) {
+    const auto type_digits = [this] {
+        for (const char digit : game().config.developer_digits)
+            type(key_of(digit));
+    };
+    start({.level = 4});
+    game().go_to(Room::Global_map);
+    step(30);
+    type_digits();
+    EXPECT_TRUE(machine().dialogs.open.empty());
+
+    world().input.typed.clear();
+    global().player_name = game().config.developer_profile;
+    type_digits();
+    const Scratch_folder folder;
+    for (const auto& file : {folder.write("level.txt", std::string(small_level) + "briefing=soon;"),
+                             folder.write("level_a.txt", "room_width(Level_room,1200)")}) {
+        ASSERT_TRUE(machine().answer(true, file));
+        step();
+    }
+    step(7);
+    EXPECT_EQ(global().level, developer_level);
+    EXPECT_EQ(world().bounds().width, 800);
+    EXPECT_EQ(count<Unit>(), 1);
+    EXPECT_EQ(the<Bridge>().life, 3);
+    EXPECT_TRUE(director().eat_an_apple);
+    EXPECT_TRUE(dialog_open(game(), "collect_gold"));
+    EXPECT_THAT(machine().dialogs.messages, ElementsAre(testing::HasSubstr("line 26:")));
+}
+
+} // namespace
+} // namespace trail

@@ -1,0 +1,216 @@
+#include "director/state/config.h"
+#include "director/state/save_mark.h"
+#include "director/state/storage.h"
+#include "runtime/random.h"
+#include "runtime/strings.h"
+#include "support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <thread>
+
+namespace trail {
+namespace {
+
+constexpr int fillers = 3;
+
+/// The disk, with a hook before every change. The change fails when the hook says no.
+class Hooked_files : public Disk_files {
+public:
+    using Disk_files::Disk_files;
+
+    std::function<bool()> hook = [] { return true; };
+
+    bool write(const std::string& name, std::string_view text) override {
+        return hook() && Disk_files::write(name, text);
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        return hook() && Disk_files::rename(from, to);
+    }
+    bool remove(const std::string& name) override { return hook() && Disk_files::remove(name); }
+};
+
+/// A value in the save, and the same in the settings, as when a reward is paid and leaves its queue.
+void record(Storage& storage, int number) {
+    storage.save("anna").write("General", "ruby", number);
+    storage.settings().write("Settings", "paid", number);
+}
+
+void begin_profile(const Scratch_folder& folder) {
+    Disk_files files(folder.path());
+    Storage storage(files, fillers);
+    storage.set_last_profile("anna");
+    record(storage, 1);
+}
+
+/// What a new start finds: the recorded number, 0 without a save, or -1 when the save is refused.
+int continued(const Scratch_folder& folder) {
+    Disk_files files(folder.path());
+    Storage storage(files, fillers);
+    const std::string name = storage.last_profile();
+    if (!storage.has_save(name))
+        return 0;
+    if (!storage.open_checked_save(name))
+        return -1;
+    const int number = storage.save(name).whole("General", "ruby");
+    EXPECT_EQ(storage.settings().whole("Settings", "paid"), number);
+    return number;
+}
+
+pid_t start_process(const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    return child;
+}
+
+bool was_killed(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+/// What is found after a kill before the first change on the disk, before the second, and so on to no kill at all.
+std::vector<int> outcomes_of_kills(const std::function<void(Storage&)>& change) {
+    std::vector<int> outcomes;
+    for (bool killed = true; killed;) {
+        const Scratch_folder folder;
+        begin_profile(folder);
+        folder.write("louis.dat", "[General]\nruby=99\n");
+        killed = was_killed(start_process([&] {
+            Hooked_files files(folder.path());
+            files.hook = [steps = outcomes.size()]() mutable { return steps-- > 0 || raise(SIGKILL); };
+            Storage storage(files, fillers);
+            change(storage);
+        }));
+        outcomes.push_back(continued(folder));
+    }
+    return outcomes;
+}
+
+TEST(Storage, a_kill_at_any_step_of_a_commit_leaves_the_state_before_or_after) {
+    EXPECT_EQ(outcomes_of_kills([](Storage& storage) { record(storage, 2); }), (std::vector{1, 1, 2, 2}));
+}
+
+TEST(Storage, a_kill_while_a_new_profile_replaces_an_old_save_breaks_nothing) {
+    const auto outcomes = outcomes_of_kills([](Storage& storage) {
+        storage.set_last_profile("louis");
+        storage.delete_save("louis");
+    });
+    EXPECT_EQ(outcomes, (std::vector{1, 1, 1, 0}));
+}
+
+TEST(Storage, kills_at_random_instants_never_lose_the_profile) {
+    const Scratch_folder folder;
+    begin_profile(folder);
+    Random random(5);
+    int reached = 1;
+    for (int round = 0; round < 40 || (reached == 1 && round < 1000); ++round) {
+        const pid_t child = start_process([&] {
+            Disk_files files(folder.path());
+            Storage storage(files, fillers);
+            for (int number = reached + 1;; ++number) {
+                record(storage, number);
+                storage.flush();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::microseconds(random.whole(200, 15000)));
+        kill(child, SIGKILL);
+        ASSERT_TRUE(was_killed(child));
+        const int found = continued(folder);
+        ASSERT_GE(found, reached);
+        reached = found;
+    }
+    EXPECT_GT(reached, 1);
+}
+
+TEST(Storage, a_failed_write_keeps_a_good_save_and_is_made_up_for_by_the_next) {
+    for (const int good_steps : {0, 1, 2}) {
+        SCOPED_TRACE(good_steps);
+        const Scratch_folder folder;
+        begin_profile(folder);
+        Hooked_files files(folder.path());
+        files.hook = [steps = good_steps]() mutable { return steps-- > 0; };
+        Storage storage(files, fillers);
+        record(storage, 2);
+        EXPECT_FALSE(storage.flush());
+        EXPECT_TRUE(storage.has_failed());
+
+        const Scratch_folder copy;
+        std::filesystem::copy(folder.path(), copy.path());
+        EXPECT_EQ(continued(copy), good_steps < 2 ? 1 : 2);
+
+        files.hook = [] { return true; };
+        storage.settings().write("Settings", "vibro", 1);
+        EXPECT_TRUE(storage.flush());
+        EXPECT_EQ(continued(folder), 2);
+    }
+}
+
+TEST(Storage, only_the_last_profile_is_written) {
+    const Scratch_folder folder;
+    begin_profile(folder);
+    {
+        Disk_files files(folder.path());
+        Storage storage(files, fillers);
+        for (const char* name : {"", "louis"})
+            storage.save(name).write("General", "ruby", 7);
+    }
+    EXPECT_EQ(continued(folder), 1);
+    EXPECT_EQ(folder.read(".dat") + folder.read("louis.dat"), "");
+}
+
+TEST(Storage, a_write_costs_the_frame_well_under_a_millisecond_however_slow_the_disk) {
+    using Clock = std::chrono::steady_clock;
+    const Scratch_folder folder;
+    Hooked_files files(folder.path());
+    files.hook = [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return true;
+    };
+    Storage storage(files, fillers);
+    storage.set_last_profile("anna");
+    for (int key = 0; key < 500; ++key)
+        storage.save("anna").write("Levels", "points level " + std::to_string(key), key);
+
+    std::vector<double> microseconds;
+    for (int frame = 1; frame <= 201; ++frame) {
+        const auto start = Clock::now();
+        record(storage, frame);
+        storage.commit();
+        microseconds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    std::ranges::sort(microseconds);
+    RecordProperty("median_microseconds", static_cast<int>(microseconds[100]));
+    EXPECT_LT(microseconds[100], 500);
+    ASSERT_TRUE(storage.flush());
+    EXPECT_EQ(continued(folder), 201);
+}
+
+TEST(Save_mark, hides_the_text_in_filler_counted_in_characters) {
+    Random random(1);
+    for (const std::string& text : {std::string(), std::string("7"), md5("save")}) {
+        const std::string mark = encrypt_me(text, 4, random);
+        EXPECT_EQ(decode_utf8(mark).size(), 4 * (text.size() + 1) + text.size());
+        EXPECT_EQ(decrypt_me(mark, 4), text);
+    }
+}
+
+TEST(Config, takes_what_is_sound_and_keeps_the_rest) {
+    const Scratch_folder folder;
+    folder.write("config.ini", "site_url=example.org\nstore=sandbox\nfiller_count=1\ndeveloper_profile=\n");
+    const Config config = read_config(Disk_files(folder.path()));
+    EXPECT_EQ(config.site_url, "example.org");
+    EXPECT_TRUE(config.sandbox_store);
+    EXPECT_EQ(config.filler_count, Config{}.filler_count);
+    EXPECT_EQ(config.developer_profile, "quor");
+}
+
+} // namespace
+} // namespace trail
