@@ -15,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr std::string_view deer_hunt = R"(
-mission = "catch_a_deer"
+mission_text = "catch_a_deer"
 roads = ["0-1"]
 [zones]
 0 = { at = [400, 240], has_unit = true }
