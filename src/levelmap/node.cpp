@@ -20,8 +20,8 @@ constexpr int underground_lesson_level = 21;
 
 int research_picture(int level) {
     constexpr std::pair<int, int> pictures[] = {{21, 0}, {23, 0}, {24, 2}, {25, 3}, {26, 1}, {27, 0}, {28, 0},
-                                                {29, 2}, {31, 3}, {32, 0}, {33, 4}, {34, 3}, {35, 1}, {36, 1},
-                                                {40, 5}, {41, 4}, {42, 2}, {45, 0}, {47, 3}, {49, 1}};
+                                                {29, 2}, {30, 3}, {31, 3}, {32, 0}, {33, 4}, {34, 3}, {35, 1},
+                                                {36, 1}, {40, 5}, {41, 4}, {42, 2}, {45, 0}, {47, 3}, {49, 1}};
     for (const auto& [listed, picture] : pictures)
         if (listed == level)
             return picture;
