@@ -4,11 +4,16 @@
 
 namespace trail {
 
+inline constexpr int last_campaign_level = 50;
+inline constexpr int comic_level = 46; ///< the comic plays when this level comes up
+
 /// The bar across the top of the world map, the library and the shop. It knows the current level, carries the shop and
 /// library buttons and the player's numbers, and closes the library and the shop. On the world map it also starts
 /// whatever the current level calls for on arrival.
 class English_box final : public Game_entity {
 public:
+    static constexpr double band_height = 80; ///< the strip along the top of the view that belongs to it
+
     English_box();
 
     int my_level = 1; ///< the first level not yet passed
@@ -36,6 +41,7 @@ private:
     bool has_shop() const { return my_level > vaku_level_start; }
     bool has_library() const { return my_level >= lib_level_start; }
 
+    // english_box.cpp
     void enter_map();
     void start_closing_flight();
     void show_closing_pages();
@@ -49,14 +55,15 @@ private:
     void remember_way_back();
     void go_back();
 
-    void pulse();
+    // english_box_drawing.cpp
+    void pulse(bool reading);
+    void advance_glint();
     void draw_scroll_arrows(Canvas& canvas, double opacity) const;
-    void draw_shop_button(Canvas& canvas, bool discount) const;
+    void draw_shop_button(Canvas& canvas, bool discount, double glint) const;
     void draw_library_button(Canvas& canvas, bool glowing) const;
     void draw_bar(Canvas& canvas, Colour highlight_off_map) const;
     void advance_reading();
     void animate_portrait();
-    void draw_portrait(Canvas& canvas) const;
     void draw_force(Canvas& canvas) const;
     void draw_caption(Canvas& canvas) const;
     void draw_rubies(Canvas& canvas, int count, double glint) const;
@@ -76,6 +83,9 @@ private:
     Timer ending_{*this, &English_box::show_closing_pages};
     Timer returning_{*this, &English_box::go_back};
 };
+
+/// The current level as the top bar knows it; 0 in a room without one.
+int level_on_top_bar(World& world);
 
 /// The frame behind the top bar. In the library it also puts glass over the shelves that are still locked.
 class English_bottom final : public Game_entity {

@@ -25,7 +25,7 @@ private:
     void on_release() override;
 
     void show_progress();
-    void show_as_current(Canvas& canvas, Font font, double blink_rate);
+    void show_as_current(Canvas& canvas, double blink_rate);
     void draw_face(Canvas& canvas, double digit_alpha) const;
     bool is_tapped() const;
     bool is_locked() const;

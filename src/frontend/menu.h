@@ -1,6 +1,6 @@
 #pragma once
 
-#include "director/game_entity.h"
+#include "director/menu_sign.h"
 
 namespace trail {
 
@@ -8,9 +8,33 @@ namespace trail {
 class Menu_back_obj final : public Game_entity {
 public:
     void draw(Canvas& canvas) override;
+    void draw_snapshot(Canvas& canvas) override { draw(canvas); }
 
 private:
     double swell_ = 0;
+};
+
+/// The airship in the menu's sky, which opens the "about" dialog.
+class About_game final : public Menu_sign {
+public:
+    About_game();
+
+    void draw(Canvas& canvas) override;
+
+private:
+    void act() override;
+};
+
+/// The palm at the menu's edge, which a tap only shakes. It draws the foreground too, and quits on the back key.
+class Exit_game final : public Menu_sign {
+public:
+    Exit_game();
+
+    void draw(Canvas& canvas) override;
+
+private:
+    void act() override {}
+    void on_key_press(Key key) override;
 };
 
 /// The shark in the menu's bay. It wriggles when it is pressed, and does nothing else.
@@ -19,6 +43,7 @@ public:
     Menu_shark();
 
     void draw(Canvas& canvas) override;
+    void draw_snapshot(Canvas& canvas) override { draw(canvas); }
 
 private:
     void on_press() override;

@@ -51,3 +51,6 @@ tag = slab(-34, -11, 68, 22, 9)
 declare("Price_spr", [inked(tag, "#fdf0c8", outline=2),
                       inked(tag, "#ffe27a", outline=2) + at(0, -1, sprite("open-book", outline=3), 0.42),
                       at(0, 0, sprite("arrow", outline=3, tint="#62bf32"), 0.95)], centred(76, 48))
+
+declare("Discount_notice_spr", inked("M-76 -21 L78 -21 Q86 -21 86 -13 L86 15 Q86 23 78 23 L-76 23 Q-84 23 -84 15 L-84 9 L-100 2 L-84 -5 "
+                                     "L-84 -13 Q-84 -21 -76 -21Z", "#fdf0c8", outline=2.2), (-104, -24, 194, 50))

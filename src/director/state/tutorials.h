@@ -15,6 +15,7 @@ enum class Lesson {
     eat_arrow = 4,
     piranha = 6,
     force = 7,
+    reading = 8,
     dig_arrow = 10,
     hyena_path = 12,
     library = 13,

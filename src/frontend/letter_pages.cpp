@@ -1,0 +1,102 @@
+#include "assets/fonts.h"
+#include "assets/sprites/frontend.h"
+#include "assets/sprites/levelmap.h"
+#include "dialogs/lettering.h"
+#include "frontend/letter.h"
+#include "runtime/strings.h"
+
+namespace trail {
+
+namespace {
+
+constexpr Vec2 text_origin{220, 100};
+constexpr Vec2 beacon_place{520, 330};
+
+void write(Canvas& canvas, std::string_view text, Vec2 origin) {
+    canvas.text(text, origin,
+                {.font = fonts::Font_intro,
+                 .colour = colours::script,
+                 .wrap = {533, 30},
+                 .align = Align{Across::left, Down::top},
+                 .box = Rect{200, 90, 470, 300}});
+}
+
+void run_phase(double& phase, double rate, double end) {
+    phase = phase + rate > end ? 0 : phase + rate;
+}
+
+} // namespace
+
+void Intro2::draw_page(Canvas& canvas, int number) const {
+    canvas.sprite(sprites::Letter_paper_spr, centre);
+    draw_picture(canvas, number);
+
+    const std::string written = encode_utf8(std::u32string_view(text_).substr(0, letter));
+    if (signing_) {
+        write(canvas, text_of("Intro page5_1"), text_origin);
+        write(canvas, written, {250, 340});
+    } else {
+        write(canvas, written, number == address ? Vec2{220, 160} : text_origin);
+    }
+    if (number != address)
+        canvas.text(std::to_string(number) + "/5", {430, 384},
+                    {.font = fonts::Font_intro, .colour = colours::script, .scale = 0.7, .align = Align{}});
+}
+
+void Intro2::draw_picture(Canvas& canvas, int number) const {
+    const double opacity = picture_alpha_;
+    const double rocking = 3 * std::sin(rocking_phase_);
+    switch (number) {
+    case 1:
+        canvas.sprite(sprites::Letter_islands_spr, centre, {.alpha = opacity});
+        canvas.sprite(sprites::Menu_img4, {430, 335}, {.frame = beacon_frame_, .scale = 0.5, .alpha = opacity});
+        break;
+    case 2:
+        canvas.sprite(sprites::Menu_img8, {285, 302}, {.scale = 0.5, .angle = -13, .alpha = opacity});
+        canvas.sprite(sprites::Menu_img9, {425, 298}, {.scale = 2.0 / 3, .alpha = opacity});
+        canvas.sprite(sprites::Menu_img9_2, {560, 288}, {.scale = 0.4, .angle = 13, .alpha = opacity});
+        break;
+    case 3: {
+        const double sailed = std::sin(voyage_phase_);
+        draw_seascape(canvas, opacity);
+        canvas.sprite(sprites::Menu_img3, centre + Vec2{-150, 100} + Vec2{77, -32} * sailed,
+                      {.scale = 0.5 - sailed / 7, .angle = rocking, .alpha = opacity});
+        break;
+    }
+    case 4: {
+        const double out = std::sin(flight_phase_);
+        const double back = std::cos(flight_phase_);
+        draw_seascape(canvas, opacity);
+        canvas.sprite(sprites::Menu_img3, centre + Vec2{-100, 80},
+                      {.scale = 0.389, .angle = rocking, .alpha = opacity});
+        canvas.sprite(sprites::Menu_img1, centre + Vec2{-100, 100} + Vec2{140, -180} * out + Vec2{20, -100} * back,
+                      {.scale = 1.0 / 15 + (out + back) / 1.9, .angle = 10 * back - 10, .alpha = opacity});
+        break;
+    }
+    case last_page: canvas.sprite(sprites::Gru_spr, centre + Vec2{140, -50}, {.scale = 0.5, .alpha = opacity}); break;
+    }
+}
+
+void Intro2::draw_seascape(Canvas& canvas, double opacity) const {
+    const double drift = 50 - 100 * std::sin(cloud_phase_);
+    canvas.sprite(sprites::Menu_back22, centre, {.scale = 0.5, .alpha = opacity});
+    canvas.sprite(sprites::Menu_img4, beacon_place, {.frame = beacon_frame_, .scale = 0.5, .alpha = opacity});
+    canvas.sprite(sprites::Cloud_spr, centre + Vec2{drift, -12}, {.scale = 0.7, .alpha = opacity});
+    canvas.sprite(sprites::Cloud_spr, centre + Vec2{-drift, -26}, {.frame = 1, .scale = 0.7, .alpha = opacity});
+}
+
+void Intro2::animate_picture() {
+    if (page == 1 || page == 3 || page == 4)
+        beacon_frame_ += 0.1;
+    if (page == 3) {
+        run_phase(cloud_phase_, 0.003, pi);
+        run_phase(voyage_phase_, 0.018, pi / 2);
+        rocking_phase_ += 0.05;
+    } else if (page == 4) {
+        run_phase(cloud_phase_, 0.003, 2 * pi);
+        run_phase(flight_phase_, 0.01, pi / 2);
+        rocking_phase_ += 0.05;
+    }
+}
+
+} // namespace trail
