@@ -77,14 +77,13 @@ void draw_teaching_box(const Game& game, Canvas& canvas) {
     while (scale > 0.5 && fonts::Font_text.height(text, wrap_at(scale)) * scale > room_for_text.y)
         scale -= 0.1;
 
-    canvas.sprite(sprites::MessageBox_spr, centre, {.scale = {0.5, 0.6}});
+    canvas.sprite(sprites::Speech_box_spr, centre, {.scale = 1.15});
     canvas.text(text, centre,
                 {.font = fonts::Font_text,
                  .colour = colours::white,
                  .scale = scale,
                  .wrap = wrap_at(scale),
                  .align = Align{},
-                 .outline = colours::ink,
                  .box = Rect::around(centre, room_for_text / 2).widened(2)});
 }
 

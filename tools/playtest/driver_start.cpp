@@ -1,4 +1,5 @@
 #include "dialogs/dialogs.h"
+#include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
 #include "director/controller.h"
 #include "director/profile.h"
@@ -96,10 +97,13 @@ void Driver::skip_to_play() {
     for (int frames = 0; director.starting() || !director.active() || box_open(); ++frames) {
         if (frames > seconds(60))
             throw std::runtime_error("the level's opening boxes do not close");
-        if (box_open() && !director.active())
+        const Tutor_box_freeze* page = world().first<Tutor_box_freeze>();
+        if (director.active() || !box_open())
+            step();
+        else if (dialog_open(game()))
             type(Key::back);
         else
-            step();
+            tap_in_room(page->tap_point());
     }
 }
 
