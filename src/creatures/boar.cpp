@@ -115,7 +115,8 @@ void Boar::draw(Canvas& canvas) {
 
     Look layer = picture.look;
     layer.alpha = 0.7 * (moving_on_.running() ? 1 - static_cast<double>(frames_to_move()) / rest_frames : 1);
-    canvas.sprite(picture.figure.eyes, picture.position, layer);
+    if (shock == 0)
+        canvas.sprite(moving ? sprites::Boar_run_glare_spr : sprites::Boar_glare_spr, picture.position, layer);
     if (!breathing_in_ && breath_ < 4 && shock == 0)
         canvas.sprite(sprites::Steam_spr, picture.position, {.frame = 4 - breath_, .scale = scale});
 

@@ -103,9 +103,12 @@ void Enemy_howl::scare_within(double radius) {
     for (Unit& hero : all<Unit>()) {
         if (hero.catacomb_walk || distance(position, hero.position) >= radius)
             continue;
-        if (!hero.scared)
+        if (!hero.scared) {
             show_tutorial(game(), Lesson::hyena_howl, {"hyena howl"});
-        hero.scare();
+            hero.scare();
+        } else if (!hero.moving) {
+            hero.selected = false;
+        }
     }
     for (Deer& deer : all<Deer>())
         if (deer.is_exactly<Deer>() && distance(position, deer.position) < radius)

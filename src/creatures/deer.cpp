@@ -292,8 +292,9 @@ void Deer::draw(Canvas& canvas) {
         picture.position.y += random().whole(-3, 3);
     }
     draw_body(canvas, picture);
+    constexpr Vec2 over_antlers{0, -13};
     if (!moving && !grazing())
-        snore_.draw(canvas, position, bgr(16762624));
+        snore_.draw(canvas, position + over_antlers, bgr(16762624));
 }
 
 void Deer::draw_snapshot(Canvas& canvas) {

@@ -29,6 +29,7 @@ public:
         Figure walking; ///< a frame for each phase of the gait
         Figure stunned;
         double length;
+        double headroom = 0; ///< how much higher than over a hyena signs have to hang to clear its head
         std::optional<Sound> death_cry;
     };
 

@@ -12,10 +12,10 @@ namespace {
 
 /// A line with paw prints that lead along it.
 void draw_track(Canvas& canvas, Vec2 from, Vec2 to, Colour colour, double alpha) {
-    constexpr double pace = 15;
+    constexpr double pace = 17;
     const double heading = direction_to(from, to);
     canvas.line(from, to, 4, colour, alpha);
-    double side = 4;
+    double side = 4.5;
     for (double along = pace; along < distance(from, to) - pace / 2; along += pace, side = -side)
         canvas.sprite(sprites::Paw_print_spr, from + turned({along, side}, heading),
                       {.angle = heading, .alpha = alpha});
@@ -74,12 +74,12 @@ void Hyena::draw_body(Canvas& canvas, const Picture& picture) {
 
 void Hyena::draw_stars(Canvas& canvas, Vec2 over) const {
     if (shock > 0)
-        draw_stun_stars(canvas, over, shock_img_);
+        draw_stun_stars(canvas, over - Vec2{0, breed_.headroom}, shock_img_);
 }
 
 void Hyena::draw_resting_signs(Canvas& canvas, bool snoring) {
     if (snoring)
-        snore_.draw(canvas, position, my_color);
+        snore_.draw(canvas, position - Vec2{0, breed_.headroom}, my_color);
     draw_force_panel(canvas, position, force);
 }
 

@@ -95,6 +95,7 @@ void Rat::draw(Canvas& canvas) {
 void Rat::draw_water_bar(Canvas& canvas) const {
     const double share = std::clamp(water / water_max, 0.0, 1.0);
     Rect bar = Rect{-20, -25, 40, 4}.moved(position);
+    canvas.rectangle(bar.widened(1), colours::ink);
     canvas.rectangle(bar, colours::white);
     bar.width *= share;
     canvas.rectangle(bar, mix(colours::aqua, colours::blue, share));

@@ -51,7 +51,6 @@ void reverse_road_scents(const Walker& walker) {
 Scent::Scent(Walker& walker, int zone, double smell_speed)
     : unit_id(walker), of_hero(walker.is<Unit>()), node_id(zone), sp(smell_speed * speed_multiplier1) {
     mask = sprites::Smell_spr;
-    scale = 0.18;
     depth = depths::scent;
 }
 
@@ -99,7 +98,21 @@ void Scent::draw_snapshot(Canvas& canvas) {
         return;
     for (const Ray& ray : rays)
         if (above(ray.length(), stride()))
-            canvas.line(point_on(ray, ray.tail), point_on(ray, ray.head), 6, colours::orange, 0.6);
+            draw_ray(canvas, ray);
+}
+
+/// A band with wisps that drift toward its head, and thin out at both ends.
+void Scent::draw_ray(Canvas& canvas, const Ray& ray) const {
+    constexpr double spacing = 20;
+    constexpr double drift = 0.5;
+    const double time = static_cast<double>(world().frame());
+    canvas.line(point_on(ray, ray.tail), point_on(ray, ray.head), 6, colours::orange, 0.6);
+    for (double along = std::fmod(time * drift, spacing); along < ray.head; along += spacing) {
+        const double strength = std::min({along - ray.tail, ray.head - along, spacing / 2}) / (spacing / 2);
+        if (strength > 0)
+            canvas.sprite(sprites::Smell_spr, point_on(ray, along),
+                          {.frame = time / 3, .angle = ray.direction, .alpha = 0.85 * strength});
+    }
 }
 
 void Scent::expose(Fields& fields) {

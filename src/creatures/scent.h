@@ -60,6 +60,7 @@ private:
     /// Where the scent sends a hunter who comes upon it.
     virtual int leads_to(const Walker& hunter) const = 0;
     bool inert() const;
+    void draw_ray(Canvas& canvas, const Ray& ray) const;
     void sense();
     void touch_creatures(const Area& stretch);
 

@@ -18,6 +18,7 @@ const Hyena::Breed vakuas{
     .walking = {sprites::Vakuas_run_spr, sprites::Vakuas_run_eyes},
     .stunned = {sprites::Vakuas_stunned_spr, sprites::Vakuas_stunned_eyes},
     .length = 30,
+    .headroom = 14,
 };
 
 const Hyena::Breed red_vakuas{
@@ -27,6 +28,7 @@ const Hyena::Breed red_vakuas{
     .walking = {sprites::Red_vakuas_run_spr, sprites::Red_vakuas_run_eyes},
     .stunned = {sprites::Red_vakuas_stunned_spr, sprites::Red_vakuas_stunned_eyes},
     .length = 30,
+    .headroom = 14,
 };
 
 } // namespace

@@ -14,6 +14,7 @@ const Hyena::Breed wolf{
     .walking = {sprites::Wolf_run_spr, sprites::Wolf_run_eyes},
     .stunned = {sprites::Wolf_stunned_spr, sprites::Wolf_stunned_eyes},
     .length = 46,
+    .headroom = 7,
     .death_cry = sounds::Wolf_rrr,
 };
 

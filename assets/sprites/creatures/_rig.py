@@ -89,11 +89,14 @@ def _transform_to(node, pose, name):
     return None
 
 
-def shining_eyes(colour, apart=19):
-    """Two slanted eyes in the dark, the near one on the origin."""
+def shining_eye(colour):
     slit = "M-8 -6 L8 1 C5 8 -8 7 -8 -6Z"
-    eye = fill(slit, colour) + at(-0.5, 1, fill(slit, "#fffff0"), 0.55)
-    return glow(apart / 2, 0, 30, 19, colour, 0.55) + eye + at(apart, -1, eye, 0.85, flip=True)
+    return glow(0, 0, 19, 15, colour, 0.5) + fill(slit, colour) + at(-0.5, 1, fill(slit, "#fffff0"), 0.55)
+
+
+def shining_eyes(colour):
+    """A pair around the origin, larger than life so that nobody takes it for a firefly."""
+    return "".join(at(17 * side, 0, shining_eye(colour), 1.65, flip=side > 0) for side in (-1, 1))
 
 
 def declare_predator(name, model, poses, eyes, anchor="eye", radius=11):

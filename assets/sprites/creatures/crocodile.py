@@ -7,7 +7,7 @@ from kit.sheet import centred, circle, declare
 
 BASKING = Model("crocodile", 0.28, shown_at=0.9, feet=9)
 SWIMMING = Model("swimming-crocodile", 0.27, shown_at=0.5, feet=0)
-EYES = shining_eyes("#c8f83c", 16)
+EYES = shining_eyes("#8cf83c")
 
 
 def yawning(phase):
@@ -37,5 +37,5 @@ declare_predator("Croc_spr", BASKING, [yawning(phase) for phase in cycle(12)], E
 declare_predator("Croc_stunned_spr", BASKING, [{"head": 4 * math.sin(phase), "jaw": -8 + 5 * math.cos(phase), "eye": "dizzy-eye"}
                                                for phase in cycle(6)], EYES, radius=13)
 declare("Croc_swim_spr", [afloat(phase) for phase in cycle(8)], centred(128, 76), circle(24), zoom=1.5)
-declare("Croc_swim_eyes", [SWIMMING.attach(stroke(phase), "eye", at(2, 10, shining_eyes("#c8f83c", 20), turn=-90))
+declare("Croc_swim_eyes", [SWIMMING.attach(stroke(phase), "eye", at(2, 0, EYES, 0.85, turn=-90))
                            for phase in cycle(8)], centred(128, 76), zoom=1.5)

@@ -35,7 +35,7 @@ def reeling(phase):
 
 for name, drawing, colour in (("Vakuas", "islander", "#7cf8d8"), ("Red_vakuas", "red-islander", "#ff6a30")):
     model = Model(drawing, 0.265)
-    eyes = at(-1, -28, shining_eyes(colour, 22))
+    eyes = at(9, -28, shining_eyes(colour), 0.9)
     declare_predator(f"{name}_spr", model, [watching(phase) for phase in cycle(12)], eyes, "head")
     declare_predator(f"{name}_run_spr", model, [striding(frame) for frame in range(16)], eyes, "head")
     declare_predator(f"{name}_stunned_spr", model, [reeling(phase) for phase in cycle(6)], eyes, "head")

@@ -29,11 +29,17 @@ def howl_ring(radius=30):
             + line(front(radius - 3.6, 0.25), "#dce8ff", 0.45, 0.7) + line(front(radius - 6, 0.2), "#dce8ff", 0.3, 0.45))
 
 
+def wisp(phase):
+    """A curl of scent that wriggles to the right."""
+    curl = polyline([(x / 2, 2.2 * math.sin(x / 3.2 - phase)) for x in range(-12, 13)])
+    return line(curl, "#d8501c", 3) + line(curl, "#ffe0a0", 1.2)
+
+
 def paw_print():
     """Its toes point right."""
     pads = "M-3.4 -2.4 Q-1.4 -3 0.4 0 Q-1.4 3 -3.4 2.4 Q-4.6 0 -3.4 -2.4Z" + "".join(
         oval(x, y, 1.3, 0.95) for x, y in ((1.1, -3), (2.9, -1.15), (2.9, 1.15), (1.1, 3)))
-    return line(pads, "#fff6dc", 1.5) + fill(pads, "#4a3844")
+    return at(0, 0, line(pads, "#fff6dc", 1.6) + fill(pads, "#3c2c3c"), 1.3)
 
 
 def discount_tag(factor):
@@ -43,10 +49,9 @@ def discount_tag(factor):
               + text(15, 0, f"×{factor}", 16), turn=-8)
 
 
-declare("Paw_print_spr", paw_print(), centred(12), zoom=4)
+declare("Paw_print_spr", paw_print(), centred(16), zoom=4)
 declare("Discount_icon_spr", [discount_tag(factor) for factor in (1.5, 2, 2.5)], centred(84, 48))
 declare("Dust_spr", [dust(frame) for frame in range(4)], (-32, -4, 64, 42))
 declare("Enemy_howl_ring_spr", howl_ring(), centred(64), zoom=8)
 declare("Creature_shadow_spr", glow(0, 0, 25, 6, "#4e2418", 0.55, 0.45), centred(52, 14))
-# A wisp of scent; its shape is that of a whole scent.
-declare("Smell_spr", glow(0, 0, 25, 25, "#ffffff", 1, 0.3), centred(52), circle(25), zoom=1)
+declare("Smell_spr", [wisp(math.tau * frame / 8) for frame in range(8)], centred(20, 14), circle(4.5), zoom=3)

@@ -2,8 +2,8 @@
 import math
 import random
 
-from _rig import AREA, Model, cycle, dazed, declare_predator, gallop, shining_eyes
-from kit.drawing import blob, fill, group
+from _rig import AREA, ZOOM, Model, cycle, dazed, declare_predator, gallop, shining_eye, shining_eyes
+from kit.drawing import at, blob, fill, group
 from kit.sheet import declare
 
 RAT = Model("rat", 0.27)
@@ -31,14 +31,18 @@ def steam(frame):
     return group(puffs, opacity=0.95 - 0.22 * frame)
 
 
-RAT_EYES = shining_eyes("#ff7ad0", 16)
+RAT_EYES = shining_eyes("#ff7ad0")
 declare_predator("Rat_spr", RAT, [twitching(phase) for phase in cycle(8)], RAT_EYES)
 declare_predator("Rat_run_spr", RAT, [{**gallop(frame), "trail": -40 + 14 * math.sin(phase)}
                                       for frame, phase in enumerate(cycle(8))], RAT_EYES)
 declare_predator("Rat_stunned_spr", RAT, [dazed(phase, 4) for phase in cycle(6)], RAT_EYES)
 
-BOAR_EYES = shining_eyes("#ff3820", 15)
-declare_predator("Boar_spr", BOAR, [breathing(frame) for frame in range(5)], BOAR_EYES)
-declare_predator("Boar_run_spr", BOAR, [{**gallop(frame, 0.55), "head": 12} for frame in range(8)], BOAR_EYES)
+BOAR_EYES = shining_eyes("#ff3820")
+BREATH = [breathing(frame) for frame in range(5)]
+CHARGE = [{**gallop(frame, 0.55), "head": 12} for frame in range(8)]
+declare_predator("Boar_spr", BOAR, BREATH, BOAR_EYES)
+declare_predator("Boar_run_spr", BOAR, CHARGE, BOAR_EYES)
 declare_predator("Boar_stunned_spr", BOAR, [dazed(phase, 5) for phase in cycle(6)], BOAR_EYES)
+for name, poses in (("Boar_glare_spr", BREATH), ("Boar_run_glare_spr", CHARGE)):
+    declare(name, [BOAR.attach(pose, "eye", at(0, 0, shining_eye("#ff2010") * 2, 1.25)) for pose in poses], AREA, zoom=ZOOM)
 declare("Steam_spr", [steam(frame) for frame in range(3)], AREA)
