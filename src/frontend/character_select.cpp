@@ -49,13 +49,13 @@ void Char_panel::draw(Canvas& canvas) {
     canvas.sprite(sprites::Intro_spr, corner, {.frame = unit_type, .scale = 0.525});
     canvas.rectangle(Rect::spanning(corner, position + Vec2{208, 124.8}), colours::white, veil_ / 2.5);
     if (!chosen)
-        canvas.sprite(sprites::Icons_spr, position, {.frame = 3});
+        canvas.sprite(sprites::Icons_spr, position + Vec2{0, 84}, {.frame = 3});
     draw_name(canvas);
 }
 
 void Char_panel::draw_name(Canvas& canvas) const {
     const Candidate& hero = candidates[unit_type];
-    const Vec2 at = position + Vec2{position.x < view_width / 2 ? -116.0 : 116.0, 82};
+    const Vec2 at = position + Vec2{position.x < view_width / 2 ? -110.0 : 110.0, 84};
     const Rect plate = sprites::Char_name_spr.area().moved(at);
     canvas.sprite(sprites::Char_name_spr, at, {.frame = chosen});
     canvas.text(

@@ -1,6 +1,7 @@
 #include "frontend/gmap_pimp.h"
 
 #include "assets/sprites/frontend.h"
+#include "assets/sprites/levelmap.h"
 #include "frontend/map_layers.h"
 #include "runtime/fields.h"
 
@@ -41,12 +42,12 @@ const Signpost_picture pictures[] = {
     {"Gru", sprites::Sign_captain_spr},
     {"red-vakuas", sprites::Sign_red_islander_spr},
     {"bear", sprites::Sign_bear_spr},
-    {"amulet-orange", sprites::Sign_relic_spr, 0, 0.78},
-    {"amulet-gray", sprites::Sign_relic_spr, 1, 0.78},
-    {"amulet-blue", sprites::Sign_relic_spr, 2, 0.78},
-    {"amulet-green", sprites::Sign_relic_spr, 3, 0.78},
+    {"amulet-orange", sprites::Art_spr, 0, 0.78},
+    {"amulet-gray", sprites::Art_spr, 1, 0.78},
+    {"amulet-blue", sprites::Art_spr, 2, 0.78},
+    {"amulet-green", sprites::Art_spr, 3, 0.78},
     {"quicksand", sprites::Sign_quicksand_spr},
-    {"ruby", sprites::Sign_ruby_spr, 0, 0.53, Motion::looping, 0.25, 0.012},
+    {"ruby", sprites::Ruby_spr, 0, 0.53, Motion::looping, 0.25, 0.012},
 };
 
 constexpr int sway_frames = 150;

@@ -188,7 +188,7 @@ void Intro_hand::draw(Canvas& canvas) {
     if (!go)
         return;
     canvas.sprite(sprite, position);
-    canvas.sprite(sprite, position, {.frame = 1, .alpha = alpha});
+    canvas.sprite(sprite, position, {.frame = 1, .alpha = 1 - alpha});
     canvas.sprite(sprites::Letter_seal_spr, position + Vec2{14, 4}, {.scale = 0.65});
     if (flash_phase_ > 0)
         canvas.sprite(sprites::Letter_flash, position + Vec2{44, -108},

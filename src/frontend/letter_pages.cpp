@@ -49,7 +49,7 @@ void Intro2::draw_picture(Canvas& canvas, int number) const {
     switch (number) {
     case 1:
         canvas.sprite(sprites::Letter_islands_spr, centre, {.alpha = opacity});
-        canvas.sprite(sprites::Menu_img4, {430, 335}, {.frame = beacon_frame_, .scale = 0.5, .alpha = opacity});
+        canvas.sprite(sprites::Letter_beacon_spr, {430, 335}, {.frame = beacon_frame_, .scale = 0.5, .alpha = opacity});
         break;
     case 2:
         canvas.sprite(sprites::Menu_img8, {285, 302}, {.scale = 0.5, .angle = -13, .alpha = opacity});

@@ -17,10 +17,10 @@ void furnish_menu(Game& game) {
     game.world.create<Menu_back_obj>({});
     game.world.create<New_game>({118, 186});
     game.world.create<Continue_game>({432, 392});
-    game.world.create<About_game>({684, 178});
+    game.world.create<About_game>({688, 186});
     game.world.create<Exit_game>({706, 470});
-    game.world.create<Menu_shark>({156, 424});
-    place_settings_button(game, {42, 440});
+    game.world.create<Menu_shark>({162, 444});
+    place_settings_button(game, {52, 420});
 }
 
 void Menu_back_obj::draw(Canvas& canvas) {

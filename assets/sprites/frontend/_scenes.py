@@ -1,14 +1,22 @@
 """Sky, sea and jungle as the menu, the intro and the comic see them: from the side and from afar."""
 import math
+from pathlib import Path
 
-from kit.drawing import (INK, SHADOW, at, blob, clip, darker, fill, form, glow, graded, group, lighter, line, mix, new_id,
-                         oval, pair, polyline, smooth, text)
+from kit.drawing import (INK, SHADOW, at, blob, clip, darker, fill, form, glow, graded, group, lighter, line, load_drawings, mix,
+                         new_id, oval, pair, polyline, smooth, text)
 from kit.interface import inked
 from kit.scenery import RAMPS, banana, broadleaf, bush, fern, flame_tree, frond, giant, leaf, palm, plantain
 
 FOAM = "#f2fffa"
 JUNGLE = ((broadleaf, "green"), (broadleaf, "lime"), (broadleaf, "teal"), (palm, "lime"), (palm, "green"),
           (banana, "lime"), (giant, "gold"), (flame_tree, "green"), (bush, "green"))
+
+
+def borrow_drawings(*folders):
+    """Makes other folders' drawings known; where two share a name, this folder's holds."""
+    here = Path(__file__).parent
+    for folder in (*folders, here.name):
+        load_drawings(here.parent / folder / "svg")
 
 
 def rect(x, y, w, h):
@@ -28,9 +36,9 @@ def cloud(rng, width, light="#ffffff", shade="#c4dff4"):
         place = (i + 0.5) / count
         r = width * (0.075 + 0.115 * math.sin(math.pi * place ** 0.85) ** 2) * rng.uniform(0.85, 1.15)
         billows.append((width * (place - 0.5) * 0.86, width * 0.1 - r * 0.85, r))
-    whole = "".join(oval(x, y, r, r * 0.9) for x, y, r in billows) + oval(0, width * 0.075, width * 0.5, width * 0.06)
+    whole = "".join(oval(x, y, r, r * 0.9) for x, y, r in billows) + oval(0, width * 0.06, width * 0.4, width * 0.06)
     tops = "".join(oval(x - r * 0.14, y - r * 0.24, r * 0.95, r * 0.82) for x, y, r in billows)
-    return fill(whole, shade) + clip(whole, at(1, 4, fill(tops, mix(light, shade, 0.45))) + fill(tops, light))
+    return fill(whole, shade) + clip(whole, fill(tops, mix(light, shade, 0.4)) + at(-width * 0.012, -width * 0.035, fill(tops, light)))
 
 
 def rays(x, y, length, count, colour, opacity):
@@ -49,7 +57,7 @@ def wavelets(rng, x, y, w, h, count, colour=FOAM, opacity=0.55, nearing=True):
     crests = ""
     for _ in range(count):
         down = rng.random()
-        size = rng.uniform(0.7, 1.3) * (3 + 11 * down if nearing else 5)
+        size = rng.uniform(0.7, 1.3) * (3 + 11 * down if nearing else 7)
         crests += (f"M{x + rng.uniform(0, w):.1f} {y + h * down:.1f}q{size / 2:.1f} {size * 0.1:.1f} {size:.1f} {-size * 0.32:.1f}"
                    f"q{size / 2:.1f} {size * 0.42:.1f} {size:.1f} {size * 0.32:.1f}q{-size:.1f} {size * 0.3:.1f} {-2 * size:.1f} 0Z")
     return fill(crests, colour, opacity)
@@ -96,7 +104,8 @@ def volcano(half, height, rock="#8f7c9c", skirt="#3f9a4c"):
     lava = (f"M{path((-0.19, 1.02))} Q{path((-0.2, 0.82), (-0.13, 0.89))} C{path((-0.1, 0.68), (-0.04, 0.7), (-0.04, 0.87))} "
             f"C{path((0, 0.56), (0.07, 0.6), (0.06, 0.86))} Q{path((0.16, 0.76), (0.19, 1.02))}Z")
     crater = oval(0, -height, half * 0.17, height * 0.045)
-    return (form(cone, rock, marks + wash(lava, "#ff8a5c", "#e81c4c"), 1.2) + wash(crater, "#9c0c40", "#ffd870")
+    slopes = clip(rect(-half * 0.8, -height * 1.1, half * 1.6, height), line(cone, darker(rock, 0.8), 2.2))
+    return (slopes + form(cone, rock, marks + wash(lava, "#ff8a5c", "#e81c4c"), 0) + wash(crater, "#9c0c40", "#ffd870")
             + line(crater, darker(rock, 0.8), 1.2) + glow(0, -height, half * 0.42, half * 0.3, "#ff6078", 0.55))
 
 

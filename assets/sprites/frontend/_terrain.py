@@ -4,9 +4,10 @@ import math
 from _scenes import FOAM, wash
 from kit.drawing import (SHADOW, at, between, blob, clip, darker, fill, form, glow, group, lighter, line, polyline, ring,
                          smooth)
+from kit.scenery import ribbon
 
 
-def ragged(rng, corners, roughness=9, step=26):
+def ragged(rng, corners, roughness=10, step=19):
     """The closed outline with headlands and coves between its corners."""
     points = []
     for p, q in zip(corners, corners[1:] + corners[:1]):
@@ -63,9 +64,11 @@ def meadow(rng, coast, colour, patches):
             + line(land, lighter(colour, 0.4), 1.6, 0.8))
 
 
-def trail(stops, colour):
-    d = polyline(stops)
-    return line(d, darker(colour, 0.3), 17, 0.45) + line(d, colour, 13) + line(d, lighter(colour, 0.3), 6, 0.7)
+def trail(rng, stops, colour):
+    """A worn path through the stops."""
+    stretches = [[between(p, q, i / 8) for i in range(9)] for p, q in zip(stops, stops[1:])]
+    return "".join(fill("".join(ribbon(rng, stretch, half, 1.8) for stretch in stretches), paint, opacity)
+                   for half, paint, opacity in ((9.5, darker(colour, 0.3), 0.45), (7, colour, 1), (3, lighter(colour, 0.3), 0.7)))
 
 
 def stream(points, width, bank, body, gleam):
@@ -97,15 +100,23 @@ def peak(rng, half, height, rock, cap):
 
 
 def mesa(rng, half, height, rock="#d9804a", top="#f0b868"):
-    """A flat-topped butte with its strata."""
-    w = half * 0.66
-    side = (f"M{-half} 0 Q{-w * 1.05} {-height * 0.25} {-w} {-height} L{w} {-height} Q{w * 1.05} {-height * 0.25} {half} 0 "
-            f"Q0 {half * 0.36} {-half} 0Z")
-    strata = "".join(line(f"M{-half} {-height * t}Q0 {half * 0.3 - height * t} {half} {-height * t}", paint, height * 0.09, 0.7)
-                     for t, paint in ((0.3, darker(rock, 0.3)), (0.55, lighter(rock, 0.4)), (0.78, darker(rock, 0.22))))
-    shade = fill(f"M{w * 0.4} {-height}L{w * 0.3} {-height * 0.4}L{w * 0.6} {half}H{half * 2}V{-height}Z", darker(rock, 0.6), 0.4)
-    return (glow(half * 0.4, 3, half * 1.3, half * 0.4, SHADOW, 0.45) + form(side, rock, strata + shade, 1)
-            + form(blob(rng, 0, -height, w * 1.1, w * 0.34, 10, 0.08), top, pen=0.9))
+    """A flat-topped butte: sheer, fissured walls on a skirt of scree."""
+    steps = ((1, 0), (0.74, 0.3), (0.7, 0.34), (0.68, 0.6), (0.6, 0.63), (0.63, 0.86), (0.56, 1))
+    left, right = ([(side * half * (out + rng.uniform(-0.05, 0.05)), -height * (up + rng.uniform(-0.04, 0.04) * (0 < up < 1)))
+                    for out, up in steps] for side in (-1, 1))
+    foot = [(half * 0.62, half * 0.12), (half * 0.3, half * 0.1), (0, half * 0.2), (-half * 0.34, half * 0.11), (-half * 0.6, half * 0.14)]
+
+    def band(up, paint, width):
+        return line(polyline([(half * x / 3, -height * up + half * 0.13 * (1 - x * x / 9) + rng.uniform(-1, 1)) for x in range(-3, 5)]),
+                    paint, height * width, 0.7)
+
+    strata = band(0.12, lighter(rock, 0.3), 0.3) + band(0.36, darker(rock, 0.3), 0.05) + band(0.62, lighter(rock, 0.45), 0.07)
+    fissures = "".join(polyline([(half * x, -height), (half * (x + 0.12), -height), (half * (x + 0.03), -height * low)]) + "Z"
+                       for x, low in ((-0.4, 0.42), (-0.08, 0.24)))
+    shade = polyline([(half * x, -height * y) for x, y in ((0.24, 1.1), (0.2, 0.6), (0.32, 0.3), (0.3, -0.3), (1.2, -0.3), (1, 1.1))]) + "Z"
+    return (glow(half * 0.4, 3, half * 1.3, half * 0.4, SHADOW, 0.45)
+            + form(polyline(left + right[::-1] + foot) + "Z", rock, strata + fill(fissures + shade, darker(rock, 0.6), 0.42), 0.9)
+            + form(polyline(ring(rng, 0, -height, half * 0.6, half * 0.17, 9, 0.1)) + "Z", top, pen=0.8))
 
 
 def dunes(rng, x, y, colour, count):

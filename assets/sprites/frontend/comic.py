@@ -1,11 +1,12 @@
 """The comic before level 46: the elder's drum under the waking mountain, and Captain Bruno's fly-past."""
 from random import Random
 
-from _scenes import cloud, forest, leaf_fan, rays, rect, ridge, row, shadow, vine, volcano, wash
-from kit.drawing import REST, at, blob, fill, glow, line, oval, sprite
+from _scenes import borrow_drawings, cloud, forest, leaf_fan, rays, rect, ridge, row, shadow, vine, volcano, wash
+from kit.drawing import REST, at, blob, fill, glow, line, sprite
 from kit.scenery import VIEW, broadleaf, giant, palm, stone
 from kit.sheet import declare
 
+borrow_drawings("levelmap")
 rng = Random(46)
 
 
@@ -39,6 +40,7 @@ declare("Comics_pers9", "".join(vine(rng, x, 0, length) for x, length in ((-380,
         + "".join(at(x, -14, leaf_fan(rng, (116, 244, 148, 212, 180), 84, ("#0b4040", "#115c4a", "#19744c"))) for x in (-390, 390)), (-420, 0, 840, 150))
 
 # The airship and its boat are drawn mirrored, so they face left here.
-declare("Comics_pers7", line("M40 110L14 214M-30 116L-20 200M-90 100L-84 210", "#4e2e20", 2) + at(-24, 66, sprite("envelope", outline=3), 1.35, flip=True),
+declare("Comics_pers7", line("M50 110L26 214M-110 100L-96 208", "#4e2e20", 2) + at(-24, 66, sprite("envelope", outline=3), 1.35, flip=True),
         (-190, -20, 330, 240))
-declare("Comics_pers6", at(0, -4, sprite("gondola", outline=3), 1.35, flip=True), (-90, -130, 180, 180))
+declare("Comics_pers6", at(-8, -50, sprite("captain-bust"), 0.66, flip=True) + at(0, -4, sprite("gondola", outline=3), 1.6, flip=True),
+        (-100, -130, 200, 180))

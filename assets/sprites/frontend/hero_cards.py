@@ -4,7 +4,7 @@ from random import Random
 from _scenes import (cloud, forest, hibiscus, leaf_fan, rays, rect, ridge, row, shadow, tall_palm, undergrowth, vine, wash,
                      wavelets)
 from _terrain import mesa
-from kit.drawing import INK, REST, at, blob, fill, form, glow, line, oval, sprite
+from kit.drawing import INK, REST, at, blob, clip, fill, form, glow, line, oval, sprite
 from kit.interface import inked, slab
 from kit.scenery import VIEW, broadleaf, flower, giant, lily, reeds, ripple, tuft
 from kit.sheet import declare
@@ -34,7 +34,7 @@ def jack():
             + inked(ledge, "#d9804a", strata, 1.2) + form(blob(rng, 410, 320, 172, 24, 14, 0.05), "#f0b868")
             + at(286, 322, sprite("cactus", outline=2.4), 1.5) + line("M548 322V290", INK, 9) + line("M548 322V290", "#b7c7d9", 5)
             + line(rope, INK, 7) + line(rope, "#e0b878", 4) + at(496, 326, sprite("pebble"), 1.1) + at(470, 334, sprite("pebble"), 0.6)
-            + at(610, 70, sprite("gull", outline=2), 0.9, -8) + hero("jack", 392, 324, 1.9, **{"shoulder-far": -70, "elbow-far": -70}))
+            + at(610, 70, sprite("gull", outline=2), 0.9, -8) + hero("jack", 392, 324, 1.8, **{"shoulder-far": -70, "elbow-far": -70}))
 
 
 GLYPHS = ("M-14 12V-12H12V6H-4V-3H4", "M-15 0Q0 -16 15 0Q0 16 -15 0M0 -3V3", "M-14 -8L-7 -14L0 -8L7 -14L14 -8M-14 2L-7 -4L0 2L7 -4L14 2M-14 12H14",
@@ -51,22 +51,22 @@ def anna():
     sunbeam = fill("M120 -10H330L640 490H250Z", "#fff3b0", 0.16) + fill("M190 -10H270L540 490H360Z", "#fff3b0", 0.14)
     return (fill(VIEW, "#2c4444") + wall + haze("#0f3c48", 0.3) + sunbeam + glow(420, 290, 300, 250, "#ffe9a0", 0.55)
             + at(622, 440, sprite("moon-idol", outline=1.6), 4.2) + glow(622, 176, 44, 44, "#ff6078", 0.8) + at(622, 172, sprite("ruby"), 0.9)
-            + at(120, 430, sprite("broken-column", outline=1.6), 4.4) + at(124, 200, sprite("monkey", outline=3.4), 1.05)
+            + at(120, 430, sprite("broken-column", outline=1.6), 4.4) + at(116, 208, sprite("monkey", outline=3.4), 1.05)
             + "".join(at(x, 0, vine(rng, 0, 0, length), 1.6) for x, length in ((20, 150), (232, 84), (270, 50), (480, 70), (740, 130), (780, 180)))
             + hero("anna", 382, 540, 2.35, head=-4, **{"shoulder-far": -84, "elbow-far": -44})
-            + at(250, 250, sprite("butterfly", outline=2, tint="#35d0e6"), 0.9, -20) + undergrowth(rng, -10, 810, 500, 3.2))
+            + at(226, 286, sprite("butterfly", outline=2, tint="#35d0e6"), 0.9, -20) + undergrowth(rng, -10, 810, 500, 3.2))
 
 
 def louis():
-    orchard = "".join(at(x, y, sprite("apple-tree", outline=0), size) for x, y, size in ((270, 280, 1.1), (560, 276, 1.0), (730, 320, 2.1)))
+    orchard = "".join(at(x, y, sprite("apple-tree", outline=0), size) for x, y, size in ((270, 280, 1.1), (730, 320, 2.1)))
     daisies = "".join(at(rng.uniform(0, 800), rng.uniform(320, 480), tuft(rng, 0, 0, "#3f8a34", 7) + flower(3, -8, "#fff3da", 1.8), 2) for _ in range(30))
     steam = "".join(glow(610 + 9 * (-1) ** i, 250 - 30 * i, 24 + 5 * i, 20 + 3 * i, "#ffffff", 0.75 - 0.13 * i, 0.4) for i in range(4))
     apples = "".join(at(x, y, sprite("apple"), 0.72, x) for x, y in ((236, 304), (264, 302), (250, 284), (312, 366)))
     return (wash(VIEW, "#58c0f0", "#c8f0ec", "#fff6c8", "#fff6c8") + glow(400, 140, 300, 200, "#fffbd8", 0.9)
             + at(200, 76, cloud(rng, 190)) + at(600, 60, cloud(rng, 150)) + wash(rect(0, 206, 800, 80), "#7fdce0", "#2bb8d0")
             + wavelets(rng, 0, 210, 800, 30, 24, nearing=False) + at(150, 216, sprite("ship", outline=2), 0.42)
-            + wash("M0 270Q200 226 420 258T800 240V480H0Z", "#a8d854", "#5fae3c") + orchard + fill(blob(rng, 450, 372, 290, 50), "#e6bb70", 0.85)
-            + daisies + at(30, 400, tall_palm(rng, 26, 300, 130)) + shadow(256, 364, 54) + apples + at(250, 362, sprite("travel-crate", outline=2.6), 1.35)
+            + wash("M0 270Q200 226 420 258T800 240V480H0Z", "#a8d854", "#5fae3c") + daisies + orchard + fill(blob(rng, 450, 372, 290, 50), "#e6bb70", 0.85)
+            + at(30, 400, tall_palm(rng, 26, 300, 130)) + undergrowth(rng, -10, 70, 412, 2.4) + shadow(256, 364, 54) + apples + at(250, 362, sprite("travel-crate", outline=2.6), 1.35)
             + shadow(616, 372, 84) + at(610, 368, sprite("cook-pot", outline=2.6), 1.6) + steam + hero("louis", 404, 364, 2.15))
 
 
@@ -77,7 +77,7 @@ def doctor():
              + "".join(at(rng.uniform(0, 800), rng.uniform(310, 470), lily(rng, 0, 0, 6), 3.2) for _ in range(16)))
     fireflies = "".join(glow(x, y, 11, 11, "#f4f288", 0.9) + fill(oval(x, y, 1.8, 1.8), "#ffffff")
                         for x, y in ((rng.uniform(20, 780), rng.uniform(40, 330)) for _ in range(22)))
-    crocodile = at(622, 352, ripple(0, 0, 60, 8), 1.9) + at(622, 350, sprite("crocodile", outline=3.2), 1.35, flip=True)
+    crocodile = at(616, 350, ripple(0, 0, 74, 7), 1.9) + clip(rect(0, 0, 800, 352), at(622, 368, sprite("crocodile", outline=3.2), 1.35, flip=True))
     return (wash(VIEW, "#34407c", "#9c6cb0", "#ffb898", "#ffb898") + glow(380, 150, 240, 200, "#ffe9c0", 0.85) + woods + haze("#9c84c4", 0.2)
             + glow(370, 170, 190, 190, "#ffe9c0", 0.5) + water + crocodile + inked(blob(rng, 330, 378, 190, 34, 14, 0.07), "#5c9450")
             + "".join(at(x, y, reeds(rng, 0, 0), 4.4) for x, y in ((150, 380), (500, 396), (770, 420), (30, 400)))

@@ -4,7 +4,7 @@ import tomllib
 from pathlib import Path
 from random import Random
 
-from _scenes import FOAM, JUNGLE, forest, rays, volcano
+from _scenes import FOAM, JUNGLE, forest, volcano
 from _terrain import distance_to, dunes, inside, meadow, mesa, peak, pool, ragged, shore, stream, trail
 from kit.drawing import SHADOW, at, clip, darker, glow, line, smooth, sprite
 from kit.interface import plank
@@ -69,13 +69,13 @@ class Island:
     def picture(self, sand, rock, height, grass, patches, path, plants, density, above=""):
         rng = self.rng
         # Woods grow in clumps, with open ground between them.
-        spots = [(x, y, rng.uniform(0.5, 0.72)) for x, y in self.free_spots(2600, 13)
+        spots = [(x, y, rng.uniform(0.5, 0.72)) for x, y in self.free_spots(4000, 11.5)
                  if math.sin(x / 37 + y / 51) * math.cos(y / 29 - x / 83) < density]
         litter = "".join(tuft(rng, x, y, darker(grass, 0.35), 5) if rng.random() < 0.75
                          else flower(x, y, rng.choice(("#fff3da", "#ffb0c8")), 1.2) for x, y in self.free_spots(500, 12))
         shade = "".join(glow(x + 5, y + 1, 17, 8, SHADOW, 0.4) for x, y, _ in spots)
         body = (shore(rng, self.coast, sand, rock, height) + meadow(rng, self.coast, grass, patches) + litter
-                + trail(self.stops, path) + self.ground + clip(smooth(self.coast), shade))
+                + trail(rng, self.stops, path) + self.ground + clip(smooth(self.coast), shade))
         behind = -1
         for y, thing in sorted(self.standing) + [(999, "")]:
             body += forest(rng, [spot for spot in spots if behind < spot[1] <= y], plants) + thing
@@ -91,24 +91,26 @@ WATER = ("#e6d090", "#1fa8d0", "#6fe0e8")
 
 
 def palm_cove():
-    isle = Island(0, [(135, 320), (140, 220), (200, 150), (290, 112), (400, 122), (470, 108), (570, 130), (660, 160), (735, 230),
-                      (748, 310), (690, 352), (625, 318), (572, 330), (545, 392), (450, 420), (320, 410), (245, 372), (165, 362)])
+    isle = Island(0, [(135, 325), (150, 265), (128, 215), (165, 160), (232, 158), (268, 112), (350, 104), (440, 116), (500, 140),
+                      (560, 160), (600, 118), (665, 112), (690, 160), (705, 215), (752, 270), (738, 335), (680, 345), (628, 296),
+                      (570, 322), (560, 385), (470, 420), (380, 412), (300, 412), (258, 365), (180, 368)])
     isle.pool(408, 236, 34, 19, *WATER)
     isle.lay(lily(isle.rng, 398, 240, 4) + lily(isle.rng, 420, 232, 3.4) + reeds(isle.rng, 438, 246))
     isle.stand(400, 168, peak(isle.rng, 52, 72, "#b8a888", "#7fc444"), 50)
     isle.prop(252, 318, "camp-tent", 0.46, 24)
     isle.prop(226, 346, "travel-crate", 0.26, 6)
     isle.prop(568, 280, "apple-tree", 0.34)
-    isle.prop(672, 214, "rock", 0.36, 18)
+    isle.prop(660, 170, "rock", 0.36, 18)
     pier = "".join(plank(isle.rng, x, 340, 6, 17, "#c98a46", 1.5) for x in range(98, 146, 7))
     plants = ((palm, "lime"), (palm, "green"), (palm, "lime"), (banana, "lime"), (flowering, "green"), (broadleaf, "lime"))
     return isle.picture("#fbe6ac", "#d9a860", 8, "#8cc840", ("#b4dc54", "#5fb044", "#d2e070"), "#ecc880", plants, 0.3,
-                        pier + at(612, 352, sprite("starfish", outline=1), 0.45))
+                        pier + at(610, 322, sprite("starfish", outline=1), 0.45))
 
 
 def river_jungle():
-    isle = Island(1, [(895, 280), (915, 195), (985, 140), (1080, 112), (1190, 104), (1300, 112), (1400, 130), (1490, 180),
-                      (1535, 265), (1515, 345), (1445, 405), (1345, 416), (1262, 388), (1180, 410), (1080, 418), (975, 395), (915, 345)])
+    isle = Island(1, [(895, 285), (918, 228), (905, 175), (965, 135), (1060, 128), (1105, 160), (1150, 140), (1190, 104), (1300, 100),
+                      (1375, 120), (1400, 162), (1450, 140), (1510, 165), (1500, 225), (1538, 280), (1515, 338), (1462, 350), (1445, 408),
+                      (1345, 416), (1290, 384), (1235, 384), (1180, 410), (1080, 420), (985, 402), (955, 340), (905, 332)])
     rng = isle.rng
     isle.stream([(1284, 128), (1282, 170), (1270, 215), (1252, 250), (1250, 300), (1262, 345), (1260, 388)], 13, *WATER)
     isle.pool(1248, 250, 32, 19, *WATER)
@@ -127,8 +129,9 @@ def river_jungle():
 
 
 def misty_marsh():
-    isle = Island(2, [(1678, 305), (1690, 225), (1760, 205), (1790, 140), (1880, 108), (1980, 118), (2070, 104), (2170, 122),
-                      (2250, 180), (2285, 270), (2262, 345), (2180, 338), (2125, 395), (2030, 416), (1910, 422), (1790, 408), (1705, 365)])
+    isle = Island(2, [(1678, 305), (1690, 232), (1765, 222), (1762, 165), (1720, 140), (1770, 108), (1880, 112), (1980, 122), (2060, 100),
+                      (2125, 130), (2200, 112), (2272, 150), (2262, 220), (2288, 280), (2268, 340), (2190, 345), (2150, 365), (2190, 405),
+                      (2120, 418), (2030, 405), (1910, 424), (1790, 410), (1760, 368), (1692, 372)])
     rng = isle.rng
     for x, y, rx, ry in ((1925, 322, 46, 17), (2090, 272, 36, 22), (1800, 262, 22, 14), (2140, 322, 24, 11), (1948, 228, 20, 9)):
         isle.pool(x, y, rx, ry, "#5c6c3c", "#503a5c", "#8a64a0")
@@ -147,8 +150,9 @@ def misty_marsh():
 
 
 def red_mesas():
-    isle = Island(3, [(2436, 270), (2455, 190), (2530, 135), (2630, 118), (2720, 104), (2820, 112), (2910, 128), (2995, 180),
-                      (3036, 270), (3020, 350), (2950, 410), (2850, 412), (2785, 382), (2715, 404), (2620, 418), (2520, 400), (2462, 345)])
+    isle = Island(3, [(2436, 270), (2450, 205), (2490, 160), (2570, 140), (2630, 112), (2720, 116), (2790, 104), (2850, 140), (2930, 150),
+                      (3005, 165), (3022, 225), (3038, 300), (3018, 365), (2950, 412), (2852, 412), (2830, 358), (2785, 352), (2745, 385),
+                      (2690, 415), (2600, 416), (2505, 398), (2490, 335), (2440, 322)])
     rng = isle.rng
     isle.lay(dunes(rng, 2570, 290, "#f0c470", 5), (2570, 290, 50, 26))
     isle.lay(dunes(rng, 2955, 372, "#f0c470", 2) + dunes(rng, 2745, 232, "#f0c470", 3))
@@ -157,7 +161,7 @@ def red_mesas():
         isle.stand(x, y, at(0, 0, palm(rng, ("#14492f", "#2a7a33", "#55a832", "#8fcf3c", "#d2ee6a"), 17), 0.72))
     for x, y, half, height in ((2566, 190, 52, 66), (2634, 150, 30, 42), (2926, 196, 54, 74), (2984, 226, 24, 40), (2780, 132, 26, 30)):
         isle.stand(x, y, mesa(rng, half, height), half)
-    for x, y in ((2478, 322), (2592, 250), (2788, 348), (2690, 388), (2776, 244), (3004, 352), (2510, 182)):
+    for x, y in ((2474, 308), (2592, 250), (2780, 322), (2694, 390), (2776, 244), (3004, 352), (2510, 182)):
         isle.prop(x, y, "cactus", 0.5, 6)
     isle.stand(2590, 330, at(0, 0, sprite("skull", outline=1.5), 0.3, -14))
     plants = ((giant, "gold"), (giant, EMBER), (bush, "gold"), (giant, "gold"), (bush, EMBER))
@@ -165,17 +169,18 @@ def red_mesas():
 
 
 def fire_mountain():
-    isle = Island(4, [(3200, 280), (3222, 190), (3290, 130), (3390, 118), (3490, 128), (3590, 118), (3680, 98), (3775, 108),
-                      (3808, 185), (3785, 275), (3760, 365), (3690, 406), (3570, 420), (3440, 418), (3340, 400), (3290, 345), (3225, 335)])
+    isle = Island(4, [(3200, 285), (3212, 228), (3252, 205), (3250, 145), (3320, 122), (3370, 150), (3420, 122), (3490, 128), (3590, 118), (3680, 98), (3775, 108),
+                      (3812, 170), (3762, 212), (3792, 280), (3762, 365), (3690, 406), (3570, 420), (3440, 418), (3340, 400), (3290, 345), (3225, 335)])
     lava = ("#40243c", "#f0502c", "#ffd060")
-    isle.stream([(3452, 240), (3432, 280), (3452, 318), (3446, 350)], 7, *lava)
+    isle.stream([(3452, 250), (3432, 280), (3452, 318), (3446, 350)], 7, *lava)
     isle.stream([(3530, 240), (3556, 272), (3610, 288), (3650, 300)], 7, *lava)
     isle.pool(3654, 302, 22, 12, "#40243c", "#ffb040", "#f0502c")
     isle.pool(3447, 342, 13, 8, "#40243c", "#ffb040", "#f0502c")
     isle.stand(3590, 170, peak(isle.rng, 44, 62, "#6c5c80", "#a898b4"), 40)
-    isle.stand(3485, 250, volcano(118, 168, "#7c688c", "#54486c"), 112)
-    isle.stand(3756, 160, glow(0, -78, 44, 44, "#ff6078", 0.6) + rays(0, -78, 60, 10, "#ffd0d4", 0.7)
-               + at(0, 0, sprite("beacon", outline=2), 0.8) + at(0, -80, sprite("ruby", outline=2), 0.62), 30)
+    isle.stand(3485, 250, volcano(118, 168, "#7c688c", "#645878"), 100)
+    for x, y, size in ((3376, 250, 0.3), (3404, 262, 0.22), (3488, 270, 0.3), (3512, 268, 0.18), (3578, 254, 0.24)):
+        isle.prop(x, y, "rock", size, 6)
+    isle.prop(3756, 160, "beacon", 0.85, 24)
     isle.prop(3268, 322, "moon-idol", 0.44, 10)
     isle.prop(3742, 328, "moon-idol", 0.44, 10)
     isle.prop(3350, 352, "snag", 0.42, 8)

@@ -40,7 +40,7 @@ desk = ("".join(plank(rng, -10, y, 820, 82, colour, 2) for y, colour in zip(rang
         + chain + glow(106, 170, 60, 58, INK, 0.6, 0.6) + at(99, 160, sprite("pocket-watch", outline=3))
         + fill(blob(rng, 140, 410, 13, 7, 9, 0.4) + oval(160, 416, 3, 2), "#1c2450", 0.8)
         + glow(100, 380, 52, 24, INK, 0.6, 0.5) + at(90, 330, sprite("inkwell", outline=3))
-        + glow(742, 196, 46, 22, INK, 0.6, 0.5) + at(732, 186, sprite("candle", outline=3)) + glow(732, 112, 150, 150, "#ffd870", 0.4)
+        + glow(732, 206, 46, 22, INK, 0.6, 0.5) + at(722, 196, sprite("candle", outline=3)) + glow(722, 122, 150, 150, "#ffd870", 0.4)
         + glow(718, 288, 22, 12, INK, 0.6) + at(714, 276, sprite("ruby"), 0.7, 18) + at(150, 262, sprite("compass", outline=3), 0.8, -24))
 declare("Intro_desk_spr", desk, (0, 0, 800, 480))
 declare("Intro_second_arrow_spr", line("M-8 0H31", "#c8283e", 1.4) + inked(oval(0, 0, 2.6, 2.6), "#f6bc44", outline=1), (-12, -6, 48, 12), zoom=3)
@@ -77,7 +77,15 @@ def beacon(frame):
             + glow(66, -122, 46 * pulse, 46 * pulse, "#ffd0d4", 0.9) + at(66, -122, sprite("ruby"), 0.9))
 
 
-declare("Menu_img4", [beacon(frame) for frame in range(6)], (-165, -215, 330, 260), zoom=1.2)
+def dark_beacon(frame):
+    rises = [(puff + frame / 6) / 3 for puff in range(3)]
+    smoke = "".join(group(at(-30 + 34 * rise, -124 - 62 * rise, cloud(Random(1), 30 + 40 * rise, "#a898b4", "#7c688c")),
+                          opacity=round(1 - rise ** 3, 2)) for rise in rises)
+    return island + smoke + at(66, -8, sprite("beacon", outline=2.4), 1.15, 7)
+
+
+declare("Letter_beacon_spr", [beacon(frame) for frame in range(6)], (-165, -215, 330, 260), zoom=1.2)
+declare("Menu_img4", [dark_beacon(frame) for frame in range(6)], (-165, -215, 330, 260), zoom=1.2)
 
 
 def snapshot(sky, ground, subject, half=96):
@@ -120,9 +128,9 @@ closed = slanted(inked(BODY, TINT, outline=2) + front + flap)
 declare("Letter_spr", [slanted(back), slanted(front), slanted(back + tucked + front), closed, closed + at(20, 0, seal, 0.98)], centred(270, 290))
 declare("Letter_seal_spr", at(0, 0, seal, 1.3), centred(70))
 thumb = at(-52, 74, sprite("postman-thumb", outline=0))
-declare("Intro_hand_spr", [at(-52, 74, sprite("postman-arm", outline=3)) + at(0, 0, slanted(back + note + front), 0.8) + thumb,
-                           at(0, 0, closed, 0.8) + thumb], (-260, -125, 380, 410))
+declare("Intro_hand_spr", [at(-52, 74, sprite("postman-arm", outline=3)) + at(0, 0, closed, 0.8) + thumb,
+                           at(0, 0, slanted(back + note + front), 0.8) + thumb], (-260, -125, 380, 410))
 declare("Letter_flash", glow(0, 0, 60, 60, "#fff3a0", 0.9) + rays(0, 0, 110, 10, "#ffffff", 1) + at(0, 0, sprite("sparkle"), 4), centred(224), zoom=1.5)
 
-declare("Intro_caption_spr", glow(400, -104, 520, 26, SHADOW, 0.5) + at(400, -44, paper(torn(420, 70))), (0, -132, 800, 132))
+declare("Intro_caption_spr", glow(400, -112, 520, 26, SHADOW, 0.5) + at(400, -52, paper(torn(420, 70))), (0, -140, 800, 140))
 declare("Intro_next_spr", at(14, 4, sprite("arrow", outline=3.6, tint="#62bf32"), 0.9), centred(80, 56))

@@ -10,11 +10,11 @@ from kit.sheet import box, centred, circle, declare, ellipse
 rng = Random(8)
 SEA = "#1c9cd0"
 
-swell = wavelets(rng, 0, 0, 320, 240, 22, "#0f78b0", 0.4, False) + wavelets(rng, 0, 0, 320, 240, 18, FOAM, 0.4, False)
+swell = wavelets(rng, 0, 0, 320, 240, 30, "#0f78b0", 0.55, False) + wavelets(rng, 0, 0, 320, 240, 22, FOAM, 0.5, False)
 declare("Gmap_sea_spr", fill(rect(0, 0, 320, 240), SEA) + "".join(at(x, y, swell) for x in (-320, 0) for y in (-240, 0, 240)),
         (0, 0, 320, 240), tiled=True)
 declare("Gmap_front", glow(260, 120, 520, 320, "#8cf0f0", 0.4) + glow(400, 540, 700, 170, "#0c4c94", 0.55), (0, 0, 800, 480), zoom=0.5)
-declare("Gmap_cloud_spr", [group(cloud(rng, width), opacity=0.82) for width in (96, 72)], centred(110, 64))
+declare("Gmap_cloud_spr", [group(cloud(rng, width), opacity=0.92) for width in (88, 70)], centred(110, 64))
 
 
 # Markers
