@@ -4,6 +4,7 @@
 #include "assets/sprites/levelmap.h"
 #include "dialogs/labels.h"
 #include "director/controller.h"
+#include "heroes/clue.h"
 #include "heroes/hero_effects.h"
 #include "heroes/unit.h"
 #include "heroes/work_badge.h"
@@ -237,7 +238,7 @@ void Unit::draw_body(Canvas& canvas, Vec2 at, bool still) const {
         draw_working_hero(canvas, type, *shown, at, figure);
     } else if (shows_clue()) {
         canvas.sprite(sprites::Unit_busy_spr, at, figure);
-        canvas.sprite(sprites::Quiz_spr, badge_position(at), {.frame = zone()->quiz, .scale = scale, .alpha = alpha});
+        draw_clue(game(), canvas, badge_position(at), zone()->quiz);
     } else if (set_up_) {
         // The glow is cut for the rest pose.
         const bool glowing = director().buttons_active && selected;

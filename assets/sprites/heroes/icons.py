@@ -1,8 +1,9 @@
 """The pictures of the commands, and the badge in which they move while a hero works."""
 import math
+import random
 
 from heroes._poses import head_of
-from kit.drawing import INK, SHADOW, at, fill, glow, line, new_id, oval, polyline, smooth, sprite
+from kit.drawing import INK, SHADOW, at, darker, fill, glow, line, new_id, oval, polyline, smooth, sprite
 from kit.interface import inked
 from kit.sheet import centred, declare
 
@@ -79,25 +80,16 @@ declare("Bubble_icon_spr", inked(oval(0, 0, 3.6, 3.6), "#f3d08c", fill(oval(-1.2
         centred(12), zoom=3)
 
 
-# The clues of the rune stones: the figure to trace from stone to stone.
-
-CLUES = (
-    ((-11, -11), (11, -11), (11, 11), (-11, 11)),
-    ((0, -13), (13, 10), (-13, 10)),
-    ((-9, -13), (13, 0), (-9, 13)),
-    ((-8, -11), (8, -11), (14, 11), (-14, 11)),
-    ((0, -15), (11, 0), (0, 15), (-11, 0)),
-    ((-12, -12), (12, -12), (-12, 12), (12, 12)),
-)
+def slate(seed, colour):
+    rng = random.Random(seed)
+    corners = ((-25, -20), (-18, -25), (2, -24), (20, -25), (26, -17), (25, 3), (26, 20), (17, 25), (-4, 24), (-20, 25),
+               (-26, 17), (-25, -2))
+    outline = smooth([(x + rng.uniform(-1.5, 1.5), y + rng.uniform(-1.5, 1.5)) for x, y in corners])
+    cracks = line(f"M{rng.randint(-14, 14)} -26l2 5l-3 3M-26 {rng.randint(0, 14)}l5 1l2 3", darker(colour, 0.6), 0.9)
+    return line(outline, "#fff6d0", 6, 0.9) + inked(outline, colour, cracks)
 
 
-def clue(corners):
-    slate = smooth([(-25, -20), (-18, -25), (2, -23), (20, -25), (26, -17), (24, 3), (26, 20), (17, 25), (-4, 23),
-                    (-20, 25), (-26, 17), (-24, -2)])
-    figure = polyline(corners) + "Z"
-    stones = "".join(inked(oval(x, y, 2.8, 2.8), "#fff6d0", pen=0.3, outline=1.6) for x, y in corners)
-    return (line(slate, "#fff6d0", 6, 0.9) + inked(slate, "#5f6484") + line(figure, "#ffb52e", 6, 0.35)
-            + line(figure, "#ffd84a", 2.4) + stones)
-
-
-declare("Quiz_spr", [clue(corners) for corners in CLUES], centred(60), zoom=3)
+# The game draws the figure of the level's rune stones on a slate, with a mark for each stone.
+declare("Quiz_spr", [slate(*look) for look in enumerate(("#5f6484", "#6a5a78", "#4f6c78", "#70605c", "#566c5e", "#525a8c"))],
+        centred(60), zoom=3)
+declare("Quiz_mark_spr", inked(oval(0, 0, 2.8, 2.8), "#fff6d0", pen=0.3, outline=1.6), centred(10), zoom=3)

@@ -1,0 +1,167 @@
+#include "creatures/bee.h"
+#include "creatures/hyena.h"
+#include "dialogs/dialogs.h"
+#include "heroes/hero_test.h"
+#include "levelmap/rubies.h"
+
+namespace trail {
+namespace {
+
+using Hero_fate = Hero_test;
+
+/// Two heroes of one type, each a step from the exit between them.
+std::string two_heroes(std::string_view mission = "") {
+    return std::string(mission) + R"(
+roads = ["0-1-2", "1-3"]
+[zones]
+0 = { at = [700, 100], has_unit = true }
+1 = { at = [700, 240], is_exit = true }
+2 = { at = [700, 370], has_unit = true }
+3 = { at = [860, 240] }
+)";
+}
+
+TEST_F(Hero_fate, set_up_regenerates_and_counts_carried_rubies_only_at_the_start) {
+    play(two_clearings(), {.level = 3, .skills = {{"regen", 3}}, .arrange = [](Globals& global) {
+                               global.slot1.force = 3;
+                               global.slot1.gold = 1;
+                           }});
+    global().slot1.digger = 3;
+    hero().refresh_stats();
+    step(5);
+    EXPECT_EQ(hero().digspeed, 240);
+    EXPECT_EQ(hero().force, 7);
+    EXPECT_EQ(global().gold_collected, 1);
+}
+
+TEST_F(Hero_fate, a_fight_goes_to_the_stronger_but_only_with_the_skill) {
+    struct Case {
+        bool shoes;
+        int force, force_after;
+        bool hero_lives, hyena_lives;
+        int eaten;
+    };
+    for (const Case c : {Case{false, 12, 0, false, true, 0},
+                         {true, 12, 2, true, false, 0},
+                         {true, 10, 0, false, false, 0},
+                         {true, 5, 0, false, true, 1}}) {
+        play(two_clearings("", "", "has_enemy = true"), {.level = 2});
+        global().shoes = c.shoes;
+        hero().force = c.force;
+        the<Hyena>().position = hero().position;
+        step(2);
+        EXPECT_EQ(world().any<Unit>(), c.hero_lives);
+        EXPECT_EQ(world().any<Hyena>(), c.hyena_lives);
+        EXPECT_EQ(save().whole("Unit 1", "force"), c.force_after);
+        EXPECT_EQ(global().units_eaten, c.eaten);
+    }
+}
+
+TEST_F(Hero_fate, a_sting_stuns_ends_the_work_and_does_not_repeat_at_once) {
+    play(two_clearings("hives = [{ at = [100, 100], has_bee = true }, [200, 100]]", "gold = 1"), {.level = 12});
+    const auto sting = [this] {
+        const Vec2 before = std::exchange(the<Bee>().position, hero().position);
+        step();
+        the<Bee>().position = before;
+    };
+    hero().force = 7;
+    command<Dig_button>();
+    sting();
+    sting();
+    EXPECT_EQ(hero().force, 3);
+    EXPECT_FALSE(hero().busy());
+    tap_zone(1);
+    EXPECT_FALSE(hero().moving);
+
+    step(450);
+    EXPECT_FALSE(zone(0).discovered);
+    sting();
+    EXPECT_FALSE(world().any<Unit>());
+    EXPECT_EQ(save().whole("General", "bee_death"), 1);
+    EXPECT_EQ(frames_until([this] { return loss_screen_open(game()); }), 40);
+}
+
+TEST_F(Hero_fate, a_scare_holds_him_on_the_road_for_a_while) {
+    play(two_clearings(), {.level = 3});
+    tap_zone(1);
+    EXPECT_TRUE(hero().scare());
+    EXPECT_FALSE(hero().scare());
+    EXPECT_NEAR(frames_until([this] { return !hero().moving; }), 199, 1);
+}
+
+TEST_F(Hero_fate, of_two_heroes_bound_for_one_zone_the_farther_turns_back) {
+    play(two_heroes(), {.level = 48});
+    for (const std::size_t index : {0, 1}) {
+        hero(index).move_to = 1;
+        hero(index).start_walk();
+    }
+    ASSERT_TRUE(wait_for<Collider_obj>());
+    step(2);
+    EXPECT_EQ(count<Collider_obj>(), 1);
+    step(120);
+    EXPECT_EQ(hero(0).node_id, 0);
+    EXPECT_EQ(hero(1).node_id, 1);
+}
+
+TEST_F(Hero_fate, heroes_of_one_type_keep_their_own_slots_and_forfeit_within_reach) {
+    play(two_heroes(), {.level = 48});
+    ASSERT_EQ(hero(0).type, hero(1).type);
+    hero(1).force = 3;
+    hero(1).gold = 2;
+    tap_zone(1);
+    step(120);
+    EXPECT_EQ(save().whole("Unit 1", "force"), 8);
+    EXPECT_EQ(save().whole("Unit 2", "force"), 3);
+
+    command<Exit_button>(1);
+    ASSERT_TRUE(step_until([this] { return hero(1).left; }));
+    hero(1).forfeit_for_retry();
+    EXPECT_EQ(the<Ruby_laying_obj>().position, zone_position(1));
+    EXPECT_EQ(save().whole("Laying_ruby 1", "num"), 2);
+    EXPECT_EQ(save().whole("Unit 2", "force", -1), 0);
+}
+
+TEST_F(Hero_fate, the_survivor_can_win_alone_but_a_second_death_loses) {
+    for (const bool survives : {true, false}) {
+        play(two_heroes(), {.level = 48});
+        hero(1).destroy();
+        walk_to(1);
+        if (survives)
+            command<Exit_button>();
+        else
+            hero().destroy();
+        ASSERT_TRUE(step_until([this] { return dialog_open(game(), "victory") || loss_screen_open(game()); }, 300));
+        EXPECT_EQ(loss_screen_open(game()), !survives);
+    }
+}
+
+TEST_F(Hero_fate, rubies_lost_with_the_last_hero_on_the_map_lose_a_level_that_needs_them_all) {
+    play(two_heroes("mission_text = \"collect_all_gold\""), {.level = 48});
+    tap_zone(1);
+    step(120);
+    command<Exit_button>(1);
+    ASSERT_TRUE(step_until([this] { return hero(1).left; }));
+    hero(0).gold = 1;
+    hero(0).destroy();
+    EXPECT_TRUE(step_until([this] { return loss_screen_open(game()); }, 41));
+}
+
+TEST_F(Hero_fate, nobody_leaves_before_a_ruby_is_carried_out) {
+    play(two_clearings("mission_text = \"collect_gold\""), {.level = 3});
+    walk_to(1);
+    command<Exit_button>();
+    EXPECT_TRUE(dialog_open(game(), "collect_gold"));
+    EXPECT_FALSE(hero().moving);
+    skip_to_play();
+
+    global().gold_collected = 1; // in the hands of somebody else
+    command<Exit_button>();
+    EXPECT_FALSE(hero().moving || dialog_open(game()));
+
+    hero().gold = 1;
+    command<Exit_button>();
+    EXPECT_TRUE(step_until([this] { return hero().left; }, 150));
+}
+
+} // namespace
+} // namespace trail

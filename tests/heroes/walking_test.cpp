@@ -1,0 +1,161 @@
+#include "creatures/scent.h"
+#include "heroes/frt_button.h"
+#include "heroes/hero_effects.h"
+#include "heroes/hero_test.h"
+#include "heroes/speed_up_obj.h"
+#include "levelmap/fruit.h"
+#include "levelmap/meat.h"
+#include "levelmap/rubies.h"
+#include "levelmap/terrain.h"
+
+namespace trail {
+namespace {
+
+using Walking = Hero_test;
+
+constexpr Vec2 mid_road{619, 240};
+
+TEST_F(Walking, takes_longer_under_rubies_until_the_amulet_skill_is_full) {
+    struct Case {
+        int gold, amulet, frames;
+    };
+    for (const Case c : {Case{0, 1, 99}, {1, 2, 124}, {1, 3, 99}}) {
+        play(two_clearings(), {.level = 3, .skills = {{"amulet", c.amulet}}});
+        hero().gold = c.gold;
+        step();
+        EXPECT_EQ(walk_to(1), c.frames);
+        EXPECT_EQ(hero().position, zone_position(1));
+    }
+}
+
+TEST_F(Walking, makes_one_footstep_a_stride_in_either_gait) {
+    for (const int type : {hero_type::jack, hero_type::anna}) {
+        play(two_clearings(), {.level = 3, .hero = type});
+        const int before = times_played(hero().traits().step);
+        walk_to(1);
+        EXPECT_NEAR(times_played(hero().traits().step) - before, 5.5, 0.5);
+    }
+}
+
+TEST_F(Walking, a_barrier_is_decided_once_by_skill_load_and_force) {
+    struct Case {
+        std::string kind, family;
+        int skill, gold, force, force_after;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"swamps", "swamp", 0, 0, 8, 8, "no use swamp"}, {"rocks", "rock", 0, 0, 8, 8, "no use rock"},
+        {"strips", "river", 0, 0, 8, 8, "no use river"}, {"swamps", "swamp", 2, 1, 8, 8, "ruby on hand"},
+        {"rocks", "rock", 1, 0, 1, 1, "no force pass"},  {"rocks", "rock", 1, 0, 2, 0, ""},
+        {"strips", "river", 2, 0, 8, 7, ""},             {"swamps", "swamp", 3, 1, 8, 7, ""},
+        {"swamps", "swamp", 0, 1, 8, 8, "no use swamp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind + " " + std::to_string(c.skill));
+        play(two_clearings(c.kind + " = [\"0-1\"]"), {.level = 3, .skills = {{c.family, c.skill}}});
+        hero().gold = c.gold;
+        hero().force = c.force;
+        tap_zone(1);
+        ASSERT_TRUE(wait_for<Inscription>());
+        EXPECT_TRUE(c.refusal.empty() || says("Inscription " + c.refusal));
+        ASSERT_TRUE(step_until([this] { return !hero().moving; }, 300));
+        EXPECT_EQ(hero().node_id, c.refusal.empty() ? 1 : 0);
+        EXPECT_EQ(save().whole("Unit 1", "force"), c.force_after);
+        const bool counted = c.kind != "strips" && !c.refusal.empty() && c.refusal != "no force pass";
+        EXPECT_EQ(save().whole("General", "barrier_collide"), counted);
+    }
+}
+
+TEST_F(Walking, rubies_do_not_stall_an_unskilled_hero_on_a_barrier) {
+    // The rock is paid for, and the swamp right behind it belongs to the same crossing.
+    play(two_clearings("rocks = [[610, 240]]\nswamps = [[630, 240]]"), {.level = 3, .skills = {{"rock", 3}}});
+    hero().gold = 1;
+    world().first<Swamp>([](const Swamp& any) { return !any.is<Rock>(); })->position.x = 640;
+    EXPECT_LT(walk_to(1), 300);
+    EXPECT_EQ(hero().node_id, 1);
+    EXPECT_EQ(hero().force, 7);
+}
+
+TEST_F(Walking, a_bridge_carries_him_over_for_nothing_and_his_scent_begins_anew) {
+    play(two_clearings("strips = [\"0-1\"]"), {.level = 3});
+    world().create<Bridge>(mid_road - Vec2{10, 0}, 5);
+    tap_zone(1);
+    ASSERT_TRUE(step_until([this] { return hero().position.x > 660; }, 80));
+    EXPECT_EQ(hero().force, 8);
+    const Road_smell* live = world().first<Road_smell>([](const Road_smell& scent) { return !scent.death; });
+    ASSERT_TRUE(live);
+    EXPECT_GT(live->rays.at(1).reach, 0);
+    EXPECT_LT(live->rays.at(1).reach, 50);
+}
+
+TEST_F(Walking, a_blocked_way_turns_him_back_and_is_counted) {
+    play(two_clearings("blocks = [\"0-1\"]"), {.level = 3});
+    walk_to(1);
+    EXPECT_EQ(hero().node_id, 0);
+    EXPECT_EQ(save().whole("General", "wrong_way"), 1);
+}
+
+TEST_F(Walking, takes_a_pile_whole_and_leaves_the_next_with_full_hands) {
+    play(two_clearings(), {.level = 3});
+    drop_rubies(game(), mid_road, 3);
+    drop_rubies(game(), mid_road + Vec2{4, 0}, 1, true);
+    world().create<Meat>(mid_road);
+    hero().force = 1;
+    walk_to(1);
+    EXPECT_EQ(save().whole("Unit 1", "gold"), 3);
+    EXPECT_EQ(director().ruby_points, 9);
+    EXPECT_FALSE(save().has("Laying_ruby 1"));
+    EXPECT_EQ(save().whole("Laying_ruby 2", "alpha"), 1);
+    EXPECT_EQ(hero().force, 9);
+}
+
+TEST_F(Walking, quicksand_kills_after_ten_seconds_of_standing) {
+    play(two_clearings("", "", "quicksand = true"), {.level = 3});
+    walk_to(1);
+    step(250);
+    walk_to(0);
+    walk_to(1);
+    EXPECT_EQ(frames_until([this] { return !world().any<Unit>(); }), 300);
+}
+
+TEST_F(Walking, a_fruit_is_picked_by_a_tap_and_shot_only_on_the_road) {
+    play(two_clearings(), {.level = 12});
+    world().create<Fruit_lay>({580, 240});
+    tap_zone(1);
+    step(22);
+    tap_in_room(hero().position);
+    EXPECT_EQ(save().whole("Unit 1", "fr"), 1);
+
+    const double before = hero().position.x;
+    tap_in_room(the<Frt_button>().position);
+    EXPECT_NEAR(hero().position.x - before, 15 + 2 * 1.62, 0.01);
+    EXPECT_LT(the<Frrt>().velocity().x, 0);
+    EXPECT_EQ(global().slot1.frbar, 0);
+
+    frames_until([this] { return !hero().moving; });
+    hero().frbar = 1;
+    tap_in_room(the<Frt_button>().position);
+    EXPECT_EQ(hero().frbar, 1);
+}
+
+TEST_F(Walking, fast_forward_needs_six_held_frames_and_ends_with_the_release) {
+    play(two_clearings(), {.level = 3});
+    const Vec2 button = the<Speed_up_obj>().position;
+    tap(button, 5);
+    EXPECT_EQ(global().speed_used, 0);
+
+    tap_zone(1);
+    press(button);
+    step(20);
+    EXPECT_DOUBLE_EQ(hero().speed, 3.24);
+    EXPECT_EQ(world().audio.pitch(sounds::Jump1), 1.5);
+    EXPECT_EQ(save().whole("General", "speed_use"), 1);
+
+    release(button);
+    step();
+    EXPECT_EQ(global().global_speed, 1);
+    EXPECT_EQ(world().audio.pitch(sounds::Jump1), 1);
+}
+
+} // namespace
+} // namespace trail

@@ -1,0 +1,204 @@
+#include "creatures/scent.h"
+#include "heroes/hero_effects.h"
+#include "heroes/hero_test.h"
+#include "levelmap/bee_home.h"
+#include "levelmap/rubies.h"
+#include "levelmap/shaman_home.h"
+
+namespace trail {
+namespace {
+
+class Hero_work : public Hero_test {
+protected:
+    /// The length of the work just commanded, counted from the frame of the press.
+    int finish() {
+        return 1 + frames_until([this] { return !hero().busy(); });
+    }
+    bool leaves_scent() {
+        return world().first<Scent>([](const Scent& scent) { return !scent.death; });
+    }
+};
+
+TEST_F(Hero_work, a_dig_pays_in_ticks_and_puts_down_what_he_cannot_carry) {
+    play(two_clearings("", "gold = 3"), {.level = 12});
+    command<Dig_button>();
+    EXPECT_FALSE(hero().selected);
+    EXPECT_EQ(finish(), 450);
+    EXPECT_EQ(hero().force, 4);
+    EXPECT_EQ(times_played(sounds::Dig_sound), 8);
+    EXPECT_EQ(save().whole("Nodes_good", "0"), 3);
+    EXPECT_EQ(save().whole("Unit 1", "gold"), 1);
+    EXPECT_EQ(the<Ruby_laying_obj>().num, 2);
+    EXPECT_EQ(global().gold_collected, 1);
+    EXPECT_EQ(director().ruby_points, 3);
+}
+
+TEST_F(Hero_work, an_empty_zone_is_dug_once_and_only_with_force_enough) {
+    play(two_clearings(), {.level = 12, .skills = {{"dig", 2}}});
+    hero().force = 2;
+    command<Dig_button>();
+    EXPECT_TRUE(says("Inscription no force"));
+    EXPECT_FALSE(hero().busy());
+
+    hero().force = 8;
+    command<Dig_button>();
+    global().global_speed = 2;
+    EXPECT_NEAR(finish(), 180, 3);
+    EXPECT_EQ(hero().force, 5);
+    EXPECT_TRUE(says("Inscription empty"));
+    EXPECT_TRUE(save().has("Nodes_bad", "0"));
+
+    command<Dig_button>();
+    EXPECT_FALSE(hero().busy());
+}
+
+TEST_F(Hero_work, walking_away_cancels_a_dig_even_after_a_howl) {
+    play(two_clearings("", "", "gold = 1"), {.level = 12, .hero = hero_type::louis, .skills = {{"life", 3}}});
+    command<Dig_button>();
+    command<Howl_button>();
+    EXPECT_EQ(hero().force, 3);
+    EXPECT_TRUE(world().any<Unit_howl>());
+    finish();
+    walk_to(1);
+    step(450);
+    EXPECT_FALSE(zone(0).discovered || zone(1).discovered);
+    EXPECT_FALSE(world().any<Unit_howl>());
+}
+
+TEST_F(Hero_work, research_takes_the_press_from_digging_once_the_relic_is_out) {
+    play(two_clearings("", "art_image = 2"), {.level = 21, .skills = {{"search", 2}}});
+    command<Dig_button>();
+    finish();
+    EXPECT_EQ(save().whole("Nodes_good", "0"), 2);
+
+    command<Research_button>();
+    EXPECT_EQ(finish(), 600);
+    EXPECT_EQ(hero().force, 8 - 4 - 3);
+    step(30);
+    EXPECT_GT(zone(0).node_researched, 0);
+    walk_to(1);
+    EXPECT_EQ(zone(0).node_researched, 0);
+}
+
+TEST_F(Hero_work, a_meal_follows_the_apple_skill) {
+    struct Case {
+        int skill, force, apples, frames, force_after, apples_after;
+    };
+    for (const Case c : {Case{1, 7, 5, 180, 10, 2}, {2, 2, 3, 120, 5, 0}, {3, 7, 5, 80, 10, 3}, {3, 3, 2, 80, 7, 0}}) {
+        play(two_clearings("", "apples = " + std::to_string(c.apples)), {.level = 3, .skills = {{"apple", c.skill}}});
+        hero().force = c.force;
+        command<Apple_button>();
+        EXPECT_EQ(finish(), c.frames);
+        EXPECT_EQ(hero().force, c.force_after);
+        EXPECT_EQ(zone(0).apples, c.apples_after);
+    }
+    zone(0).apples = 1;
+    hero().force = hero().force_max;
+    command<Apple_button>();
+    EXPECT_TRUE(says("Inscription lot of force"));
+}
+
+TEST_F(Hero_work, honey_is_eaten_from_the_hive) {
+    play(two_clearings("hives = [[538, 200]]"), {.level = 17, .skills = {{"bee", 3}}});
+    the<BeeHome>().honey = 5;
+    step(80);
+    command<Apple_button>();
+    EXPECT_EQ(finish(), 120);
+    EXPECT_EQ(hero().force, 10);
+    EXPECT_EQ(the<BeeHome>().honey, 3);
+}
+
+TEST_F(Hero_work, sleep_restores_all_force_once) {
+    play(two_clearings(), {.level = 3, .arrange = [](Globals& global) { global.tactician = true; }});
+    hero().force = 4;
+    command<Sleep_button>();
+    EXPECT_NEAR(finish(), 1200, 1);
+    EXPECT_EQ(hero().force, 10);
+    EXPECT_EQ(times_played(sounds::Snore_sound), 6);
+
+    hero().force = 4;
+    command<Sleep_button>();
+    EXPECT_FALSE(hero().busy());
+}
+
+TEST_F(Hero_work, mud_hides_his_scent_for_fifteen_seconds) {
+    play(two_clearings(), {.level = 3, .skills = {{"hunter", 3}}});
+    command<Camp_button>();
+    EXPECT_TRUE(leaves_scent());
+    finish();
+    EXPECT_EQ(hero().force, 3);
+    const int walk = 2 + walk_to(1);
+    EXPECT_EQ(walk + frames_until([this] { return leaves_scent(); }), 450);
+}
+
+TEST_F(Hero_work, a_palm_hides_him_for_twenty_seconds) {
+    play(two_clearings("", "apples = 1"), {.level = 3, .hero = hero_type::anna, .skills = {{"shaman", 3}}});
+    command<Palm_button>();
+    finish();
+    EXPECT_EQ(hero().force, 1);
+    EXPECT_EQ(zone(0).unit_1, hero_type::anna);
+    tap_zone(1);
+    EXPECT_FALSE(hero().moving);
+
+    EXPECT_NEAR(frames_until([this] { return !hero().hidden; }), 598, 1);
+    EXPECT_EQ(hero().position, zone_position(0));
+    EXPECT_EQ(zone(0).unit_1, hero_type::none);
+    EXPECT_TRUE(leaves_scent());
+}
+
+TEST_F(Hero_work, a_ritual_calms_the_shaman_whom_a_dig_has_angered) {
+    play(two_clearings("huts = [[538, 190]]"), {.level = 13, .skills = {{"shaman", 2}, {"dig", 3}}});
+    command<Dig_button>();
+    finish();
+    EXPECT_EQ(the<ShamanHome>().anger, 1);
+    command<Shaman_button>();
+    finish();
+    EXPECT_EQ(hero().force, 8 - 2 - 5);
+    EXPECT_EQ(the<ShamanHome>().anger, 0);
+    EXPECT_TRUE(the<ShamanHome>().good_shaman);
+}
+
+TEST_F(Hero_work, a_signal_fire_costs_five_force) {
+    play(two_clearings(), {.level = 3});
+    hero().light_fire();
+    finish();
+    EXPECT_EQ(hero().force, 3);
+    EXPECT_GT(zone(0).onfire, 440);
+}
+
+TEST_F(Hero_work, the_islanders_point_out_empty_zones_once) {
+    play(two_clearings("", "gold = 1"), {.level = 12, .arrange = [](Globals& global) { global.culture = true; }});
+    hero().force = 10;
+    command<Aborigen_button>();
+    command<Aborigen_button>();
+    EXPECT_EQ(hero().force, 5);
+    EXPECT_TRUE(save().has("Nodes_bad", "1"));
+    EXPECT_FALSE(zone(0).discovered || zone(2).discovered);
+}
+
+TEST_F(Hero_work, the_bar_offers_only_what_suits_and_closes_with_any_release) {
+    const auto offered = [this] {
+        std::vector<std::string> names;
+        for (const Button_parent& button : world().all<Button_parent>())
+            if (button.vis)
+                names.push_back(type_name(button));
+        return names;
+    };
+    play(two_clearings(), {.level = 9});
+    open_commands();
+    EXPECT_THAT(offered(), testing::IsEmpty());
+
+    play(two_clearings("", "apples = 3"), {.level = 12, .skills = {{"life", 3}}});
+    open_commands();
+    EXPECT_THAT(offered(), testing::ElementsAre("Apple_button", "Howl_button", "Dig_button"));
+    tap({300, 400});
+    tap_in_room(the<Dig_button>().position);
+    EXPECT_FALSE(hero().busy());
+
+    command<Dig_button>();
+    open_commands();
+    EXPECT_THAT(offered(), testing::ElementsAre("Howl_button"));
+}
+
+} // namespace
+} // namespace trail
