@@ -91,10 +91,10 @@ void Button_parent::draw_snapshot(Canvas& canvas) {
     canvas.sprite(sprite, position, {.frame = shown.spent, .scale = scale});
     if (shown.icon)
         canvas.sprite(sprites::Icons_spr, position,
-                      {.frame = *shown.icon, .scale = 0.8, .alpha = shown.spent ? 0.5 : 1});
+                      {.frame = *shown.icon, .scale = 0.75, .alpha = shown.spent ? 0.5 : 1});
     if (shown.cost > 0)
-        canvas.sprite(sprites::Minus_spr, position + Vec2{17 * scale.x, 21},
-                      {.frame = std::min(shown.cost, sprites::Minus_spr.frame_count()) - 1, .scale = 0.8});
+        canvas.sprite(sprites::Minus_spr, position + Vec2{18 * scale.x, 22},
+                      {.frame = std::min(shown.cost, sprites::Minus_spr.frame_count()) - 1, .scale = 0.68});
 }
 
 void Button_parent::expose(Fields& fields) {

@@ -49,7 +49,7 @@ void Frt_button::draw(Canvas& canvas) {
     const int segments = std::min(hero->frbar * segment_count / hero->fr_max, segment_count);
     for (int segment = 0; segment < segments; ++segment)
         canvas.sprite(sprite, position, {.frame = first_segment + segment, .tint = hero->traits().charge_colour});
-    canvas.sprite(sprites::Fruit_spr, position, {.alpha = hero->frbar > 0 ? 1 : 0.45});
+    canvas.sprite(sprites::Fruit_spr, position, {.scale = 1.35, .alpha = hero->frbar > 0 ? 1 : 0.45});
 
     if (global().level == fruit_lesson_level && global().tutorials.pending(Lesson::fruit_shot_arrow))
         arrow_.draw(canvas, position, 60);

@@ -14,7 +14,7 @@ const Hero_traits& hero_traits(int type) {
         {bgr(13746033), colours::aqua, Unit1_stay, Unit1_spr, 1, true, {11, -21}, Yes1, Breath1, Jump1, Eat_sound},
         {bgr(10907391), bgr(10907391), Unit2_stay, Unit2_spr, 1, false, {6, -19}, Yes2, Breath2, Jump2, Eat_sound2},
         {bgr(62975), bgr(62975), Unit3_stay, Unit3_spr, 2, true, {6, -14}, Yes3, Breath3, Jump3, Eat_sound},
-        {bgr(52992), bgr(52992), Unit4_stay, Unit4_spr, 1, false, {15, -27}, Yes4, Breath4, Jump4, Eat_sound},
+        {bgr(52992), bgr(52992), Unit4_stay, Unit4_spr, 1, false, {13, -26}, Yes4, Breath4, Jump4, Eat_sound},
     }};
     return traits[type > 0 && type < hero_type::count ? static_cast<std::size_t>(type) : 0];
 }

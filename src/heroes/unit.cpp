@@ -286,7 +286,12 @@ void Unit::breathe() {
 }
 
 void Unit::groan() {
-    word_burst(game(), position + word_offset, Word::ouch, {.tint = colours::dark_red});
+    exclaim(Word::ouch, colours::dark_red);
+}
+
+void Unit::exclaim(Word word, Colour colour, double side) {
+    // Beside his head, where it hides neither his face nor his badge.
+    word_burst(game(), position + Vec2{34 * side, -12}, word, {.tint = colour, .scale = 0.7});
 }
 
 void Unit::expose(Fields& fields) {

@@ -17,6 +17,7 @@ class Node;
 class River;
 class Ruby_laying_obj;
 class Swamp;
+enum class Word;
 
 /// The level that teaches the fruit shot, and the first to have it.
 inline constexpr int fruit_lesson_level = 11;
@@ -165,6 +166,7 @@ private:
     void save_fruit();
     void stand();
     void groan();
+    void exclaim(Word word, Colour colour, double side = 1);
     void breathe();
 
     // unit_walking.cpp
@@ -256,6 +258,7 @@ private:
     void draw_walking(Canvas& canvas, Vec2 at) const;
     double leap_height() const;
     void draw_fruit_in_reach(Canvas& canvas);
+    bool highlighted() const;
     bool shows_clue() const;
     Vec2 badge_position(Vec2 hero) const;
     void draw_standing(Canvas& canvas, Vec2 at, bool still) const;

@@ -2,7 +2,6 @@
 #include "assets/sounds.h"
 #include "assets/sprites/heroes.h"
 #include "assets/sprites/levelmap.h"
-#include "dialogs/labels.h"
 #include "director/controller.h"
 #include "heroes/clue.h"
 #include "heroes/hero_effects.h"
@@ -36,9 +35,9 @@ void Unit::draw(Canvas& canvas) {
 
 void Unit::draw_snapshot(Canvas& canvas) {
     if (moving)
-        draw_walking(canvas, trembling_position());
+        draw_walking(canvas, position);
     else
-        draw_standing(canvas, trembling_position(), true);
+        draw_standing(canvas, position, true);
 }
 
 // What happens as he is drawn
@@ -55,7 +54,7 @@ void Unit::advance_gesture() {
 
     if (frame < 1)
         gesture_effect_due_ = true;
-    const bool gesture_shown = shock == 0 && sinksand_ == 0 && !shows_clue();
+    const bool gesture_shown = shock == 0 && sinksand_ == 0 && !shows_clue() && !highlighted();
     if (static_cast<int>(frame) != effect_frame || !gesture_shown || !std::exchange(gesture_effect_due_, false))
         return;
     if (type == hero_type::jack)
@@ -101,7 +100,7 @@ void Unit::make_work_noises() {
     } else if (row >= 16 && row <= 20 && std::exchange(work_noise_due_, false)) {
         breathe();
         effects().earth_dust.emit(effects().earth_dust1, position + Vec2{-6, -25}, 9);
-        word_burst(game(), position + Vec2{10, -20}, Word::ouch, {.tint = colours::dark_red});
+        groan();
     }
 }
 
@@ -138,7 +137,7 @@ double Unit::leap_height() const {
 }
 
 void Unit::draw_fruit_in_reach(Canvas& canvas) {
-    Work_badge(canvas, badge_position(position + Vec2{0, 6})).draw_holding(sprites::Fruit_spr);
+    Work_badge(canvas, badge_position(position + Vec2{0, 8})).draw_holding(sprites::Fruit_spr);
 
     const Tutorials& lessons = global().tutorials;
     if (global().level == fruit_lesson_level && !lessons.pending(Lesson::fruit_shot_arrow) &&
@@ -165,6 +164,10 @@ void Unit::for_each_work(Visit visit) const {
     running(Work::sleep, sleeping_, sleep_frames);
     running(Work::fire, start_fire_, short_work_frames);
     running(Work::ritual, shaman_process_, ritual_frames);
+}
+
+bool Unit::highlighted() const {
+    return director().buttons_active && selected && sinksand_ == 0;
 }
 
 bool Unit::shows_clue() const {
@@ -225,7 +228,7 @@ void Unit::draw_body(Canvas& canvas, Vec2 at, bool still) const {
             shown = progress;
     });
 
-    if (director().buttons_active && selected && sinksand_ == 0) {
+    if (highlighted()) {
         if (shown || shows_clue())
             canvas.sprite(sprites::Unit_busy_glow_spr, at, {.scale = figure.scale, .tint = traits().colour});
         else
@@ -240,10 +243,8 @@ void Unit::draw_body(Canvas& canvas, Vec2 at, bool still) const {
         canvas.sprite(sprites::Unit_busy_spr, at, figure);
         draw_clue(game(), canvas, badge_position(at), zone()->quiz);
     } else if (set_up_) {
-        // The glow is cut for the rest pose.
-        const bool glowing = director().buttons_active && selected;
         Look standing = look();
-        standing.frame = glowing ? 0 : frame;
+        standing.frame = highlighted() ? 0 : frame; // The glow is cut for the rest pose.
         draw_standing_hero(canvas, type, at, standing);
     }
 }

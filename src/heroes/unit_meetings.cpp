@@ -78,7 +78,7 @@ void Unit::meet_bee(Bee&) {
     interrupt_work();
     audio().play(traits().breath, 9);
     groan();
-    word_burst(game(), position + word_offset, Word::buzz, {.tint = colours::orange, .scale = 0.65});
+    exclaim(Word::buzz, colours::orange, -1);
 
     if (force >= 0)
         return;

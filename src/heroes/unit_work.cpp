@@ -252,7 +252,7 @@ int Unit::take_portion() {
 
 void Unit::bite() {
     audio().play(traits().bite, 6);
-    word_burst(game(), position + word_offset, Word::yum, {.tint = colours::green});
+    exclaim(Word::yum, colours::green);
 }
 
 void Unit::end_meal() {
@@ -279,7 +279,7 @@ void Unit::sleep() {
 void Unit::step_sleep() {
     if (count_down(snoring_, game_speed())) {
         audio().play(sounds::Snore_sound, 6);
-        word_burst(game(), position, Word::snore);
+        word_burst(game(), position + Vec2{24, -10}, Word::snore);
         if (sleeping_ > 0)
             snoring_ = seconds(7);
     }

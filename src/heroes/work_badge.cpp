@@ -83,8 +83,8 @@ void Work_badge::draw_ring(const Work_progress& progress) const {
 }
 
 void Work_badge::draw_holding(Sprite picture) const {
-    canvas_.sprite(sprites::Work_badge_spr, centre_, {.scale = ring_scale});
-    canvas_.sprite(picture, centre_);
+    canvas_.sprite(sprites::Work_badge_spr, centre_, {.scale = 0.6});
+    canvas_.sprite(picture, centre_, {.scale = 1.15});
 }
 
 void Work_badge::draw_still_icon(Work work) const {

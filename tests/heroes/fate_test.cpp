@@ -42,7 +42,7 @@ TEST_F(Hero_fate, a_fight_goes_to_the_stronger_but_only_with_the_skill) {
         int eaten;
     };
     for (const Case c : {Case{false, 12, 0, false, true, 0},
-                         {true, 12, 2, true, false, 0},
+                         {true, 11, 1 + 8, true, false, 0}, // He eats the meat at once.
                          {true, 10, 0, false, false, 0},
                          {true, 5, 0, false, true, 1}}) {
         play(two_clearings("", "", "has_enemy = true"), {.level = 2});
@@ -101,6 +101,15 @@ TEST_F(Hero_fate, of_two_heroes_bound_for_one_zone_the_farther_turns_back) {
     step(120);
     EXPECT_EQ(hero(0).node_id, 0);
     EXPECT_EQ(hero(1).node_id, 1);
+}
+
+TEST_F(Hero_fate, a_monkey_in_the_way_turns_him_back_unless_he_is_underground) {
+    for (const bool underground : {false, true}) {
+        play(two_clearings("", "", "has_monkey = true, monkey_home = true"), {.level = 4});
+        hero().catacomb_walk = underground;
+        walk_to(1);
+        EXPECT_EQ(hero().node_id, underground ? 1 : 0);
+    }
 }
 
 TEST_F(Hero_fate, heroes_of_one_type_keep_their_own_slots_and_forfeit_within_reach) {

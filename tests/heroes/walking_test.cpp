@@ -68,9 +68,8 @@ TEST_F(Walking, a_barrier_is_decided_once_by_skill_load_and_force) {
 
 TEST_F(Walking, rubies_do_not_stall_an_unskilled_hero_on_a_barrier) {
     // The rock is paid for, and the swamp right behind it belongs to the same crossing.
-    play(two_clearings("rocks = [[610, 240]]\nswamps = [[630, 240]]"), {.level = 3, .skills = {{"rock", 3}}});
+    play(two_clearings("rocks = [[610, 240]]\nswamps = [[640, 240]]"), {.level = 3, .skills = {{"rock", 3}}});
     hero().gold = 1;
-    world().first<Swamp>([](const Swamp& any) { return !any.is<Rock>(); })->position.x = 640;
     EXPECT_LT(walk_to(1), 300);
     EXPECT_EQ(hero().node_id, 1);
     EXPECT_EQ(hero().force, 7);

@@ -2,22 +2,28 @@
 import math
 import random
 
-from kit.drawing import INK, at, line, polyline, sprite
-from kit.interface import button, plank
-from kit.sheet import centred, circle, declare
+from kit.drawing import INK, SHADOW, at, fill, form, glow, line, polyline, sprite
+from kit.interface import button, inked, plank, slab
+from kit.sheet import box, centred, circle, declare
 
 ARM = plank(random.Random(3), -50, -12, 50, 24)
 
 # On the arm that slides in from the side of the view; the second is spent.
-declare("Command_spr", [ARM + button(colour, "") for colour in ("#1f8ca8", "#7d7a8c")], (-54, -34, 92, 74), circle(29))
+declare("Command_spr", [ARM + button(colour, "") for colour in ("#1f8ca8", "#7d7a8c")], (-54, -34, 92, 74), circle(27))
 
 
 def chevrons(tint):
     return "".join(at(x, 0, sprite("chevron", outline=3.4, tint=tint), 0.72) for x in (-5, 7))
 
 
-declare("Speed_up_spr", [button("#1f8ca8", chevrons("#fff6dc"), 24), button("#f08a2a", chevrons("#fffbd0"), 24)],
-        centred(72), circle(27))
+def fast_forward(colour):
+    """Flat and set low, to stay clear of the exit command above it."""
+    shine = fill(slab(-21, 1, 42, 8, 4), "#ffffff", 0.22)
+    return (glow(2, 13, 37, 21, SHADOW, 0.7, 0.6) + inked(slab(-29, -5, 58, 30, 15), "#f6bc44")
+            + form(slab(-25, -1, 50, 22, 11), colour, shine, 0.9) + at(0, 10, chevrons("#fff6dc"), 0.72))
+
+
+declare("Speed_up_spr", [fast_forward("#1f8ca8"), fast_forward("#f08a2a")], (-38, -12, 80, 48), box(-32, -6, 64, 34))
 declare("Fast_forward_sign_spr", at(0, 0, chevrons("#ffffff"), 1.6), centred(60), zoom=6)
 
 

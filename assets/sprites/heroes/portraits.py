@@ -23,4 +23,4 @@ def departed(hero):
 
 
 declare("Unit_button_spr", [portrait(hero, colour) for hero, colour in HEROES.items()], centred(56), circle(11), zoom=3)
-declare("Unit_death_spr", [departed(hero) for hero in HEROES], centred(68))
+declare("Unit_death_spr", [at(0, 0, departed(hero), 1.25) for hero in HEROES], centred(84))
