@@ -78,7 +78,7 @@ void Button_parent::draw(Canvas& canvas) {
     draw_snapshot(canvas);
     if (const Unit* hero = pupil()) {
         const double side = open ? arrow_angle : angle_at_hero;
-        arrow_.draw(canvas, open ? position + polar(20, side) : hero->position - Vec2{4, 26}, side, side < 180 ? 0 : 2);
+        arrow_.draw(canvas, open ? position + polar(20, side) : hero->position - Vec2{8, 10}, side, side < 180 ? 0 : 2);
     }
 }
 

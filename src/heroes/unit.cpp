@@ -286,7 +286,7 @@ void Unit::breathe() {
 }
 
 void Unit::groan() {
-    exclaim(Word::ouch, colours::dark_red);
+    exclaim(Word::ouch, rgb(0xff7a62));
 }
 
 void Unit::exclaim(Word word, Colour colour, double side) {

@@ -62,7 +62,7 @@ bool Unit::has_appetite() {
 
 void Unit::pay_at_once(int cost) {
     force -= cost;
-    force_loss_label(game(), position + Vec2{-35, 25}, cost);
+    force_loss_label(game(), position + Vec2{-52, 25}, cost);
 }
 
 void Unit::pay(int cost) {

@@ -70,7 +70,7 @@ declare("Word_spr", sheet([
 
 declare("Word2_spr", sheet([
     ("YUM!", "НЯМ!", TINTED, cloudy),
-    ("OUCH!", "ОЙ!", TINTED, spiky),
+    ("OOF!", "УФ!", TINTED, spiky),
     ("BZZZ!", "Ж-Ж!", TINTED, cloudy),
 ]), centred(120, 52), zoom=3)
 
