@@ -1,0 +1,99 @@
+"""Installs the game and plays it in a real window with real mouse and key events. Needs a display: run it under xvfb-run.
+
+Usage: window_test.py BUILD_FOLDER [unittest arguments]
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(sys.argv.pop(1)).resolve()
+PATIENCE = 120  # seconds; the machine may be busy with other tests
+
+# Places on the 800 x 480 screen.
+NEW_GAME, SKIP_INTRO, ANNA, BEGIN = (128, 226), (770, 20), (608, 115), (400, 240)
+
+
+def xdotool(*words):
+    return subprocess.run(["xdotool", *map(str, words)], check=True, capture_output=True, text=True,
+                          timeout=PATIENCE).stdout.strip()
+
+
+class InstalledGame(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", self.folder], check=True, capture_output=True)
+        self.content = self.folder / "share" / "ruby-trail"
+        self.data = self.folder / "ruby-trail"
+        self.environment = {**os.environ, "XDG_DATA_HOME": str(self.folder), "ALSOFT_DRIVERS": "null",
+                            "SDL_VIDEODRIVER": "x11", "ASAN_OPTIONS": "detect_leaks=0"}  # the graphics driver leaks
+
+    def start(self, *arguments):
+        self.game = subprocess.Popen([self.folder / "bin" / "ruby-trail", *arguments], cwd="/", env=self.environment,
+                                     stderr=subprocess.PIPE, text=True)
+        self.addCleanup(self.game.communicate)
+        self.addCleanup(self.game.kill)
+
+    def open_window(self, width, height):
+        self.start()
+        self.wait_until(lambda: "uid=" in self.read("settings.ini"))
+        self.window = xdotool("search", "--sync", "--name", "Ruby Trail")
+        xdotool("windowmove", self.window, 0, 0, "windowsize", "--sync", self.window, width, height)
+        zoom = min(width / 800, height / 480)
+        self.to_pixels = lambda x, y: (round(width / 2 + (x - 400) * zoom), round(height / 2 + (y - 240) * zoom))
+
+    def click(self, place):
+        xdotool("mousemove", "--window", self.window, *self.to_pixels(*place), "click", 1)
+
+    def read(self, name):
+        file = self.data / name
+        return file.read_text(errors="replace") if file.exists() else ""
+
+    def wait_until(self, condition, clicking=()):
+        deadline = time.monotonic() + PATIENCE
+        while not condition():
+            self.assertIsNone(self.game.poll(), "the game has ended")
+            self.assertLess(time.monotonic(), deadline)
+            for place in clicking:
+                self.click(place)
+            time.sleep(0.2)
+
+    def assert_refuses(self, complaint, *arguments):
+        self.start(*arguments)
+        lines = self.game.communicate(timeout=PATIENCE)[1].splitlines()
+        self.assertEqual(self.game.returncode, 1)
+        self.assertEqual([complaint in line for line in lines if line.startswith("ruby-trail:")], [True], lines)
+
+    def test_the_mouse_leads_from_the_menu_into_level_one_in_a_letterboxed_window(self):
+        self.open_window(600, 700)
+        self.wait_until(lambda: "Username=system" in self.read("settings.ini"), [NEW_GAME])
+        self.wait_until(lambda: "type=1" in self.read("system.dat"), [SKIP_INTRO, ANNA, BEGIN])
+        self.wait_until(lambda: "try level 1=1" in self.read("system.dat"))
+        self.game.terminate()  # as closing the window does
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+
+    def test_escape_quits_from_the_menu_also_without_a_sound_device(self):
+        self.environment["ALSOFT_DRIVERS"] = "none-such"
+        self.open_window(800, 480)
+        xdotool("mousemove", "--window", self.window, 400, 20, "windowfocus", "--sync", self.window, "key", "Escape")
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+
+    def test_what_is_wrong_is_said_in_one_line(self):
+        self.assert_refuses("cannot write to the data folder", "--data", "/proc/nowhere")
+        (self.content / "sounds" / "Main_music.ogg").write_text("no music")
+        self.assert_refuses("cannot read the sound")
+        for page in (self.content / "sprites").iterdir():
+            page.write_bytes(page.read_bytes()[:100])
+        self.assert_refuses("cannot read the picture")
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"):
+            self.environment.pop(name, None)
+        self.assert_refuses("no display")
+        shutil.rmtree(self.content)
+        self.assert_refuses("cannot find the game's files")
+
+
+unittest.main()
