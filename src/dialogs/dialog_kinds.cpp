@@ -26,13 +26,13 @@ void add_questions(std::vector<Dialog_kind>& kinds) {
                                    {{Slot::no, "Button continue", Role::go_on, {0, -50}},
                                     {Slot::b3, "Button retry", Role::retry, {0, 12}},
                                     {Slot::yes, "Button exit", Role::exit, {0, 74}}},
-                                   Slot::no},
+                                   Slot::no, Emblem::hourglass},
                                   {"to_menu",
                                    Family::to_menu,
                                    "Title to_menu",
                                    {{Slot::no, "Button continue", Role::go_on, {0, -24}},
                                     {Slot::yes, "Button exit", Role::exit, {0, 48}}},
-                                   Slot::no},
+                                   Slot::no, Emblem::chart},
                                   {"retry",
                                    Family::retry,
                                    "Title retry",
@@ -75,7 +75,7 @@ void add_notices(std::vector<Dialog_kind>& kinds) {
                       "Title news",
                       {{Slot::yes, "Button okay", Role::back, middle}},
                       {},
-                      Emblem::none,
+                      Emblem::letter,
                       Guest::captain},
                      {"locked_level", Family::notice, "Title locked", {ok}, Slot::yes, Emblem::lock},
                      {"passed_level", Family::notice, "Title passed", {ok}, Slot::yes, Emblem::passed},
@@ -117,12 +117,13 @@ void add_results(std::vector<Dialog_kind>& kinds) {
         std::string name;
         Guest guest;
         Shower shower;
+        Emblem emblem;
     };
     const Bonus bonuses[]{
-        {"vakuas", Guest::islander, Shower::rubies},
-        {"morning", Guest::islander, Shower::rubies},
-        {"pirate", Guest::pirate, Shower::money},
-        {"balloon", Guest::pirate, Shower::rubies},
+        {"vakuas", Guest::islander, Shower::rubies, Emblem::hourglass},
+        {"morning", Guest::islander, Shower::rubies, Emblem::chart},
+        {"pirate", Guest::pirate, Shower::money, Emblem::deer},
+        {"balloon", Guest::pirate, Shower::rubies, Emblem::balloon},
     };
 
     kinds.push_back({"victory",
@@ -133,8 +134,8 @@ void add_results(std::vector<Dialog_kind>& kinds) {
                      Emblem::none,
                      Guest::hero,
                      Shower::confetti});
-    for (const auto& [name, guest, shower] : bonuses) {
-        kinds.push_back({name + " bonus", Family::bonus_briefing, "Title bonus", {ok}, {}, Emblem::none, guest});
+    for (const auto& [name, guest, shower, emblem] : bonuses) {
+        kinds.push_back({name + " bonus", Family::bonus_briefing, "Title bonus", {ok}, {}, emblem, guest});
         kinds.push_back(
             {name + " victory", Family::bonus_victory, "Message victory", {ok}, {}, Emblem::passed, guest, shower});
     }

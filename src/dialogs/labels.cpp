@@ -21,7 +21,7 @@ Inscription& force_label(Game& game, Vec2 at, Sprite icons, int points) {
 } // namespace
 
 Inscription::Inscription(Label label) : Label(std::move(label)) {
-    depth = depths::label;
+    depth = depths::top_bar - 10; // Rewards and prices are shown right on the bar.
 }
 
 void Inscription::expose(Fields& fields) {

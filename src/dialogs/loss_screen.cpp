@@ -120,11 +120,11 @@ void Big_monkey::draw_snapshot(Canvas& canvas) {
 
 void Big_monkey::draw_cartoon(Canvas& canvas) const {
     // At the end the monkey and his spotlight make room for the text.
-    constexpr Vec2 aside{-272, 20};
+    constexpr Vec2 aside{-276, 6};
     const double share = phase_ < step_aside_phase ? 0 : phase_ > step_aside_phase ? 1 : img_ / shot_of(phase_).length;
     const double eased = share * share * (3 - 2 * share);
     const Vec2 at = position + aside * eased;
-    const Look stage{.scale = 1 - 0.2 * eased, .alpha = phase_ == fade_in_phase ? std::min(fade_, 1.0) : 1};
+    const Look stage{.scale = 1 - 0.34 * eased, .alpha = phase_ == fade_in_phase ? std::min(fade_, 1.0) : 1};
 
     canvas.sprite(sprites::Monkey_light, at, stage);
     canvas.sprite(sprites::Monkey_shadow, at, stage);

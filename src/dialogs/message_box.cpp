@@ -63,6 +63,9 @@ void MessageBox::freeze() {
     for (Money& coin : all<Money>())
         if (!coin.master.is(*this))
             coin.deactivate();
+    if (!has_settings_button())
+        for (Settings_button& button : all<Settings_button>())
+            button.deactivate();
     if (is_a(Family::about))
         director().activate();
 }
@@ -74,7 +77,7 @@ void MessageBox::freeze_alone() {
 
 void MessageBox::retake_scene() {
     freeze();
-    if (built_ && (is_a(Family::to_global) || is_a(Family::to_menu)))
+    if (built_ && has_settings_button())
         add_settings_button();
 }
 

@@ -42,6 +42,7 @@ public:
 
 private:
     bool is_a(Dialog_family family) const { return kind.family == family; }
+    bool has_settings_button() const { return is_a(Dialog_family::to_global) || is_a(Dialog_family::to_menu); }
 
     // message_box.cpp
     void on_create() override;

@@ -1,5 +1,6 @@
 #include "assets/sounds.h"
 #include "dialogs/message_box.h"
+#include "dialogs/offers.h"
 #include "dialogs/result_tokens.h"
 #include "dialogs/settings_controls.h"
 #include "dialogs/tutor_box.h"
@@ -23,6 +24,9 @@ void play_fanfare(Game& game) {
 } // namespace
 
 void MessageBox::build() {
+    // An app pause may have frozen the scene early, and the tally has to find the heroes.
+    if (ready)
+        world().activate_all();
     alpha = 1;
     built_ = true;
     stop_sounds(game());
@@ -30,6 +34,8 @@ void MessageBox::build() {
     if (!is_a(Family::retry)) {
         for (Tutor_box_freeze& page : all<Tutor_box_freeze>())
             page.resume_after_dialog();
+        for (Offer_box& offer : all<Offer_box>())
+            offer.resume_after_dialog();
         lvnum = room() == Room::Level_room && director().active() && director().starting();
     }
     if (is_a(Family::victory))

@@ -34,7 +34,7 @@ Offer_box::Offer_box(std::string_view kind, std::string_view title_key, std::vec
 }
 
 void Offer_box::open() {
-    freeze_scene(freeze_plans::offer);
+    freeze();
     for (const Button_plan& plan : button_plans_)
         add_button(plan);
 }
@@ -48,7 +48,7 @@ bool Offer_box::check_online() {
 
 void Offer_box::draw(Canvas& canvas) {
     if (picture_lost())
-        freeze_scene(freeze_plans::offer);
+        freeze();
     if (!ready)
         return;
     draw_frozen_scene(canvas);

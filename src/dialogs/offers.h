@@ -7,6 +7,9 @@ namespace trail {
 /// A box that talks to the game's web service. The director stays awake under it, to receive the answers.
 class Offer_box : public Button_box {
 public:
+    /// A dialog is opening above: the offer takes the scene back as soon as it wakes.
+    void resume_after_dialog() { resuming_.start(1); }
+
     void draw(Canvas& canvas) final;
 
 protected:
@@ -20,10 +23,12 @@ protected:
 
 private:
     void open();
+    void freeze() { freeze_scene(freeze_plans::offer); }
 
     std::string_view title_key_;
     std::vector<Button_plan> button_plans_;
     Timer opening_{*this, &Offer_box::open};
+    Timer resuming_{*this, &Offer_box::freeze};
 };
 
 /// Asks the player to rate the game, and pays ten rubies for a yes.

@@ -59,8 +59,8 @@ Colour colour_of_tries(int tries) {
     return tries >= 3 && tries <= 5 ? colours::yellow : colours::red;
 }
 
-constexpr double heading_scale = 0.8;
-constexpr double figure_width = 30;
+constexpr double heading_scale = 0.78;
+constexpr double figure_width = 26;
 
 } // namespace
 
@@ -129,11 +129,10 @@ void Result_tally::deal_tokens() {
     const int coins = global.level_passed[global.level] ? 0 : global.max_tries - tries();
     for (int coin = 0; coin < coins; ++coin)
         world.create<Money>(in_room(places::coins) + Vec2{coin_pitch * ((coins - 1) / 2.0 - coin) - 5, 0}, box_);
-    if (Money* first = world.first<Money>())
-        first->launch_token();
     if (global.slot1.type == hero_type::jack)
         world.create<Jack_day>(in_room(places::portrait)).launch_token();
     world.create<Pts_add_obj>(try_figure_place(), box_, tries_term(), colour_of_tries(tries()));
+    terms_.push_back({sprites::Money_spr, 0, tries_term()});
 }
 
 void Result_tally::pop_counter() const {
@@ -145,7 +144,11 @@ void Result_tally::advance() {
         ruby_frame = ruby_frame + 0.2 > 7.7 ? 0 : ruby_frame + 0.2;
     advance_phase(relic_spin_, 0.06);
 
+    if (total_sent_)
+        summary_shown_ = std::min(summary_shown_ + 0.15, static_cast<double>(terms_.size()));
     if (!countdown || total_sent_)
+        return;
+    if (countphase_ == total_phase && game().world.any<Pts_add_obj>())
         return;
     if (count_time_ == 0)
         count_time_ = start_phase() ? term_frames : 1;
@@ -168,6 +171,7 @@ bool Result_tally::show_rubies() {
     if (ruby_points_ == 0)
         return false;
     const Vec2 from = in_room(places::carried_ruby);
+    terms_.push_back({sprites::Ruby_spr, 0, ruby_points_});
     if (rubies_carried > 0)
         game().world.create<Ruby_add_obj>(from, box_, rubies_carried);
     game().world.create<Pts_add_obj>(from, box_, rubies_carried * ruby_one_point, colours::lime);
@@ -179,6 +183,7 @@ bool Result_tally::show_loss() {
     if (!fallen_hero_)
         return false;
     pts -= loss_penalty;
+    terms_.push_back({sprites::Unit_button_spr, *fallen_hero_, -loss_penalty});
     box_.adopt(float_label(game(), in_room(places::coins) + Vec2{-20, 15},
                            {.spr = sprites::Unit_button_spr, .img = *fallen_hero_, .unsize = true}));
     game().world.audio.play(sounds::Goldminus_sound, 10);
@@ -191,6 +196,7 @@ bool Result_tally::show_relic() {
     if (kind == 0)
         return false;
     pts += relic_points;
+    terms_.push_back({sprites::Art_spr, kind - 1, relic_points});
     game().world.create<Super_amulet_add>(in_room(places::relic), box_, rubies_for_relic(kind), kind);
     game().world.audio.play(sounds::Gold_sound, 10);
     pop_counter();
@@ -209,6 +215,7 @@ bool Result_tally::show_kills() {
         game(), in_room(places::coins) + Vec2{0, 32},
         {.text = count > 1 ? std::to_string(count) : "", .spr = kind.picture, .img = 1, .extrasize = true}));
     game().world.create<Pts_add_obj>(box_.position, box_, kind.weight * count, colours::lime);
+    terms_.push_back({kind.picture, 0, kind.weight * count});
     --countphase_; // The phase comes round again for the next kind.
     return true;
 }
@@ -234,6 +241,7 @@ void Result_tally::draw(Canvas& canvas) {
     if (const int relic = game().global.super_amulet; relic > 0)
         canvas.sprite(sprites::Art_spr, in_room(places::relic),
                       {.frame = relic - 1, .scale = {std::sin(relic_spin_), 1}});
+    draw_summary(canvas);
     draw_counter(canvas);
 
     Bonus_gauge dial = gauge();
@@ -249,10 +257,33 @@ void Result_tally::draw_snapshot(Canvas& canvas) const {
 }
 
 void Result_tally::draw_heading(Canvas& canvas) const {
-    draw_digits(canvas, tries(), try_figure_place(), {.scale = 1.1, .tint = colours::cream});
+    draw_digits(canvas, tries(), try_figure_place(), {.scale = 0.95, .tint = colours::gold});
     draw_fitted_line(canvas, try_inscription(),
                      Rect::around(in_room(places::heading) + Vec2{figure_width / 2, 0}, {180, 18}),
                      {.font = fonts::Font_button, .colour = colours::script, .scale = heading_scale});
+}
+
+void Result_tally::draw_summary(Canvas& canvas) const {
+    const double count = static_cast<double>(terms_.size());
+    const double pitch = std::min(76.0, 410 / count);
+
+    for (std::size_t index = 0; static_cast<double>(index) < summary_shown_; ++index) {
+        const Term& term = terms_[index];
+        const double order = static_cast<double>(index);
+        const double size = std::min(summary_shown_ - order, 1.0) * std::min(pitch / 66, 1.0);
+        const Vec2 at = in_room(places::coins) + Vec2{pitch * (order - (count - 1) / 2), -2};
+        const Rect picture = term.picture.frame(term.frame).place;
+        const double fit = size * 38 / std::max(picture.width, picture.height);
+
+        canvas.sprite(sprites::Seal_spr, at, {.scale = size});
+        canvas.sprite(term.picture, at - picture.centre() * fit, {.frame = term.frame, .scale = fit});
+        draw_fitted_line(canvas, (term.points < 0 ? "" : "+") + std::to_string(term.points),
+                         Rect::around(at + Vec2{0, 28 * size}, {28, 12}),
+                         {.font = fonts::Font_num_b,
+                          .colour = term.points < 0 ? rgb(0xff6a5a) : colours::cream,
+                          .scale = 0.8 * size,
+                          .outline = colours::ink});
+    }
 }
 
 void Result_tally::draw_counter(Canvas& canvas) const {
@@ -261,7 +292,8 @@ void Result_tally::draw_counter(Canvas& canvas) const {
     if (Point_add_obj::covers(game().world, at))
         return;
     // Once the total has left for the gauge, the level's points stay to be read.
-    draw_digits(canvas, total_sent_ ? points : pts, at, {.scale = 0.9, .tint = colours::gold});
+    draw_digits(canvas, total_sent_ ? points : pts, at,
+                {.scale = 0.9, .tint = colours::gold, .alpha = total_sent_ ? std::min(summary_shown_, 1.0) : 1});
 }
 
 Bonus_gauge Result_tally::gauge() const {

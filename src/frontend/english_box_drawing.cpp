@@ -200,7 +200,7 @@ void English_box::draw_rubies(Canvas& canvas, int count, double glint) const {
 }
 
 void English_box::draw_gauge(Canvas& canvas) const {
-    draw_bonus_gauge(canvas, {position.x, view().y + 430}, director().full_points, director().sel_bonus);
+    draw_bonus_gauge(canvas, {position.x, view().y + 422}, director().full_points, director().sel_bonus);
 }
 
 } // namespace trail

@@ -270,7 +270,7 @@ shot("Bigmonkey_spr8", [cowering(i) for i in range(3)])
 shot("Bigmonkey_spr9", [splat()])
 shot("Banana_squeeze", [sulking(i) for i in range(10)])
 
-BEAM = "M-50 -340 L50 -340 L196 166 L-196 166Z"
+BEAM = "M-34 -400 L34 -400 L196 166 L-196 166Z"
 declare("Monkey_light", blur(group(graded(BEAM, "#ffe8b0", "#3f8c78", slant=0), opacity=0.4), 9)
-        + blur(graded(oval(0, FLOOR - 2, 200, 36), "#c89c58", "#f6dc9c", slant=0), 4), centred(480, 680), zoom=0.5)
+        + blur(graded(oval(0, FLOOR - 2, 200, 36), "#c89c58", "#f6dc9c", slant=0), 4), (-240, -400, 480, 630), zoom=0.5)
 declare("Monkey_shadow", glow(8, FLOOR, 160, 24, "#4e2418", 0.85, 0.6), centred(400), zoom=0.5)

@@ -81,6 +81,8 @@ declare("Emblem_spr", [emblem(picture) for picture in (
     at(0, 1, sprite("again"), 1.15),
     sprite("open-book"),
     sprite("envelope"),
+    sprite("chart"),
+    at(0, -5, sprite("balloon", outline=8), 0.33),
 )], centred(124))
 
 SPEECH_BOX = slab(-126, -90, 252, 180, 20)

@@ -12,6 +12,7 @@ declare("Result_bar_spr", glow(2, 2, 160, 40, SHADOW, 0.6, 0.6) + plank(random.R
         + framed(-124, -21, 104, 30, "#5e3420", 2) + framed(20, -21, 104, 30, "#5e3420", 2), (-170, -40, 340, 90))
 declare("Force_mark_spr", at(0, 0, inked(BOLT, "#ffd83a", pen=0.5, outline=2.2), 1.35), centred(36))
 
+declare("Seal_spr", at(0, 0, token("nothing"), 0.74), centred(72))
 declare("Counter_spr", glow(2, 5, 74, 30, "#7c4820", 0.5, 0.6) + framed(-58, -21, 116, 42, "#6e3b22")
         + at(-68, 0, token("star"), 0.68), (-104, -36, 190, 76))
 
@@ -41,7 +42,7 @@ declare("Weightarrow_spr", line("M-5 -2.6 L29 0 L-5 2.6Z", "#fffaea", 1.6) + fil
 declare("Gauge_plate_spr", framed(-44, -17, 134, 34, "#5e3420", 2.5), (-50, -22, 146, 44))
 declare("Bonus_node_spr", at(0, 0, sprite("chest"), 0.62), centred(36), zoom=3)
 
-declare("Money_spr", [at(0, 0, sprite("coin"), 0.56), at(0, 0, sprite("banknote"), 0.7)], centred(48), zoom=3)
+declare("Money_spr", [at(0, 0, sprite("coin"), 0.56), at(0, 0, sprite("banknote"), 0.7)], centred(48), zoom=4)
 
 SUN_RAYS = polyline([on_dial(14 if i % 2 else 9.5, 18 * i) for i in range(20)]) + "Z"
 declare("Day_token_spr", inked(SUN_RAYS, "#ff9a2e", outline=2) + inked(oval(0, 0, 8, 8), "#ffe24a", outline=0.6), centred(34))

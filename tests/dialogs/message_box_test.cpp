@@ -1,0 +1,219 @@
+#include "dialog_test.h"
+#include "dialogs/loss_screen.h"
+#include "dialogs/settings_controls.h"
+#include "dialogs/tutorial.h"
+#include "heroes/unit.h"
+#include "assets/sounds.h"
+
+namespace trail {
+namespace {
+
+using Dialogs = Dialog_test;
+using testing::ElementsAre;
+
+TEST_F(Dialogs, EveryKindFitsItsBoxInBothLanguagesAndCanBeClosed) {
+    world().canvas.check_texts = true;
+    for (const char* language : {"en", "ru"}) {
+        for (int level : {5, 12}) {
+            play(short_trail, {.level = level});
+            game().texts.fill(global().language = language);
+            for (const std::string& kind : dialog_kinds()) {
+                MessageBox& box = show(kind);
+                EXPECT_NE(box.button(Slot::yes), nullptr) << kind;
+                box.close_and_destroy();
+            }
+        }
+        for (const std::string& kind : loss_kinds()) {
+            show_loss_screen(game(), kind);
+            step(210);
+            the<Big_monkey>().destroy();
+        }
+    }
+}
+
+TEST_F(Dialogs, ABriefingStopsTheLevelAndItsClosingReleaseReachesNothingBeneath) {
+    play(R"(
+roads = ["0-1"]
+[zones]
+0 = { at = [400, 240], has_unit = true }
+1 = { at = [400, 366] }
+)", {.level = 12});
+    const MessageBox& box = show("collect_gold");
+    EXPECT_EQ(box.text, game().texts["Message collect_gold 3"]);
+    EXPECT_EQ(box.try_text, "1");
+    EXPECT_FALSE(level_runs());
+
+    ASSERT_EQ(box.button(Slot::yes)->position, zone_position(1));
+    choose(box, Slot::yes);
+    EXPECT_TRUE(level_runs());
+    EXPECT_FALSE(the<Unit>().moving);
+}
+
+TEST_F(Dialogs, TheBackKeyClosesSomeKindsAndOpensNothingBehindThem) {
+    play(short_trail);
+    const std::pair<const char*, bool> cases[]{
+        {"collect_gold", true}, {"to_global", true},          {"retry", true}, {"settings", true},     {"no such kind", true},
+        {"push", false},        {"take_more_than_ai", false}, {"locked_book", false}, {"pirate bonus", false},
+    };
+    for (const auto& [kind, closes] : cases) {
+        MessageBox& box = show(kind);
+        type(Key::back);
+        ASSERT_EQ(count<MessageBox>(), closes ? 0 : 1) << kind;
+        if (!closes)
+            choose(box, Slot::yes);
+    }
+}
+
+TEST_F(Dialogs, DialogsOpenedTogetherTakeTurns) {
+    play(short_trail);
+    open_dialog(game(), "collect_gold");
+    const MessageBox& second = show("catch_a_deer");
+    EXPECT_FALSE(second.built());
+
+    choose(the<MessageBox>(), Slot::yes);
+    step(2);
+    EXPECT_FALSE(level_runs());
+    choose(second, Slot::yes);
+    EXPECT_TRUE(level_runs());
+}
+
+TEST_F(Dialogs, ALostPictureIsDrawnAgainWithItsGroundAndTheLevelStaysFrozen) {
+    play(short_trail);
+    const MessageBox& box = show("collect_gold");
+    lose_images();
+    step();
+    EXPECT_TRUE(global().back_image.exists());
+    EXPECT_FALSE(level_runs());
+    choose(box, Slot::yes);
+    EXPECT_TRUE(level_runs());
+}
+
+TEST_F(Dialogs, RetryAsksFirstAndThenStartsTheNextTryWithoutStrength) {
+    play(short_trail, {.level = 3});
+    const MessageBox& pause = show("to_global");
+    choose(pause, Slot::b3);
+    step(10);
+    EXPECT_FALSE(pause.button(Slot::yes)->active());
+
+    type(Key::back);
+    step(3);
+    EXPECT_FALSE(level_runs());
+    EXPECT_EQ(count<Settings_button>(), 1);
+
+    choose(pause, Slot::b3);
+    step(10);
+    choose(*world().first<MessageBox>(), Slot::yes);
+    step(3);
+    skip_to_play();
+    EXPECT_EQ(global().level_try[3], 2);
+    EXPECT_EQ(the<Unit>().force, 0);
+}
+
+TEST_F(Dialogs, ABonusLevelCanBeLeftButNotRetried) {
+    play(short_trail, {.level = 9, .bonus_slot = 1});
+    const MessageBox& pause = show("to_global");
+    EXPECT_EQ(pause.button(Slot::b3), nullptr);
+    choose(pause, Slot::yes);
+    EXPECT_TRUE(reach(Room::Global_map));
+    EXPECT_FALSE(global().bonus_playing);
+}
+
+TEST_F(Dialogs, ThePauseCornersOpenTheShopAndTheLibraryOnceTheyAreReached) {
+    constexpr Vec2 left{40, 30}, right{760, 30};
+    const std::tuple<int, Vec2, Room> cases[]{
+        {5, right, Room::Level_room}, {10, left, Room::Level_room}, {6, right, Room::Skill_room}, {11, left, Room::Shop_room}};
+    for (const auto& [level, corner, room] : cases) {
+        restart();
+        play(short_trail, {.level = level});
+        show("to_global");
+        tap(corner);
+        EXPECT_EQ(game().room(), room) << level;
+    }
+}
+
+TEST_F(Dialogs, LeavingForTheMapFromTheShopDropsTheWaitingLevel) {
+    play(short_trail, {.level = 11});
+    show("to_global");
+    tap({40, 30});
+    show_tutorial(game(), {"vakuas shop"});
+    step(12);
+    type(Key::back);
+    step(10);
+    choose(the<MessageBox>(), Slot::yes);
+    ASSERT_TRUE(reach(Room::Global_map));
+
+    game().go_to(Room::Level_room);
+    step(2);
+    EXPECT_EQ(count<MessageBox>(), 0);
+    EXPECT_EQ(global().level_try[11], 2);
+}
+
+TEST_F(Dialogs, SettingsActAtOnceAndAreStoredWhenTheLanguageDialogTakesOver) {
+    play(short_trail);
+    show("to_global");
+    tap_in_room(the<Settings_button>().position);
+    step(10);
+    ASSERT_EQ(count<MessageBox>(), 1);
+
+    tap_in_room(the<Volume_bar>().position + Vec2{195, 0});
+    tap_in_room(the<Music_bar>().position + Vec2{-5, 0});
+    tap_in_room(the<Volume_bar>().position + Vec2{Slider::width, 0});
+    tap_in_room(the<Vibro_button>().position);
+    EXPECT_DOUBLE_EQ(world().audio.gain(sounds::Jump1), 0.2);
+    EXPECT_DOUBLE_EQ(world().audio.gain(sounds::Main_music), 0);
+
+    tap_in_room(the<Language_button>().position);
+    step(10);
+    const Ini& settings = game().settings();
+    EXPECT_EQ(settings.number("Settings", "sound_vol"), 0.5);
+    EXPECT_EQ(settings.number("Settings", "music_vol", 1), 0);
+    EXPECT_EQ(settings.whole("Settings", "vibro"), 1);
+
+    tap_in_room(the<Language_button2>().position);
+    choose(the<MessageBox>(), Slot::yes);
+    EXPECT_EQ(settings.text("Settings", "language"), "ru");
+    EXPECT_EQ(game().texts["Button back"], "Назад");
+    EXPECT_EQ(count<Dialog_control>(), 0);
+    EXPECT_TRUE(level_runs());
+}
+
+TEST_F(Dialogs, HelpAndTheSocialNetworkAreReached) {
+    const MessageBox& about = show("about");
+    choose(about, Slot::no);
+    EXPECT_THAT(machine().web.links, ElementsAre(testing::HasSubstr("/2/help/linux/en/")));
+    choose(about, Slot::yes);
+
+    choose(show("facebook_login"), Slot::yes);
+    step(2);
+    EXPECT_THAT(machine().social.logins, ElementsAre(ElementsAre("publish_actions")));
+    choose(show("facebook_send"), Slot::yes);
+    EXPECT_EQ(machine().social.posts.size(), 1U);
+    EXPECT_EQ(count<MessageBox>(), 0);
+}
+
+TEST_F(Dialogs, TheLossCartoonIsShorterAfterTheFirstTryAndLeadsToARetryOrTheMap) {
+    play(short_trail, {.level = 3});
+    const auto lose = [this] {
+        the<Unit>().destroy();
+        EXPECT_TRUE(wait_for<Big_monkey>());
+        const long opened = world().frame();
+        EXPECT_TRUE(wait_for<MessageBox_button>());
+        return world().frame() - opened + 1;
+    };
+
+    EXPECT_EQ(lose(), 206);
+    type(Key::back);
+    choose(the<Big_monkey>(), Slot::yes);
+    step(3);
+    skip_to_play();
+    EXPECT_EQ(global().level_try[3], 2);
+
+    EXPECT_EQ(lose(), 80);
+    EXPECT_EQ(times_played(sounds::Monkey_snd_lau), 1);
+    EXPECT_EQ(times_played(sounds::Lose_sound), 2);
+    choose(the<Big_monkey>(), Slot::no);
+    EXPECT_TRUE(reach(Room::Global_map));
+}
+
+} // namespace
+} // namespace trail

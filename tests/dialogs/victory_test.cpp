@@ -1,0 +1,140 @@
+#include "assets/sounds.h"
+#include "dialog_test.h"
+#include "dialogs/result_tokens.h"
+#include "heroes/exit_button.h"
+#include "heroes/unit.h"
+
+namespace trail {
+namespace {
+
+class Victory : public Dialog_test {
+protected:
+    /// Runs the tally until its total leaves for the gauge, and returns that.
+    int counted_total() {
+        EXPECT_TRUE(wait_for<Point_add_obj2>(1000));
+        return the<Point_add_obj2>().value;
+    }
+};
+
+TEST_F(Victory, ALevelIsPlayedFromItsBriefingToTheWorldMapByPointerAlone) {
+    start_fixture(R"(
+mission_text = "collect_gold"
+roads = ["0-1-2"]
+laying_rubies = [{ road = "0-1" }]
+[zones]
+0 = { at = [550, 240], has_unit = true }
+1 = { at = [700, 240], is_exit = true }
+2 = { at = [860, 240] }
+)", {.level = 4});
+    ASSERT_TRUE(wait_for<MessageBox_button>());
+    choose(the<MessageBox>(), Slot::yes);
+    step(20);
+    tap_zone(1);
+    ASSERT_TRUE(step_until([this] { return the<Unit>().node_id == 1 && !the<Unit>().moving; }));
+    tap_zone(1);
+    step(20);
+    tap_in_room(the<Exit_button>().position);
+
+    ASSERT_TRUE(wait_for<Money>());
+    EXPECT_EQ(count<Money>(), 5);
+    EXPECT_EQ(counted_total(), 8);
+    choose(the<MessageBox>(), Slot::yes);
+    EXPECT_TRUE(reach(Room::Global_map));
+    EXPECT_TRUE(global().level_passed[4]);
+    EXPECT_EQ(global().level_points[4], 8);
+    EXPECT_EQ(save().whole("General", "ruby"), 1);
+}
+
+TEST_F(Victory, TheCountEndsOnThePointsFixedAtTheStart) {
+    struct Case {
+        int tries, rubies, relic, hyenas, wolves;
+        bool death;
+        int points, rubies_won;
+    };
+    const Case cases[]{
+        {6, 0, 0, 0, 0, false, 1, 0},
+        {5, 4, 0, 0, 0, false, 13, 4},
+        {2, 1, 4, 3, 1, false, 4 + 3 + 3 + 9, 7},
+        {1, 16, 1, 1, 0, true, 5 + 48 - 50 + 3 + 2, 19},
+        {1, 0, 0, 0, 0, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        restart();
+        play(short_trail, {.level = 7});
+        global().level_try[7] = c.tries;
+        global().super_amulet = c.relic;
+        the<Unit>().gold = c.rubies;
+        director().ruby_points = c.rubies * ruby_one_point;
+        save().write("Kills", "hyena", c.hyenas);
+        save().write("Kills", "wolf", c.wolves);
+        open_dialog(game(), "victory");
+        step(9);
+        the<Unit>().death = c.death;
+        step();
+
+        const Result_tally& tally = *the<MessageBox>().tally;
+        EXPECT_EQ(tally.points, c.points);
+        EXPECT_EQ(global().ruby, c.rubies_won);
+        EXPECT_EQ(counted_total(), c.points);
+        EXPECT_EQ(tally.ruby_minus, 0);
+    }
+}
+
+TEST_F(Victory, NeitherAnEarlyPauseNorAnEarlyOkLosesPointsOrRubies) {
+    play(short_trail, {.level = 12});
+    global().super_amulet = 2;
+    the<Unit>().gold = 1;
+    open_dialog(game(), "victory");
+    step(2);
+    pause();
+    step(8);
+    choose(the<MessageBox>(), Slot::yes);
+    ASSERT_TRUE(reach(Room::Global_map));
+    EXPECT_EQ(global().level_points[12], 8);
+    EXPECT_EQ(save().whole("General", "ruby"), 5);
+}
+
+TEST_F(Victory, AReachedBonusWithholdsOkThroughAPauseAndThenStartsItsLevel) {
+    play(short_trail, {.level = 9});
+    global().level_points[1] = 96;
+    const MessageBox& box = show("victory");
+    EXPECT_EQ(box.button(Slot::yes), nullptr);
+
+    pause();
+    lose_images();
+    EXPECT_EQ(counted_total(), 5);
+    EXPECT_EQ(times_played(sounds::Happy_music), 0);
+    ASSERT_TRUE(step_until([this] { return !world().any<Point_add_obj2>(); }, 60));
+    step(29);
+    EXPECT_EQ(box.button(Slot::yes), nullptr);
+    step();
+    EXPECT_EQ(times_played(sounds::Happy_music), 1);
+
+    choose(box, Slot::yes);
+    step(10);
+    EXPECT_EQ(game().room(), Room::Level_room);
+    EXPECT_TRUE(global().bonus_playing);
+}
+
+TEST_F(Victory, BonusVictoriesSaveTheirMarkerAndTheBalloonsLeadsToTheShop) {
+    play(short_trail, {.level = 12});
+    choose(show("pirate victory"), Slot::yes);
+    step(20);
+    EXPECT_EQ(game().room(), Room::Global_map);
+    EXPECT_EQ(save().text("General", "pirate_discount"), game().config.pirate_code);
+
+    play(short_trail, {.level = 12});
+    choose(show("balloon victory"), Slot::yes);
+    EXPECT_TRUE(reach(Room::Shop_room));
+    EXPECT_EQ(save().text("General", "vakuas_discount"), game().config.vakuas_code);
+}
+
+TEST(Bonus_gauge, TheNeedleRunsThroughTheBandOfItsSlot) {
+    EXPECT_DOUBLE_EQ((Bonus_gauge{95, 1}.needle_angle()), 43.2);
+    EXPECT_DOUBLE_EQ((Bonus_gauge{150, 3}.needle_angle()), 142);
+    EXPECT_FALSE((Bonus_gauge{299, 3}.reached()));
+    EXPECT_TRUE((Bonus_gauge{300, 3}.reached()));
+}
+
+} // namespace
+} // namespace trail
