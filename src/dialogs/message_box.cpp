@@ -71,6 +71,7 @@ void MessageBox::freeze() {
 }
 
 void MessageBox::freeze_alone() {
+    alpha = 1; // The dialog beneath vanishes now, and the scene must not flash up between the two.
     freeze();
     world().deactivate_all_but(*this);
 }

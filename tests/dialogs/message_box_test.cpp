@@ -1,9 +1,9 @@
+#include "assets/sounds.h"
 #include "dialog_test.h"
 #include "dialogs/loss_screen.h"
 #include "dialogs/settings_controls.h"
 #include "dialogs/tutorial.h"
 #include "heroes/unit.h"
-#include "assets/sounds.h"
 
 namespace trail {
 namespace {
@@ -37,7 +37,8 @@ roads = ["0-1"]
 [zones]
 0 = { at = [400, 240], has_unit = true }
 1 = { at = [400, 366] }
-)", {.level = 12});
+)",
+         {.level = 12});
     const MessageBox& box = show("collect_gold");
     EXPECT_EQ(box.text, game().texts["Message collect_gold 3"]);
     EXPECT_EQ(box.try_text, "1");
@@ -52,8 +53,9 @@ roads = ["0-1"]
 TEST_F(Dialogs, TheBackKeyClosesSomeKindsAndOpensNothingBehindThem) {
     play(short_trail);
     const std::pair<const char*, bool> cases[]{
-        {"collect_gold", true}, {"to_global", true},          {"retry", true}, {"settings", true},     {"no such kind", true},
-        {"push", false},        {"take_more_than_ai", false}, {"locked_book", false}, {"pirate bonus", false},
+        {"collect_gold", true},       {"to_global", true},    {"retry", true},
+        {"settings", true},           {"no such kind", true}, {"push", false},
+        {"take_more_than_ai", false}, {"locked_book", false}, {"pirate bonus", false},
     };
     for (const auto& [kind, closes] : cases) {
         MessageBox& box = show(kind);
@@ -120,8 +122,10 @@ TEST_F(Dialogs, ABonusLevelCanBeLeftButNotRetried) {
 
 TEST_F(Dialogs, ThePauseCornersOpenTheShopAndTheLibraryOnceTheyAreReached) {
     constexpr Vec2 left{40, 30}, right{760, 30};
-    const std::tuple<int, Vec2, Room> cases[]{
-        {5, right, Room::Level_room}, {10, left, Room::Level_room}, {6, right, Room::Skill_room}, {11, left, Room::Shop_room}};
+    const std::tuple<int, Vec2, Room> cases[]{{5, right, Room::Level_room},
+                                              {10, left, Room::Level_room},
+                                              {6, right, Room::Skill_room},
+                                              {11, left, Room::Shop_room}};
     for (const auto& [level, corner, room] : cases) {
         restart();
         play(short_trail, {.level = level});
@@ -133,6 +137,7 @@ TEST_F(Dialogs, ThePauseCornersOpenTheShopAndTheLibraryOnceTheyAreReached) {
 
 TEST_F(Dialogs, LeavingForTheMapFromTheShopDropsTheWaitingLevel) {
     play(short_trail, {.level = 11});
+    const Handle<Unit> waiting_hero = the<Unit>();
     show("to_global");
     tap({40, 30});
     show_tutorial(game(), {"vakuas shop"});
@@ -141,6 +146,7 @@ TEST_F(Dialogs, LeavingForTheMapFromTheShopDropsTheWaitingLevel) {
     step(10);
     choose(the<MessageBox>(), Slot::yes);
     ASSERT_TRUE(reach(Room::Global_map));
+    EXPECT_FALSE(waiting_hero);
 
     game().go_to(Room::Level_room);
     step(2);
