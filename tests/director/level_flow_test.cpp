@@ -3,6 +3,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/tutorial.h"
 #include "director/pers_off.h"
+#include "frontend/english_box.h"
 #include "heroes/unit.h"
 #include "levelmap/bombardier2.h"
 #include "levelmap/night.h"
@@ -203,6 +204,31 @@ TEST_F(Level_flow, a_coming_loss_belongs_to_its_own_try) {
         visit_library(100);
         EXPECT_TRUE(step_until([&] { return loss_screen_open(game()); }, 60));
     }
+}
+
+TEST_F(Level_flow, a_level_goes_on_after_a_visit_to_the_shop_from_its_dialog) {
+    play(short_trail, {.level = 12});
+    step(50);
+    const int hero = the<Unit>().id();
+    type(Key::back);
+    step(30);
+    const int clock = director().time_x;
+    tap({40, 35});
+    ASSERT_EQ(game().room(), Room::Shop_room);
+    if (!world().any<English_box>())
+        world().create<English_box>({});
+    step(40);
+    type(Key::back);
+    step(40);
+    ASSERT_TRUE(dialog_open(game(), "to_global"));
+    EXPECT_EQ(director().time_x, clock);
+
+    skip_to_play();
+    step(60);
+    EXPECT_EQ(the<Unit>().id(), hero);
+    EXPECT_EQ(global().level_try[12], 1);
+    EXPECT_LT(director().time_x, clock);
+    EXPECT_TRUE(global().back_image.exists());
 }
 
 TEST_F(Level_flow, a_drag_moves_the_view_unless_it_starts_on_a_hero) {

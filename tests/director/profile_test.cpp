@@ -98,6 +98,21 @@ TEST_F(Profile_test, the_developer_opens_at_most_a_hundred_levels) {
     EXPECT_EQ(global().money_count, 5000);
 }
 
+TEST_F(Profile_test, backing_out_of_the_hero_choice_deletes_only_a_new_save) {
+    begin_named_game("quor");
+    answer(true, "3");
+    ASSERT_NE(file("quor.dat"), "");
+    type(Key::back);
+    EXPECT_EQ(file("quor.dat"), "");
+    EXPECT_FALSE(the<Continue_game>().ready);
+
+    start_fixture(short_trail, {.level = 4});
+    game().go_to(Room::Character_select);
+    step();
+    type(Key::back);
+    EXPECT_TRUE(the<Continue_game>().ready);
+}
+
 TEST_F(Profile_test, a_won_level_comes_back_with_continue) {
     play(short_trail, {.level = 9, .hero = hero_type::anna, .skills = {{"river", 2}}});
     the<Unit>().force = 5;

@@ -112,6 +112,7 @@ bool Storage::open_checked_save(const std::string& player_name) {
     // While the disk refuses writes, the save in memory is the newer one.
     if (all_written)
         state_->saves[player_name] = kept_save(contents, true);
+    state_->save(player_name).needs_mark = true;
     return true;
 }
 
