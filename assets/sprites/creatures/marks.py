@@ -13,9 +13,11 @@ def dust(frame, count=4):
     clouds = ""
     for x, y, size in ((-11, 0, 8), (10, 1, 7), (-1, -3, 10)):
         x, y, size = x * (1 + 0.6 * age), y - 3 * age, size * (1 - 0.3 * age)
-        clouds += (fill(blob(rng, x, y + 1.5, size * 1.15, size * 0.8, 9, 0.2), "#c99a5c")
-                   + fill(blob(rng, x - 1, y - 0.5, size, size * 0.7, 9, 0.2), "#fff0c8"))
-    return group(at(0, 24 - 10 * age, clouds), opacity=0.85 - 0.6 * age)
+        billows = [blob(rng, x + dx * size, y + dy * size, 0.55 * size, 0.5 * size)
+                   for dx, dy in ((-0.6, 0.15), (-0.2, -0.3), (0.35, -0.2), (0.65, 0.2), (0, 0.25))]
+        clouds += (at(0.5, 1.2, "".join(line(billow, "#b98450", 2.4) for billow in billows))
+                   + "".join(fill(billow, "#fff6dc") for billow in billows))
+    return group(at(0, 24 - 10 * age, clouds), opacity=0.9 - 0.55 * age)
 
 
 def howl_ring(radius=30):
