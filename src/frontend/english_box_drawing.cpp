@@ -177,7 +177,7 @@ void English_box::draw_bar(Canvas& canvas, Colour highlight_off_map) const {
 void English_box::draw_force(Canvas& canvas) const {
     const Hero_slot& hero = global().slot1;
     const Vec2 at = position - Vec2{0, 6};
-    canvas.sprite(sprites::Force_panel_spr, at);
+    canvas.sprite(sprites::Force_panel_spr, at, {.scale = {1.75, 1.3}});
     canvas.text(std::to_string(std::max(0, hero.force)) + "/" + std::to_string(hero.force_max), at,
                 {.font = fonts::Font_num2, .colour = colours::white, .align = Align{}, .outline = colours::ink});
 }

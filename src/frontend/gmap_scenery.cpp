@@ -1,6 +1,7 @@
 #include "frontend/gmap_scenery.h"
 
 #include "assets/sprites/frontend.h"
+#include "frontend/english_box.h"
 #include "frontend/level_select.h"
 #include "frontend/map_layers.h"
 #include "runtime/fields.h"
@@ -16,8 +17,11 @@ Gmap_island::Gmap_island(int picture) {
 
 void Gmap_island::draw(Canvas& canvas) {
     // Each island is a large picture, which is not loaded before it comes into view.
-    if (Area(sprite.area().moved(position)).touches(view()))
-        draw_self(canvas);
+    if (!Area(sprite.area().moved(position)).touches(view()))
+        return;
+    draw_self(canvas);
+    if (frame == sprite.frame_count() - 1 && level_on_top_bar(world()) > last_campaign_level)
+        canvas.sprite(sprites::Gmap_beacon_spr, position);
 }
 
 Gmap_ornament::Gmap_ornament(int picture, Scale size) {

@@ -6,7 +6,7 @@ namespace trail {
 
 class Level_select;
 
-/// One of the five islands of the world map.
+/// One of the five islands of the world map. The beacon on the last one burns once the campaign is won.
 class Gmap_island final : public Game_entity {
 public:
     explicit Gmap_island(int picture);

@@ -71,11 +71,13 @@ void Level_select::draw_snapshot(Canvas& canvas) {
 void Level_select::show_as_current(Canvas& canvas, double blink_rate) {
     if (level_on_top_bar(world()) != my_level)
         return;
-    canvas.text(num_to_roman(global().level_try[my_level]), position + Vec2{40, 0},
-                {.font = fonts::Font_text,
-                 .colour = colours::cream,
-                 .align = Align{Across::left, Down::middle},
-                 .outline = colours::ink});
+    if (const std::string tries = num_to_roman(global().level_try[my_level]); !tries.empty()) {
+        const Vec2 at = position + Vec2{40, 0};
+        canvas.sprite(sprites::Gmap_tries_spr, at + Vec2{fonts::Font_text.width(tries) / 2, 0});
+        canvas.text(tries, at,
+                    {.font = fonts::Font_text, .colour = colours::script, .align = Align{Across::left, Down::middle}});
+    }
+    canvas.sprite(sprites::Gmap_halo_spr, position, {.alpha = 1.25 - alph});
     if (global().tutorials.pending(Lesson::reading) && global().experience > 0) {
         alph = 1;
     } else {

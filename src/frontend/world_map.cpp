@@ -44,7 +44,7 @@ void place_scenery(World& world, const toml::array& scenery) {
 }
 
 void place_signposts(World& world, const toml::array& markers) {
-    constexpr Vec2 behind_marker{0, -15};
+    constexpr Vec2 behind_marker{0, -19};
     for (const toml::node& marker : markers) {
         toml_fields::Fields fields(marker);
         const Vec2 at = value_of<Vec2>(fields.require("at"));

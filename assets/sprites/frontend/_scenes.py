@@ -2,7 +2,8 @@
 import math
 from pathlib import Path
 
-from kit.drawing import (INK, SHADOW, at, blob, clip, darker, fill, form, glow, graded, group, lighter, line, load_drawings, mix,
+from kit.drawing import (INK, SHADOW, at, blob, clip, darker, fill, form, glow, graded, group, lighter, line,
+                         load_drawings, mix,
                          new_id, oval, pair, polyline, smooth, text)
 from kit.interface import inked
 from kit.scenery import RAMPS, banana, broadleaf, bush, fern, flame_tree, frond, giant, leaf, palm, plantain
@@ -38,7 +39,8 @@ def cloud(rng, width, light="#ffffff", shade="#c4dff4"):
         billows.append((width * (place - 0.5) * 0.86, width * 0.1 - r * 0.85, r))
     whole = "".join(oval(x, y, r, r * 0.9) for x, y, r in billows) + oval(0, width * 0.06, width * 0.4, width * 0.06)
     tops = "".join(oval(x - r * 0.14, y - r * 0.24, r * 0.95, r * 0.82) for x, y, r in billows)
-    return fill(whole, shade) + clip(whole, fill(tops, mix(light, shade, 0.4)) + at(-width * 0.012, -width * 0.035, fill(tops, light)))
+    return (fill(whole, shade)
+            + clip(whole, fill(tops, mix(light, shade, 0.4)) + at(-width * 0.012, -width * 0.035, fill(tops, light))))
 
 
 def rays(x, y, length, count, colour, opacity):
@@ -58,8 +60,10 @@ def wavelets(rng, x, y, w, h, count, colour=FOAM, opacity=0.55, nearing=True):
     for _ in range(count):
         down = rng.random()
         size = rng.uniform(0.7, 1.3) * (3 + 11 * down if nearing else 7)
-        crests += (f"M{x + rng.uniform(0, w):.1f} {y + h * down:.1f}q{size / 2:.1f} {size * 0.1:.1f} {size:.1f} {-size * 0.32:.1f}"
-                   f"q{size / 2:.1f} {size * 0.42:.1f} {size:.1f} {size * 0.32:.1f}q{-size:.1f} {size * 0.3:.1f} {-2 * size:.1f} 0Z")
+        crest = (f"q{pair((size / 2, size * 0.1))} {pair((size, -size * 0.32))}"
+                 f"q{pair((size / 2, size * 0.42))} {pair((size, size * 0.32))}"
+                 f"q{pair((-size, size * 0.3))} {pair((-2 * size, 0))}Z")
+        crests += f"M{pair((x + rng.uniform(0, w), y + h * down))}{crest}"
     return fill(crests, colour, opacity)
 
 
@@ -69,15 +73,18 @@ def surf(rng, half, depth=12, water="#2bb8d0"):
     step = 2 * half / count
     crest = f"M{-half} 2" + "".join(f"Q{-half + (i + 0.5) * step:.1f} {rng.uniform(3, 7):.1f} "
                                     f"{-half + (i + 1) * step:.1f} {rng.uniform(-4, 0):.1f}" for i in range(count))
-    return (fill(f"{crest}Q{half * 0.9} {depth} 0 {depth}Q{-half * 0.9} {depth} {-half} 2Z", water) + line(crest, FOAM, 3)
-            + group(line(f"M{-half - 10} 6Q0 {depth + 12} {half + 10} 5", FOAM, 1.5, 0.7), stroke_dasharray="26 9 8 12"))
+    return (fill(f"{crest}Q{half * 0.9} {depth} 0 {depth}Q{-half * 0.9} {depth} {-half} 2Z", water)
+            + line(crest, FOAM, 3)
+            + group(line(f"M{-half - 10} 6Q0 {depth + 12} {half + 10} 5", FOAM, 1.5, 0.7),
+                    stroke_dasharray="26 9 8 12"))
 
 
 def ridge(rng, left, right, base, height, colour, foot=None):
     """A far range of hills, pale with distance."""
     count = max(4, round((right - left) / 34))
     tops = [(left + (right - left) * i / count,
-             base - height * math.sin(math.pi * i / count) ** 0.7 * (rng.uniform(0.85, 1.2) if i % 2 else rng.uniform(0.4, 0.7)))
+             base - height * math.sin(math.pi * i / count) ** 0.7
+             * (rng.uniform(0.85, 1.2) if i % 2 else rng.uniform(0.4, 0.7)))
             for i in range(1, count)]
     outline = smooth([(left, base), (left, base), *tops, (right, base), (right, base)])
     slopes = "".join(polyline([(x, y - 10), (x + 30, y), (x + 40, base), (x - 6, base), (x + 7, (y + base) / 2)]) + "Z"
@@ -92,16 +99,16 @@ def volcano(half, height, rock="#8f7c9c", skirt="#3f9a4c"):
 
     cone = (f"M{path((-1, 0))} C{path((-0.5, 0.22), (-0.28, 0.6), (-0.17, 1))} Q{path((0, 0.92), (0.17, 1))} "
             f"C{path((0.3, 0.58), (0.54, 0.2), (1, 0))} Q{path((0, -0.16), (-1, 0))}Z")
-    marks = fill(f"M{path((0.05, 1), (0.1, 0.72), (0.04, 0.6), (0.2, 0.36), (0.14, 0.22), (0.34, -0.2), (1.1, -0.2), (0.4, 1.1))}Z",
-                 darker(rock, 0.42), 0.7)
-    marks += fill(f"M{path((-0.13, 1), (-0.15, 0.7), (-0.27, 0.52), (-0.26, 0.38), (-0.52, 0.14), (-0.9, 0.1), (-0.3, 1))}Z",
-                  lighter(rock, 0.4), 0.7)
-    marks += line(f"M{path((-0.06, 0.66), (-0.12, 0.5), (-0.08, 0.36))} M{path((0.22, 0.56), (0.3, 0.42), (0.42, 0.3))}",
-                  darker(rock, 0.6), 1.4, 0.6)
+    shaded = path((0.05, 1), (0.1, 0.72), (0.04, 0.6), (0.2, 0.36), (0.14, 0.22), (0.34, -0.2), (1.1, -0.2), (0.4, 1.1))
+    lit = path((-0.13, 1), (-0.15, 0.7), (-0.27, 0.52), (-0.26, 0.38), (-0.52, 0.14), (-0.9, 0.1), (-0.3, 1))
+    gullies = f"M{path((-0.06, 0.66), (-0.12, 0.5), (-0.08, 0.36))} M{path((0.22, 0.56), (0.3, 0.42), (0.42, 0.3))}"
+    marks = (fill(f"M{shaded}Z", darker(rock, 0.42), 0.7) + fill(f"M{lit}Z", lighter(rock, 0.4), 0.7)
+             + line(gullies, darker(rock, 0.6), 1.4, 0.6))
     fringe = [(-1.1 + 0.11 * i, (0.2, 0.33, 0.17, 0.27)[i % 4]) for i in range(21)]
     marks += wash(smooth([(x * half, -y * height) for x, y in [(-1.2, -0.3), *fringe, (1.2, -0.3)]]),
                   lighter(skirt, 0.15), darker(skirt, 0.35))
-    lava = (f"M{path((-0.19, 1.02))} Q{path((-0.2, 0.82), (-0.13, 0.89))} C{path((-0.1, 0.68), (-0.04, 0.7), (-0.04, 0.87))} "
+    lava = (f"M{path((-0.19, 1.02))} Q{path((-0.2, 0.82), (-0.13, 0.89))} "
+            f"C{path((-0.1, 0.68), (-0.04, 0.7), (-0.04, 0.87))} "
             f"C{path((0, 0.56), (0.07, 0.6), (0.06, 0.86))} Q{path((0.16, 0.76), (0.19, 1.02))}Z")
     crater = oval(0, -height, half * 0.17, height * 0.045)
     slopes = clip(rect(-half * 0.8, -height * 1.1, half * 1.6, height), line(cone, darker(rock, 0.8), 2.2))
@@ -131,12 +138,14 @@ def big_leaf(colour, length=76):
 
 def leaf_fan(rng, turns, length, colours=("#19744c", "#2f8f3c", "#5fb844")):
     """Large leaves from one point; the later in the list lie on top and are lighter."""
-    return "".join(at(0, 0, big_leaf(colours[i * len(colours) // len(turns)], length * rng.uniform(0.85, 1.1)), turn=turn)
+    return "".join(at(0, 0, big_leaf(colours[i * len(colours) // len(turns)], length * rng.uniform(0.85, 1.1)),
+                      turn=turn)
                    for i, turn in enumerate(turns))
 
 
 def hibiscus(colour="#ff6f9c"):
-    petal = form("M0 0 C-12 -6 -13 -19 -4 -20 Q0 -22 4 -20 C13 -19 12 -6 0 0Z", colour, glow(0, 0, 11, 11, "#9c0c40", 0.9), 0.7)
+    petal = form("M0 0 C-12 -6 -13 -19 -4 -20 Q0 -22 4 -20 C13 -19 12 -6 0 0Z", colour,
+                 glow(0, 0, 11, 11, "#9c0c40", 0.9), 0.7)
     return ("".join(at(0, 0, petal, turn=72 * i) for i in range(5)) + line("M0 0Q4 -4 9 -10", "#fff3a0", 1.8)
             + fill(oval(9, -10, 2.4, 2.4), "#ffcb3d"))
 
@@ -152,7 +161,8 @@ def tall_palm(rng, lean, height, reach, ramp=RAMPS["lime"]):
     """A palm for the foreground, rooted on the origin."""
     trunk = (f"M-15 0 Q{-16 - lean * 0.1} {-height * 0.55} {lean - 7} {-height} L{lean + 7} {-height} "
              f"Q{6 - lean * 0.1} {-height * 0.55} 16 0Z")
-    bands = line("".join(f"M-90 {-y - 26}Q0 {28 - y} 90 {-y - 22}" for y in range(0, int(height), 13)), "#7c4a24", 1.4, 0.8)
+    bands = line("".join(f"M-90 {-y - 26}Q0 {28 - y} 90 {-y - 22}" for y in range(0, int(height), 13)), "#7c4a24", 1.4,
+                 0.8)
     fronds = "".join(frond(ramp, a + rng.uniform(-0.08, 0.08), reach / 2 * rng.uniform(0.9, 1.1), reach * 0.085, True)
                      for a in (-1.9, -1.1, -2.6, -0.45, -3.3, 0.2, 2.3, 0.9))
     nuts = "".join(inked(oval(x, y, 8, 8.5), "#8a5028", outline=2) for x, y in ((-9, 12), (8, 13), (0, 20)))
@@ -175,11 +185,12 @@ def title(words, size):
     """The game's name in gold on a ruby edge, centred on the origin."""
     name = new_id()
     gold = (f'<linearGradient id="{name}" gradientUnits="userSpaceOnUse" x2="0" y1="{-size * 0.4}" y2="{size * 0.45}">'
-            '<stop stop-color="#fffbd8"/><stop offset=".5" stop-color="#ffd84a"/><stop offset="1" stop-color="#f59a24"/>'
-            '</linearGradient>')
+            '<stop stop-color="#fffbd8"/><stop offset=".5" stop-color="#ffd84a"/>'
+            '<stop offset="1" stop-color="#f59a24"/></linearGradient>')
     return (gold + text(0, size * 0.07, words, size, INK, None, 0.42) + text(0, 0, words, size, INK, None, 0.42)
             + text(0, size * 0.06, words, size, "#9c0c40", None, 0.32) + text(0, 0, words, size, "#e81c4c", None, 0.31)
-            + text(0, size * 0.025, words, size, "#7c1430", None, 0.14) + text(0, 0, words, size, f"url(#{name})", None, 0.11))
+            + text(0, size * 0.025, words, size, "#7c1430", None, 0.14)
+            + text(0, 0, words, size, f"url(#{name})", None, 0.11))
 
 
 def shadow(x, y, rx, opacity=0.45):

@@ -1,8 +1,8 @@
 """The bar across the top of the world map, the library and the shop, with its buttons and its frame."""
 from random import Random
 
-from _scenes import leaf_fan, rays, rect, wash
-from kit.drawing import DRAWINGS, INK, SHADOW, at, clip, fill, glow, line, oval, sprite
+from _scenes import cloud, leaf_fan, rays, rect, ridge, volcano, wash
+from kit.drawing import DRAWINGS, INK, SHADOW, at, clip, fill, glow, group, line, oval, sprite
 from kit.interface import button, inked, plank, slab
 from kit.sheet import box, centred, declare
 
@@ -10,10 +10,16 @@ rng = Random(5)
 
 # The bar is drawn 1.1 times this size, with its origin 62 below the top of the view.
 FACE = slab(-104, -52, 208, 57, 14)
+vista = (wash(rect(-104, -52, 208, 36), "#8cd8f0", "#fff6c8") + at(-34, -40, cloud(rng, 30))
+         + wash(rect(-104, -18, 208, 24), "#58d0d8", "#2bb8d0")
+         + ridge(rng, 24, 112, -17, 11, "#58a8a0") + at(-70, -14, volcano(34, 30))
+         + wash(oval(0, 9, 96, 19), "#f4d898", "#e6bb70"))
 board = (glow(2, -16, 150, 46, SHADOW, 0.5, 0.5)
          + "".join(at(side * 104, -34, leaf_fan(rng, [side * turn for turn in (140, 62, 102)], 36)) for side in (-1, 1))
-         + plank(rng, -112, -66, 224, 78, "#9c5e34", 16) + wash(FACE, "#fdf0c8", "#f0d69c") + line(FACE, "#6e3b22", 1.2))
-pages = [clip(FACE, glow(x, -22, 70, 50, "#ffd23c", 1, 0.3)) + at(x, -14, sprite("open-book", outline=3), 0.55) for x in (-72, -44, 44)]
+         + plank(rng, -112, -66, 224, 78, "#9c5e34", 16) + wash(FACE, "#fdf0c8", "#f8e4b0")
+         + clip(FACE, group(vista, opacity=0.5)) + line(FACE, "#6e3b22", 1.2))
+pages = [clip(FACE, glow(x, -22, 70, 50, "#ffd23c", 1, 0.3)) + at(x, -14, sprite("open-book", outline=3), 0.55)
+         for x in (-72, -44, 44)]
 trim = line(FACE, INK, 4.6) + line(FACE, "#f6bc44", 2.6) + at(-0.4, -0.5, line(FACE, "#fff3b0", 0.8))
 declare("English_box_spr", [board, *pages, trim], (-160, -70, 320, 104), box(-112, -66, 224, 78), zoom=2.2)
 
@@ -38,11 +44,13 @@ def top_frame(colour):
 
 declare("Skill_top_spr", [top_frame("#a8683a"), top_frame("#7c4426")], (0, 0, 800, 30))
 
-ribbon = inked("M-110 -6 L-38 -6 L-38 112 L-74 94 L-110 112Z", "#b8282e", line("M-103 -6V101M-45 -6V101", "#ffcb3d", 1.6))
+ribbon = inked("M-110 -6 L-38 -6 L-38 112 L-74 94 L-110 112Z", "#b8282e",
+               line("M-103 -6V101M-45 -6V101", "#ffcb3d", 1.6))
 declare("Library_mark", glow(-70, 56, 56, 76, SHADOW, 0.4) + ribbon, (-130, -8, 120, 145))
 
 pane = slab(14, 20, 772, 112, 8)
-streaks = "".join(f"M{x} 132l52 -112h{width}l-52 112Z" for x, width in ((50, 34), (96, 10), (290, 16), (560, 40), (612, 12)))
+streaks = "".join(f"M{x} 132l52 -112h{width}l-52 112Z"
+                  for x, width in ((50, 34), (96, 10), (290, 16), (560, 40), (612, 12)))
 declare("Library_glass", fill(pane, "#a8e0f0", 0.36) + clip(pane, fill(streaks, "#ffffff", 0.2)) + line(pane, INK, 5)
         + line(pane, "#d9a044", 2.8), (0, 10, 800, 130), zoom=1.5)
 declare("Lock_spr", sprite("shelf-lock", outline=3), (-40, -48, 80, 76))
@@ -52,5 +60,6 @@ declare("Price_spr", [inked(tag, "#fdf0c8", outline=2),
                       inked(tag, "#ffe27a", outline=2) + at(0, -1, sprite("open-book", outline=3), 0.42),
                       at(0, 0, sprite("arrow", outline=3, tint="#62bf32"), 0.95)], centred(76, 48))
 
-declare("Discount_notice_spr", inked("M-76 -21 L78 -21 Q86 -21 86 -13 L86 15 Q86 23 78 23 L-76 23 Q-84 23 -84 15 L-84 9 L-100 2 L-84 -5 "
+declare("Discount_notice_spr",
+        inked("M-76 -21 L78 -21 Q86 -21 86 -13 L86 15 Q86 23 78 23 L-76 23 Q-84 23 -84 15 L-84 9 L-100 2 L-84 -5 "
                                      "L-84 -13 Q-84 -21 -76 -21Z", "#fdf0c8", outline=2.2), (-104, -24, 194, 50))

@@ -1,0 +1,208 @@
+#include "dialogs/dialogs.h"
+#include "director/new_game.h"
+#include "frontend/front_end_test.h"
+#include "frontend/intro.h"
+#include "frontend/letter.h"
+#include "frontend/menu.h"
+#include "runtime/strings.h"
+
+namespace trail {
+namespace {
+
+constexpr Vec2 skip_corner{770, 20};
+constexpr Vec2 lower_right{700, 420};
+constexpr Vec2 middle{400, 240};
+constexpr Vec2 jack_panel{192, 115};
+constexpr Vec2 anna_panel{608, 115};
+constexpr Vec2 louis_panel{192, 365};
+
+class Opening_test : public Front_end_test {
+protected:
+    using Front_end_test::Front_end_test;
+
+    void start_new_game() {
+        step();
+        tap(the<New_game>().position);
+        frames_until_room(Room::Intro_room);
+    }
+    void reach_letter() {
+        start_new_game();
+        ASSERT_TRUE(wait_for<Intro2>());
+    }
+    void reach_hero_selection() {
+        reach_letter();
+        tap(skip_corner);
+        ASSERT_EQ(game().room(), Room::Character_select);
+    }
+    int card() { return world().any<Intro>() ? the<Intro>().card : -1; }
+};
+
+TEST_F(Opening_test, the_palm_never_quits_but_holds_the_other_signs) {
+    step();
+    tap(the<Exit_game>().position - Vec2{0, 70});
+    tap(the<About_game>().position);
+    step(45);
+    EXPECT_FALSE(dialog_open(game()));
+    EXPECT_FALSE(world().quitting());
+
+    tap(the<About_game>().position);
+    EXPECT_EQ(frames_until([&] { return dialog_open(game(), "about"); }), 30);
+}
+
+TEST_F(Opening_test, the_back_key_closes_a_dialog_before_it_quits) {
+    step();
+    tap(the<About_game>().position);
+    step(60);
+    type(Key::back);
+    step(10);
+    EXPECT_FALSE(dialog_open(game()));
+    EXPECT_FALSE(world().quitting());
+
+    type(Key::back);
+    EXPECT_TRUE(world().quitting());
+}
+
+TEST_F(Opening_test, no_tap_reaches_two_signs) {
+    for (double x = 10; x < view_width; x += 20)
+        for (double y = 10; y < view_height; y += 20) {
+            game().go_to(Room::Menu);
+            step(2);
+            tap({x, y});
+            int answers = dialog_open(game());
+            for (const Menu_sign& sign : world().all<Menu_sign>())
+                answers += sign.busy();
+            ASSERT_LE(answers, 1) << x << ", " << y;
+        }
+}
+
+TEST_F(Opening_test, the_logo_cannot_be_skipped) {
+    start_new_game();
+    tap(skip_corner);
+    EXPECT_EQ(2 + frames_until([&] { return world().any<Intro2>(); }), 165);
+}
+
+TEST_F(Opening_test, a_page_turns_only_when_it_is_finished_and_pressed_in_the_lower_right) {
+    reach_letter();
+    Intro2& letter = the<Intro2>();
+    frames_until([&] { return letter.letter == 5; });
+    tap(lower_right, 3);
+    EXPECT_TRUE(letter.hurried());
+    EXPECT_EQ(letter.letter, 9) << "one character a frame, hurried or not";
+
+    frames_until([&] { return letter.available; });
+    EXPECT_NEAR(world().view.width, 670, 0.01);
+    tap({200, 420});
+    step(60);
+    EXPECT_EQ(letter.page, Intro2::address);
+
+    tap(lower_right);
+    step(44);
+    EXPECT_EQ(letter.page, 1);
+    EXPECT_FALSE(letter.available);
+}
+
+TEST_F(Opening_test, a_card_waits_for_its_caption_and_then_for_a_press) {
+    reach_letter();
+    press(lower_right);
+    frames_until([&] { return card() == 1; });
+    release(lower_right);
+    step(70);
+    tap(middle);
+    step(300);
+    ASSERT_EQ(card(), 1);
+
+    tap(middle);
+    EXPECT_NEAR(frames_until([&] { return card() == 2; }), 106 + 32, 3);
+
+    // The arrow's corner brings the caption at once.
+    tap(lower_right);
+    step(20);
+    tap(middle);
+    EXPECT_TRUE(the<Intro_hand>().go);
+}
+
+TEST_F(Opening_test, the_last_pressed_hero_makes_the_first_save) {
+    reach_hero_selection();
+    global().torches = true;
+    step(20);
+    tap(middle);
+    tap(jack_panel);
+    step(10);
+    tap(anna_panel);
+    tap(middle);
+    ASSERT_TRUE(global().just_started) << "a new choice takes the button away for a moment";
+
+    step(10);
+    tap(middle);
+    EXPECT_EQ(game().room(), Room::Global_map);
+    EXPECT_FALSE(global().just_started);
+    EXPECT_EQ(save().whole("Unit 1", "type"), hero_type::anna);
+    EXPECT_EQ(save().whole("Unit 1", "swamp"), 1);
+    EXPECT_EQ(save().whole("Unit 1", "rocker", -1), 0);
+    EXPECT_EQ(save().whole("Unit 2", "type"), hero_type::none);
+    EXPECT_EQ(save().whole("General", "torch", -1), 0);
+    ASSERT_EQ(global().analize_que.size(), 1u);
+    EXPECT_EQ(global().analize_que.front().key, "Anna");
+}
+
+TEST_F(Opening_test, the_developer_chooses_two_heroes) {
+    reach_hero_selection();
+    global().player_name = game().config.developer_profile;
+    step();
+    tap(anna_panel);
+    tap(louis_panel);
+    step(10);
+    tap(middle);
+    EXPECT_EQ(global().slot1.type, hero_type::anna);
+    EXPECT_EQ(global().slot2.type, hero_type::louis);
+    EXPECT_EQ(global().slot2.rocker, 1);
+    EXPECT_EQ(global().analize_que.size(), 2u);
+}
+
+class Opening_language_test : public Opening_test, public testing::WithParamInterface<const char*> {
+protected:
+    Opening_language_test() : Opening_test({.language = GetParam()}) {}
+};
+
+// Texts that leave their place are reported as faults on the way.
+TEST_P(Opening_language_test, the_pointer_alone_leads_through_the_whole_story_into_level_1) {
+    reach_letter();
+    press(lower_right);
+    frames_until([&] { return the<Intro2>().page > Intro2::last_page; });
+    lose_images();
+    frames_until([&] { return card() == 1; });
+    release(lower_right);
+    EXPECT_EQ(world().view, world().bounds());
+
+    for (int hero = 1; hero <= hero_type::count; ++hero) {
+        ASSERT_EQ(card(), hero);
+        step(90);
+        tap(middle);
+        frames_until([&] { return card() != hero; });
+    }
+    ASSERT_EQ(game().room(), Room::Character_select);
+    step();
+    tap(louis_panel);
+    step(30);
+    tap(middle);
+    frames_until_room(Room::Level_room);
+    EXPECT_EQ(global().level, 1);
+    EXPECT_EQ(global().introship, 1);
+}
+
+TEST_P(Opening_language_test, the_letter_keeps_clear_of_its_pictures_and_the_pen_can_follow_it) {
+    const std::pair<const char*, std::size_t> limits[] = {
+        {"Intro address", 6}, {"Intro page1", 4},   {"Intro page2", 4},   {"Intro page3", 4},
+        {"Intro page4", 3},   {"Intro page5_1", 8}, {"Intro page5_2", 1},
+    };
+    for (const auto& [key, most_lines] : limits) {
+        const auto lines = split(game().texts[key], '#');
+        EXPECT_LE(lines.size(), most_lines) << key;
+        EXPECT_THAT(lines, testing::Each(testing::Ne(""))) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Opening_language_test, testing::Values("en", "ru"));
+
+} // namespace
+} // namespace trail

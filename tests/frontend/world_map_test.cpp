@@ -1,0 +1,224 @@
+#include "assets/sounds.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/tutor_box.h"
+#include "dialogs/tutorial.h"
+#include "frontend/comics_obj.h"
+#include "frontend/english_box.h"
+#include "frontend/front_end_test.h"
+#include "frontend/gmap_camera.h"
+#include "frontend/gmap_pimp.h"
+#include "frontend/gmap_scenery.h"
+#include "frontend/zeppelins.h"
+
+namespace trail {
+namespace {
+
+constexpr Vec2 shop_button{45, 40};
+constexpr Vec2 library_button{751, 45};
+
+class World_map_test : public Front_end_test {
+protected:
+    void open_map(int current_level, int frames = 23) {
+        make_profile(current_level);
+        enter_map(frames);
+    }
+    /// Pulls the open sea to the left for some frames.
+    void drag(double per_frame, int frames) {
+        Vec2 at{700, 110};
+        press(at);
+        step();
+        for (int frame = 0; frame < frames; ++frame) {
+            move(at -= {per_frame, 0});
+            step();
+        }
+        release(at);
+        step();
+    }
+    bool has_signpost(std::string_view type) {
+        return world().first<Gmap_pimp>([&](const Gmap_pimp& post) { return post.type == type; });
+    }
+};
+
+TEST_F(World_map_test, the_layout_keeps_markers_apart_and_within_reach) {
+    open_map(1);
+    ASSERT_EQ(count<Level_select>(), 50);
+    EXPECT_EQ(count<Gmap_ornament>(), 86);
+    EXPECT_EQ(count<Gmap_island>(), 5);
+    EXPECT_EQ(count<Gmap_pimp>(), 19);
+
+    constexpr double tap_reach = 16;
+    for (int level = 1; level <= 50; ++level) {
+        SCOPED_TRACE(level);
+        const Level_select& one = marker(level);
+        const Rect reach = one.box().box().widened(tap_reach);
+        EXPECT_GT(reach.y, the<English_box>().box().box().bottom());
+        EXPECT_LE(one.position.x, world().bounds().width - 60);
+        for (int other = level + 1; other <= 50; ++other)
+            EXPECT_GT(one.box().distance_to(marker(other).box()), 2 * tap_reach) << other;
+        for (const Gmap_ornament& ornament : world().all<Gmap_ornament>())
+            EXPECT_TRUE(ornament.frame >= Gmap_ornament::first_base || distance(ornament.position, one.position) >= 36);
+        if (level < 50) {
+            const auto [least, most] = level % 10 == 0 ? std::pair{263, 299} : std::pair{93, 213};
+            EXPECT_THAT(distance(one.position, marker(level + 1).position),
+                        testing::AllOf(testing::Ge(least), testing::Le(most)));
+        }
+    }
+}
+
+TEST_F(World_map_test, markers_show_how_the_levels_went) {
+    make_profile(8);
+    const int tries[] = {0, 2, 3, 5, 6};
+    for (int level = 1; level <= 5; ++level)
+        global().level_try[level] = tries[level - 1];
+    enter_map();
+    EXPECT_THAT((std::vector{marker(1).frame, marker(2).frame, marker(3).frame, marker(4).frame, marker(5).frame}),
+                testing::ElementsAre(1, 1, 2, 2, 3));
+    EXPECT_FALSE(has_signpost("hyena"));
+    EXPECT_TRUE(has_signpost("deer"));
+
+    step(10);
+    for (const Gmap_ornament& ornament : world().all<Gmap_ornament>())
+        EXPECT_EQ(ornament.alpha < 1, ornament.position == marker(8).position);
+
+    global().level_try[8] = 1;
+    enter_map();
+    EXPECT_FALSE(has_signpost("deer"));
+    EXPECT_EQ(count<Gmap_pimp>(), 16);
+}
+
+TEST_F(World_map_test, only_the_current_level_starts) {
+    open_map(4);
+    tap_marker(5);
+    EXPECT_TRUE(dialog_open(game(), "locked_level"));
+    enter_map();
+    tap_marker(3);
+    EXPECT_TRUE(dialog_open(game(), "passed_level"));
+    enter_map();
+    tap_marker(4);
+    step();
+    EXPECT_EQ(game().room(), Room::Level_room);
+    EXPECT_EQ(global().level, 4);
+    EXPECT_EQ(save().whole("General", "last_level"), 4);
+}
+
+TEST_F(World_map_test, early_taps_drags_and_markers_at_the_edge_start_nothing) {
+    open_map(4, 5);
+    tap_marker(4);
+    step(20);
+
+    const Vec2 at = marker(4).position;
+    press(at - Vec2{0, 31});
+    step();
+    release(at);
+    step();
+
+    world().move_view({at.x - 59, 0});
+    tap_marker(4);
+    step(5);
+    EXPECT_EQ(game().room(), Room::Global_map);
+}
+
+TEST_F(World_map_test, a_new_island_is_reached_by_airship_once) {
+    open_map(11);
+    tap_marker(11);
+    ASSERT_EQ(the<Zeppelin4>().position, marker(10).position);
+    tap(shop_button);
+    EXPECT_EQ(2 + frames_until_room(Room::Level_room), 123);
+    EXPECT_EQ(global().level, 11);
+
+    skip_to_play();
+    enter_map();
+    tap_marker(11);
+    EXPECT_EQ(frames_until_room(Room::Level_room), 1);
+}
+
+TEST_F(World_map_test, the_first_arrival_takes_no_input_and_ends_in_level_1) {
+    make_profile(1);
+    global().introship = 1;
+    enter_map(2);
+    ASSERT_TRUE(wait_for<Zeppelin2>(3));
+    const long launched = world().frame();
+    step(25);
+    drag(20, 6);
+    tap_marker(2);
+    EXPECT_EQ(world().view.x, 0);
+    frames_until_room(Room::Level_room);
+    EXPECT_EQ(world().frame() - launched, 92);
+    EXPECT_EQ(global().introship, 0);
+}
+
+TEST_F(World_map_test, a_fling_glides_on_and_a_slow_drag_does_not) {
+    open_map(1);
+    drag(5, 10);
+    step(10);
+    EXPECT_EQ(world().view.x, 50);
+
+    drag(40, 6);
+    step(100);
+    const double glide = 0.7 * 40 * 9;
+    EXPECT_NEAR(world().view.x, 50 + 240 + glide, 0.1);
+}
+
+TEST_F(World_map_test, the_bar_opens_what_the_level_allows) {
+    const struct {
+        int level;
+        Vec2 button;
+        Room opens;
+    } cases[] = {{5, library_button, Room::Global_map},
+                 {6, library_button, Room::Skill_room},
+                 {10, shop_button, Room::Global_map},
+                 {11, shop_button, Room::Shop_room}};
+    for (const auto& [level, button, opens] : cases) {
+        SCOPED_TRACE(level);
+        open_map(level);
+        tap(button);
+        EXPECT_EQ(game().room(), opens);
+    }
+}
+
+TEST_F(World_map_test, each_offer_is_made_once_at_its_level) {
+    for (const auto& [level, due] : {std::pair{10, false}, {12, true}, {13, false}, {18, true}, {50, true}}) {
+        SCOPED_TRACE(level);
+        open_map(level, 33);
+        EXPECT_EQ(offer_open(game()), due);
+        enter_map(33);
+        EXPECT_FALSE(offer_open(game()));
+    }
+    make_profile(15);
+    global().rated_app = 1;
+    enter_map(33);
+    EXPECT_FALSE(offer_open(game()));
+}
+
+TEST_F(World_map_test, the_comic_waits_at_both_captions_and_plays_once_a_run) {
+    open_map(46, 400);
+    type(Key::back);
+    EXPECT_FALSE(dialog_open(game()));
+    tap({400, 100});
+    step(600);
+    ASSERT_TRUE(world().any<Comics_obj>());
+    tap({180, 330});
+    EXPECT_EQ(frames_until([&] { return !world().any<Comics_obj>(); }), 195 + 29);
+    EXPECT_TRUE(world().audio.is_playing(sounds::Main_music));
+    EXPECT_FALSE(world().audio.is_playing(sounds::Intro_music));
+
+    step(25);
+    enter_map();
+    EXPECT_FALSE(world().any<Comics_obj>());
+    tap_marker(46);
+    EXPECT_EQ(frames_until_room(Room::Level_room), 1);
+}
+
+TEST_F(World_map_test, the_campaign_ends_with_a_flight_from_the_last_marker_and_two_pages) {
+    open_map(51, 2);
+    EXPECT_TRUE(world().view.contains(marker(50).position));
+    EXPECT_EQ(frames_until([&] { return tutorial_open(game()); }), 45);
+    for (int page = 0; page < 2; ++page) {
+        step(60);
+        tap_in_room(the<Tutor_box_freeze>().tap_point());
+    }
+    EXPECT_LT(frames_until_room(Room::Menu), 60);
+}
+
+} // namespace
+} // namespace trail
