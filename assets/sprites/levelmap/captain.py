@@ -1,5 +1,5 @@
 """Captain Bruno waving from his basket, as the story shows him."""
-from kit.drawing import INK, at, line, oval, sprite
+from kit.drawing import INK, at, fill, line, sprite
 from kit.interface import inked
 from kit.sheet import centred, declare
 
@@ -15,8 +15,9 @@ def basket():
 
 def rigging():
     ropes = "M-70 54L-54 -104M70 54L54 -104"
-    return (line(ropes, INK, 5) + line(ropes, "#ecd4a0", 2.4)
-            + "".join(inked(oval(x, -106, 6, 6), "#ffcb3d", outline=3) for x in (-54, 54)))
+    gores = "".join(fill(f"M{x * 1.25} -126h24L{x + 19} -90h-19Z", "#ee4430") for x in (-57, -19, 19))
+    skirt = inked("M-76 -116 Q0 -128 76 -116 L58 -98 Q0 -90 -58 -98Z", "#fff0cc", gores, outline=4.4)
+    return line(ropes, INK, 5) + line(ropes, "#ecd4a0", 2.4) + skirt
 
 
-declare("Gru_spr", rigging() + at(-2, -26, sprite("captain-bust"), 1.08) + basket(), centred(200, 250))
+declare("Gru_spr", rigging() + at(-2, -26, sprite("captain-bust"), 1.08) + basket(), centred(200, 256))
