@@ -2,7 +2,7 @@
 from random import Random
 
 from kit.drawing import SHADOW, at, glow
-from kit.scenery import RAMPS, banana, broadleaf, bush, flame_tree, giant, palm
+from kit.scenery import RAMPS, banana, broadleaf, bush, giant, palm
 
 TREE_AREA = (-34, -56, 68, 76)
 
@@ -13,13 +13,13 @@ ROWS = (
     (15, [(broadleaf, "green")] * 6 + [(broadleaf, "lime")] * 2 + [(broadleaf, "teal")] * 2
      + [(palm, "lime"), (palm, "lime"), (palm, "green"), (banana, "lime"), (banana, "green"), (giant, "gold")]),
     (18, [(broadleaf, "green")] * 4 + [(broadleaf, "teal")] * 6
-     + [(broadleaf, "lime"), (palm, "green"), (palm, "lime"), (banana, "green"), (giant, "green"), (flame_tree, "green")]),
+     + [(broadleaf, "lime"), (palm, "green"), (palm, "lime"), (banana, "green"), (giant, "green"), (broadleaf, "deep")]),
     (20, [(broadleaf, "teal")] * 6 + [(broadleaf, "deep")] * 6
      + [(palm, "teal"), (palm, "green"), (banana, "teal"), (giant, "teal")]),
 )
 
 # How high each plant carries its crown, in crown radii, and how high that is to be above its place in the tree table.
-CROWNS = {broadleaf: (1.34, 19), flame_tree: (1.34, 19), bush: (0.45, 14), banana: (1.0, 18), palm: (1.55, 23),
+CROWNS = {broadleaf: (1.34, 19), bush: (0.45, 14), banana: (1.0, 18), palm: (1.55, 23),
           giant: (1.8, 24)}
 
 

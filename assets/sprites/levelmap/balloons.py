@@ -1,7 +1,7 @@
 """Balloons and their sand bombs. A balloon's origin is its basket."""
 import math
 
-from kit.drawing import INK, at, clip, fill, glow, group, line, new_id, oval, smooth, sprite, text
+from kit.drawing import INK, at, clip, glow, graded, group, line, new_id, oval, smooth, sprite, text
 from kit.interface import inked, slab
 from kit.sheet import box, centred, declare
 
@@ -34,7 +34,7 @@ def aloft(drawing):
 
 
 def gauge(tenths):
-    return fill(slab(-14, -2.2, 1.5 + 2.65 * tenths, 4.4, 0.7), "#ffffff")
+    return graded(slab(-14, -2.2, 1.5 + 2.65 * tenths, 4.4, 0.7), "#f0f0f0", "#909090", slant=0)
 
 
 def blast_word(word, frame):

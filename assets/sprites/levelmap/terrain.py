@@ -22,8 +22,8 @@ def swamp(phase):
         age = (phase + start) % 1
         murk += line(oval(x, y, size + 6 * age, (size + 6 * age) * 0.5), "#c8a8c8", 0.7, 0.8 * (1 - age))
         murk += at(x, y, form("M-10 0 C-10 -16 10 -16 10 0 Q0 6 -10 0Z", "#c49cc0", pen=1.8), size * (0.3 + 0.8 * age) / 10)
-    body = (glow(0, 0, 29, 21, "#5c5430", 0.9, 0.65) + line(pool, INK, 5.6) + line(pool, "#8f6440", 3.4)
-            + graded(pool, "#503a5c", "#84607c") + clip(pool, murk))
+    body = (line(pool, "#d8b468", 9) + line(pool, INK, 5.6) + line(pool, "#a87848", 3.2)
+            + graded(pool, "#5c3c74", "#a070a4") + clip(pool, murk))
     body += "".join(tuft(rng, x, y + 2, rng.choice(("#86be3c", "#4c9434")), 4.5) for x, y in ring(rng, 0, 0, 23, 16, 12, 0.06))
     return body + at(13, -6, sprite("snag", outline=6), 0.26) + at(-18, -3, reeds(rng, 0, 0), 0.8)
 

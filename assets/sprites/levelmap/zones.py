@@ -2,7 +2,7 @@
 import math
 from random import Random
 
-from kit.drawing import SHADOW, at, blob, clip, fill, form, glow, graded, group, line, oval, polyline, ring, sprite
+from kit.drawing import SHADOW, at, aura, blob, clip, fill, form, glow, graded, group, line, oval, polyline, ring, sprite
 from kit.interface import inked, slab
 from kit.scenery import RAMPS, flower, rosette, tuft
 from kit.sheet import centred, circle, declare
@@ -34,7 +34,7 @@ def rubies_in_pit():
 
 def flagstones():
     rng = Random(8)
-    return "".join(form(blob(rng, x, y, 4, 2.8, 6, 0.15), "#cfc6b4", pen=0.5) for x, y in ring(rng, 0, 0, 17, 12, 11, 0.02))
+    return "".join(form(blob(rng, x, y, 3.4, 2.4, 6, 0.15), "#f0e4c4", pen=0.3) for x, y in ring(rng, 0, 0, 18, 13, 12, 0.02))
 
 
 def meadow(seed):
@@ -85,14 +85,14 @@ def standing(art, scale, foot, width):
 
 
 APPLES = "".join(at(x, y, sprite("apple", outline=3), 0.66) for x, y in ((-38, -56), (-18, -84), (20, -82), (-4, -50), (34, -52)))
-declare("Apple_tree_spr", [standing(sprite("bare-apple-tree", outline=8) + fruit, 0.2, 1, 18) for fruit in ("", APPLES)],
-        (-16, -26, 32, 34), zoom=3)
+APPLE_TREE = aura("bare-apple-tree", {}, 16, "#fff6d0") + sprite("bare-apple-tree", outline=8)
+declare("Apple_tree_spr", [standing(APPLE_TREE + fruit, 0.215, 1, 18) for fruit in ("", APPLES)], (-17, -28, 34, 36), zoom=3)
 declare("Cave_spr", standing(sprite("cave", outline=6), 0.32, 9, 34), centred(50, 44))
 declare("Catacomb_spr", standing(sprite("catacomb", outline=6), 0.32, 9, 32), centred(50, 44))
 declare("Vakuas_camp_spr", standing(sprite("camp", outline=6), 0.38, 12, 38), centred(56, 52))
 
 # The way out: frame 0 while the mission is unmet, frame 1 once the heroes may leave.
-declare("Unit_arrow_spr", [at(0, 0, sprite("arrow", tint=colour, outline=5.5), 1.25) for colour in ("#c4b8a4", "#6cd83a")],
+declare("Unit_arrow_spr", [at(0, 0, sprite("arrow", tint=colour, outline=5.5), 1.25) for colour in ("#f0703c", "#6cd83a")],
         centred(68))
 
 
