@@ -11,7 +11,7 @@ from levelmap._tiles import TILE, TILE_AREA, mottle, strewn
 def moonlit(body):
     name = new_id()
     return (f'<filter id="{name}" color-interpolation-filters="sRGB"><feColorMatrix values="'
-            '.10 .13 0 0 .01  .07 .29 .03 0 .035  .08 .32 .16 0 .16  0 0 0 1 0"/></filter>'
+            '.09 .09 0 0 .008  .06 .22 .03 0 .025  .06 .24 .12 0 .125  0 0 0 1 0"/></filter>'
             f'<g filter="url(#{name})">{body}</g>')
 
 
@@ -24,7 +24,7 @@ def falloff(rx, ry, colour, *stops, x=0, y=0):
 
 def night_ground():
     rng = Random(4)
-    return (fill(TILE, "#1b2a5c") + mottle(rng, 50, ("#243670", "#141f4c", "#1a3060"), 0.5)
+    return (fill(TILE, "#222e64") + mottle(rng, 50, ("#2a3874", "#1a2454", "#203264"), 0.5)
             + strewn(rng, 260, lambda: tuft(rng, 0, 0, rng.choice(("#2c4480", "#121c44")), 4)))
 
 
@@ -34,9 +34,9 @@ def vignette(colour, opacity):
 
 declare("Night_tree_spr", [moonlit(tree) for tree in trees()], TREE_AREA)
 declare("Night_texture", night_ground(), TILE_AREA, tiled=True)
-declare("Light_spr", falloff(62, 62, "#ffffff", (0, 1), (0.6, 1), (0.75, 0.75), (0.9, 0.22), (1, 0)), centred(124))
+declare("Light_spr", falloff(62, 62, "#ffffff", (0, 1), (0.55, 1), (0.72, 0.8), (0.88, 0.28), (1, 0)), centred(124))
 declare("Glow_spr", falloff(56, 56, "#ffffff", (0, 1), (0.35, 0.8), (0.7, 0.3), (1, 0)), centred(112))
-declare("Firefly_spr", glow(0, 0, 7, 7, "#c8ff70", 0.6) + fill(oval(0, 0, 1.1, 1.1), "#f8ffc0"), centred(16))
+declare("Firefly_spr", glow(0, 0, 6, 6, "#80ffc8", 0.55) + fill(oval(0, 0, 0.9, 0.9), "#e0fff0"), centred(16))
 
 # Darkens the corners of a picture: frame 0 at night, frame 1 by lamplight.
-declare("Intro_glow_spr", [vignette("#040824", 0.8), vignette("#2b1206", 0.7)], (0, 0, 400, 240), zoom=1)
+declare("Intro_glow_spr", [vignette("#040824", 0.6), vignette("#2b1206", 0.7)], (0, 0, 400, 240), zoom=1)
