@@ -10,6 +10,7 @@ namespace trail {
 namespace {
 
 constexpr Vec2 crown_offset{0, -19};
+constexpr double crown_radius = 13;
 constexpr Vec2 clearing_radii{25, 19};
 
 /// The tree sprites hold rows of variants, from the low and bright ones of the wayside to those of the deep thicket.
@@ -47,9 +48,12 @@ Landscape::Landscape(const Level_definition& level, Rect room, std::uint64_t see
         for (std::size_t i = 0; i < course.size(); i += stride)
             waters_.push_back({course[i], course[std::min(i + stride, course.size() - 1)], map_sizes::water});
     }
-    for (const Placed_object& object : level.objects)
+    for (const Placed_object& object : level.objects) {
         if (object.kind == Object_kind::lake)
             waters_.push_back(map_sizes::lake(object));
+        else if (object.kind == Object_kind::river)
+            fords_.push_back(object.position);
+    }
     lay_roads(level);
     plant_forest(level);
 }
@@ -114,6 +118,7 @@ void Landscape::paint_day(Canvas& canvas) {
     paint_verges(canvas);
     if (river_image_ >= 0)
         canvas.sprite(sprites::River_spr, {}, {.frame = river_image_});
+    paint_jetties(canvas);
     paint_undergrowth(canvas);
     for (const Tree& tree : trees_)
         if (tree.shows_by_day)
@@ -126,7 +131,7 @@ void Landscape::paint_scent_patches(Canvas& canvas) {
     constexpr int tries = 20;
     const auto clear = [this](Vec2 spot) {
         return std::ranges::none_of(trees_, [spot](const Tree& tree) {
-            return tree.shows_by_day && distance(spot, tree.position + crown_offset) < 14 + 13;
+            return tree.shows_by_day && distance(spot, tree.position + crown_offset) < crown_radius + 14;
         });
     };
     for (int patch = 0; patch < patches; ++patch) {
@@ -175,6 +180,25 @@ void Landscape::paint_verges(Canvas& canvas) {
         for (double bearing = random_.real(0, 20); bearing < 360; bearing += random_.real(14, 32)) {
             const Vec2 spot = centre + Scale(clearing_radii.x, clearing_radii.y)(polar(1.04, bearing));
             strew(random_.one_in(4) ? sprites::Tuft_spr : sprites::Pebble_spr, spot, 0.5);
+        }
+    }
+}
+
+void Landscape::paint_jetties(Canvas& canvas) const {
+    for (const Vec2 ford : fords_) {
+        const auto road = std::ranges::find_if(
+            roads_, [ford](const Road_row& row) { return distance_to_segment(ford, row.from, row.to) < 2; });
+        if (road == roads_.end())
+            continue;
+        for (const Vec2 end : {road->from, road->to}) {
+            const double ashore = direction_to(ford, end);
+            for (double reach = map_sizes::water; reach < distance(ford, end) - clearing_radii.y; ++reach) {
+                const Vec2 bank = ford + polar(reach, ashore);
+                if (gap_to_water(bank) > 1) {
+                    canvas.sprite(sprites::Jetty_spr, bank, {.angle = ashore + 180});
+                    break;
+                }
+            }
         }
     }
 }

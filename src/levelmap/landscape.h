@@ -33,6 +33,7 @@ private:
     void paint_scent_patches(Canvas& canvas);
     void paint_roads(Canvas& canvas);
     void paint_verges(Canvas& canvas);
+    void paint_jetties(Canvas& canvas) const;
     void paint_undergrowth(Canvas& canvas);
 
     Rect room_;
@@ -40,6 +41,7 @@ private:
     Random random_;
     std::vector<Road_row> roads_;
     std::vector<Vec2> clearings_;
+    std::vector<Vec2> fords_;
     std::vector<map_sizes::Capsule> waters_;
     std::vector<Tree> trees_; ///< from the back to the front
 };

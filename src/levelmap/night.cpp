@@ -19,6 +19,7 @@ constexpr double night_fade = 1.0 / 600;
 constexpr int mask_period = 6;
 constexpr Colour veil_colour = rgb(0x0a1240);
 constexpr double veil_strength = 0.65;
+constexpr Colour torchlight = rgb(0xff9a3c);
 
 constexpr double rain_fade = 0.0015;
 constexpr double deepest_gloom = 0.45;
@@ -87,6 +88,7 @@ void Dark_night::step() {
 
 void Dark_night::create_night_mask() {
     mask_ = world().canvas.make_image(world().bounds().size());
+    veil_ = world().canvas.make_image(world().bounds().size());
     // A mask lost in the dark would otherwise show the whole map until its next turn.
     if (alpha > 0)
         paint_mask();
@@ -111,6 +113,15 @@ void Dark_night::paint_mask() {
         }
         canvas.blend = Blend::normal;
     });
+    canvas.draw_into(veil_, {}, [&] {
+        canvas.clear(veil_colour);
+        draw_glows(canvas, Blend::erase, colours::white, 0.8);
+    });
+}
+
+void Dark_night::free_images() {
+    mask_.free();
+    veil_.free();
 }
 
 bool Dark_night::torches_burn() const {
@@ -135,7 +146,7 @@ void Dark_night::night_complete() {
 void Dark_night::day_complete() {
     alpha = 0;
     evening = true;
-    mask_.free();
+    free_images();
     if (global().bonus_playing && director().mission_text == "vakuas bonus")
         open_dialog(game(), "vakuas victory");
     stop_music(game());
@@ -158,26 +169,24 @@ void Dark_night::send_morning_enemies() {
 void Dark_night::draw(Canvas& canvas) {
     if (alpha <= 0)
         return;
-    const double veil = alpha * veil_strength - rain_gloom(game());
-    if (!torches_burn() && veil > 0)
-        canvas.rectangle(view(), veil_colour, veil);
     if (!mask_.exists())
         create_night_mask();
     if (!canvas.drawing())
         return;
-    draw_lamplight(canvas);
+    const double veil = alpha * veil_strength - rain_gloom(game());
+    if (torches_burn())
+        draw_glows(canvas, Blend::add, torchlight, 0.17 * alpha);
+    else if (veil > 0)
+        canvas.image(veil_, {}, {.alpha = veil});
     canvas.image(mask_, {}, {.alpha = alpha});
     canvas.stretched(sprites::Intro_glow_spr, view(), {.alpha = alpha});
     draw_fireflies(canvas);
 }
 
-void Dark_night::draw_lamplight(Canvas& canvas) const {
-    constexpr Colour amber = rgb(0xff9a3c);
-    const double strength = torches_burn() ? 0.16 : 0.2;
-    canvas.blend = Blend::add;
+void Dark_night::draw_glows(Canvas& canvas, Blend blend, Colour colour, double strength) const {
+    canvas.blend = blend;
     for (const Unit_light& light : all<Unit_light>())
-        canvas.sprite(sprites::Glow_spr, light.position,
-                      {.scale = light.scale, .tint = amber, .alpha = strength * alpha * light.alpha});
+        canvas.sprite(sprites::Glow_spr, light.position, {.scale = light.scale, .tint = colour, .alpha = strength * light.alpha});
     canvas.blend = Blend::normal;
 }
 
@@ -199,7 +208,7 @@ void Dark_night::draw_snapshot(Canvas& canvas) {
     if (alpha <= 0)
         return;
     if (!global().torches)
-        canvas.rectangle(view(), veil_colour, alpha * veil_strength);
+        canvas.image(veil_, {}, {.alpha = alpha * veil_strength});
     canvas.image(mask_, {}, {.alpha = alpha});
     if (alpha > 0.5)
         draw_night_forest(game(), canvas);
@@ -246,8 +255,17 @@ void Dark_rain::rain_torch_page() {
 }
 
 void Dark_rain::draw(Canvas& canvas) {
-    if (alpha > 0)
-        canvas.tiled(sprites::Night_texture, view(), {.alpha = alpha});
+    if (alpha <= 0 || !canvas.drawing())
+        return;
+    canvas.tiled(sprites::Night_texture, view(), {.alpha = alpha});
+
+    // A sheet of drops slides over the view, tile by tile.
+    const double tile = sprites::Downpour_spr.area().width;
+    const double time = static_cast<double>(world().frame());
+    const Vec2 slid{-std::fmod(time * 3.5, tile), std::fmod(time * 14, tile) - tile};
+    for (double y = slid.y; y < view_height; y += tile)
+        for (double x = slid.x; x < view_width; x += tile)
+            canvas.sprite(sprites::Downpour_spr, view().origin() + Vec2{x, y}, {.alpha = alpha / deepest_gloom});
 }
 
 void Dark_rain::draw_snapshot(Canvas& canvas) {

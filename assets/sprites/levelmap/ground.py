@@ -2,6 +2,7 @@
 from random import Random
 
 from kit.drawing import at, blob, fill, glow, oval
+from kit.interface import inked, plank
 from kit.scenery import flower, leaf, stone, tuft
 from kit.sheet import centred, declare
 from levelmap._tiles import TILE, TILE_AREA, mottle, strewn
@@ -43,6 +44,16 @@ declare("Tuft_spr", [tuft(rng, 0, 1.5, colour, size) for colour in ("#5aa034", "
 declare("Pebble_spr", [at(0, 0, stone(0, 0, size), flip=flip) for size in (0.12, 0.16, 0.21) for flip in (False, True)], centred(16))
 declare("Smell_texture", "".join(glow(x, y, r, r * 0.7, "#f4ffd0", 0.9) for x, y, r in ((-12, 2, 20), (10, -6, 16), (16, 9, 12))),
         centred(72, 48), zoom=1)
+
+
+def jetty():
+    """Where a trail meets the water, which lies to the right."""
+    boards = "".join(plank(rng, x, -6 + rng.uniform(-0.6, 0.6), 3.6, 12, "#cf9450", 1) for x in (-7, -3.4, 0.2))
+    posts = "".join(inked(oval(3.4, y, 1.9, 1.9), "#8a5028", pen=0.4, outline=1.6) for y in (-6.6, 6.6))
+    return at(0, 0, boards + posts, 0.9)
+
+
+declare("Jetty_spr", jetty(), centred(22))
 
 # Stretched over the finished ground: sunlight from the upper left, and shade toward the edges.
 declare("Daylight_spr", '<radialGradient id="shade" cx=".47" cy=".46" r=".72"><stop offset=".55" stop-color="#06282e" '

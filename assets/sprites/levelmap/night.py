@@ -1,7 +1,7 @@
 """The forest by moonlight, and the lights in it."""
 from random import Random
 
-from kit.drawing import fill, glow, new_id, oval
+from kit.drawing import at, fill, glow, line, new_id, oval
 from kit.scenery import tuft
 from kit.sheet import centred, declare
 from levelmap._plants import TREE_AREA, trees
@@ -18,14 +18,19 @@ def moonlit(body):
 def falloff(rx, ry, colour, *stops, x=0, y=0):
     """An ellipse whose opacity follows (share of the radius, opacity) stops."""
     name = new_id()
-    marks = "".join(f'<stop offset="{at}" stop-color="{colour}" stop-opacity="{opacity}"/>' for at, opacity in stops)
+    marks = "".join(f'<stop offset="{share}" stop-color="{colour}" stop-opacity="{opacity}"/>' for share, opacity in stops)
     return f'<radialGradient id="{name}">{marks}</radialGradient>' + fill(oval(x, y, rx, ry), f"url(#{name})")
 
 
 def night_ground():
     rng = Random(4)
-    return (fill(TILE, "#222e64") + mottle(rng, 50, ("#2a3874", "#1a2454", "#203264"), 0.5)
+    return (fill(TILE, "#1e3264") + mottle(rng, 50, ("#263c74", "#182854", "#1c3864"), 0.5)
             + strewn(rng, 260, lambda: tuft(rng, 0, 0, rng.choice(("#2c4480", "#121c44")), 4)))
+
+
+def downpour():
+    rng = Random(9)
+    return strewn(rng, 46, lambda: at(0, 0, line("M2 -8L-2 8", "#d8f0ff", 0.8, rng.uniform(0.25, 0.6)), rng.uniform(0.6, 1.2)), 12)
 
 
 def vignette(colour, opacity):
@@ -34,6 +39,7 @@ def vignette(colour, opacity):
 
 declare("Night_tree_spr", [moonlit(tree) for tree in trees()], TREE_AREA)
 declare("Night_texture", night_ground(), TILE_AREA, tiled=True)
+declare("Downpour_spr", downpour(), TILE_AREA)
 declare("Light_spr", falloff(62, 62, "#ffffff", (0, 1), (0.55, 1), (0.72, 0.8), (0.88, 0.28), (1, 0)), centred(124))
 declare("Glow_spr", falloff(56, 56, "#ffffff", (0, 1), (0.35, 0.8), (0.7, 0.3), (1, 0)), centred(112))
 declare("Firefly_spr", glow(0, 0, 6, 6, "#80ffc8", 0.55) + fill(oval(0, 0, 0.9, 0.9), "#e0fff0"), centred(16))
