@@ -2,7 +2,7 @@
 from random import Random
 
 from kit.drawing import at, blob, fill, glow, oval
-from kit.interface import inked, plank
+from kit.interface import inked, slab
 from kit.scenery import flower, leaf, stone, tuft
 from kit.sheet import centred, declare
 from levelmap._tiles import TILE, TILE_AREA, mottle, strewn
@@ -48,7 +48,8 @@ declare("Smell_texture", "".join(glow(x, y, r, r * 0.7, "#f4ffd0", 0.9) for x, y
 
 def jetty():
     """Where a trail meets the water, which lies to the right."""
-    boards = "".join(plank(rng, x, -6 + rng.uniform(-0.6, 0.6), 3.6, 12, "#cf9450", 1) for x in (-7, -3.4, 0.2))
+    boards = "".join(inked(slab(x, -6 + rng.uniform(-0.6, 0.6), 3.6, 12, 1), "#d9a058", pen=0.3, outline=1.1)
+                     for x in (-7, -3.4, 0.2))
     posts = "".join(inked(oval(3.4, y, 1.9, 1.9), "#8a5028", pen=0.4, outline=1.6) for y in (-6.6, 6.6))
     return at(0, 0, boards + posts, 0.9)
 
