@@ -79,7 +79,7 @@ void Bombardier2::step() {
     if (moving && move_to == straight_on) {
         direction = last_dir;
         if (!is_in_room(world(), position, 30) && !returning_.running())
-            returning_.start(10);
+            returning_.start(leaving_frames);
     } else if (moving && !patrolling()) {
         steer();
     }

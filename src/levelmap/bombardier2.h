@@ -31,6 +31,7 @@ public:
 
 private:
     static constexpr int lesson_level = 6;
+    static constexpr int leaving_frames = 10;
 
     void on_create() override;
     void step() override;

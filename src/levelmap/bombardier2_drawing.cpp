@@ -19,6 +19,8 @@ constexpr Vec2 shadow_radii{20, 7};
 void Bombardier2::draw(Canvas& canvas) {
     if (!ready)
         return;
+    // Leaving by the bottom edge, its body is still in view when the patrol begins.
+    alpha = returning_.running() ? 1.0 * returning_.left() / leaving_frames : 1;
     draw_shadow(canvas, shadow_radii);
     if (!patrolling())
         draw_body(canvas);
@@ -45,8 +47,8 @@ void Bombardier2::draw_body(Canvas& canvas) {
 void Bombardier2::draw_gauge(Canvas& canvas) const {
     const Vec2 at = position - Vec2{0, 96};
     const double loaded = reloading_.running() ? 1 - 1.0 * reloading_.left() / reload : 1;
-    canvas.sprite(sprites::Fr_bar, at);
-    canvas.sprite(sprites::Fr_bar, at, {.frame = 1 + 10 * loaded, .tint = colours::green});
+    canvas.sprite(sprites::Fr_bar, at, {.alpha = alpha});
+    canvas.sprite(sprites::Fr_bar, at, {.frame = 1 + 10 * loaded, .tint = colours::green, .alpha = alpha});
 }
 
 /// A finger fades in, presses on a zone, holds, lets go and fades out; the balloon obeys it.
@@ -65,8 +67,9 @@ void Bombardier2::draw_demonstration(Canvas& canvas) {
         const bool holding = demonstration_ > 16 && demonstration_ < 19;
         demonstration_ += holding ? 0.05 : 0.5;
         if (holding) {
-            canvas.text(text_of("Balloon hold"), base - Vec2{20, 60},
-                        {.font = fonts::Font_button, .colour = colours::white, .align = Align{}, .outline = colours::ink});
+            canvas.text(
+                text_of("Balloon hold"), base - Vec2{20, 60},
+                {.font = fonts::Font_button, .colour = colours::white, .align = Align{}, .outline = colours::ink});
         }
     }
     const int stage = static_cast<int>(demonstration_);

@@ -27,7 +27,9 @@ ShamanHome::ShamanHome() {
 }
 
 void ShamanHome::on_create() {
-    start_rain_sound();
+    audio().set_gain(sounds::Rain_sound, 0);
+    if (!audio().is_playing(sounds::Rain_sound))
+        audio().loop(sounds::Rain_sound, 10);
     finding_node_.start(1);
     loading_anger_.start(50);
 }
@@ -60,20 +62,10 @@ void ShamanHome::step() {
     count_down(good_shaman_time);
 }
 
-void ShamanHome::start_rain_sound() {
-    set_rain_gain();
-    if (!audio().is_playing(sounds::Rain_sound))
-        audio().loop(sounds::Rain_sound, 10);
-}
-
-void ShamanHome::set_rain_gain() const {
-    audio().set_gain(sounds::Rain_sound, global().sound_vol * rain_snd_vol * rain_volume_);
-}
-
+/// The gain is set in every frame, since a visit to the library silences the rain and the settings change its volume.
 void ShamanHome::fade_rain_sound() {
-    const double volume = std::clamp(rain_volume_ + (anger >= rain_anger ? 0.002 : -0.002), 0.0, 1.0);
-    if (std::exchange(rain_volume_, volume) != volume)
-        set_rain_gain();
+    rain_volume_ = std::clamp(rain_volume_ + (anger >= rain_anger ? 0.002 : -0.002), 0.0, 1.0);
+    audio().set_gain(sounds::Rain_sound, global().sound_vol * rain_snd_vol * rain_volume_);
 }
 
 void ShamanHome::hold_islander() {

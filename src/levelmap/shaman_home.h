@@ -31,10 +31,7 @@ public:
 
 private:
     void on_create() override;
-    void on_room_start() override { start_rain_sound(); }
     void step() override;
-    void start_rain_sound();
-    void set_rain_gain() const;
     void fade_rain_sound();
     void hold_islander();
     void anger_changed();

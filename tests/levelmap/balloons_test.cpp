@@ -64,6 +64,14 @@ TEST_F(Balloons, WithoutItOnlyTheOpeningFlightCanBeSteered) {
     EXPECT_FALSE(step_until([this] { return is_in_room(world(), balloon().position); }, 4000)) << "it keeps outside";
 }
 
+TEST_F(Balloons, TheFingerOfTheSixthLevelSendsItToAZone) {
+    start({.level = 6});
+    skip_to_play();
+    step(5);
+    skip_to_play();
+    EXPECT_TRUE(step_until([this] { return balloon().target == zone_position(15); }, 100));
+}
+
 TEST_F(Balloons, InABonusItCrossesTheMapAgainAndAgain) {
     play("mission_text = \"balloon bonus\"" + std::string(lone_hyena), {.level = 8, .bonus_slot = 1});
     for (int crossing = 0; crossing < 2; ++crossing) {

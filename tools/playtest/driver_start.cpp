@@ -1,3 +1,4 @@
+#include "dialogs/dialog_button.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
@@ -100,6 +101,8 @@ void Driver::skip_to_play() {
         const Tutor_box_freeze* page = world().first<Tutor_box_freeze>();
         if (director.active() || !box_open())
             step();
+        else if (const auto* button = world().first<MessageBox_button>(); button && global().bonus_playing)
+            tap_in_room(button->position); // a bonus level's briefing ignores the back key
         else if (dialog_open(game()))
             type(Key::back);
         else
