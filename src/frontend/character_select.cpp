@@ -160,6 +160,7 @@ void Char_control::draw(Canvas& canvas) {
 }
 
 void Char_control::draw_invitation(Canvas& canvas) {
+    canvas.sprite(sprite, position, {.frame = 2, .alpha = flash_ / 3});
     canvas.text(text_of("Start game"), position,
                 {.font = fonts::Font_button,
                  .colour = colours::white,
@@ -169,7 +170,6 @@ void Char_control::draw_invitation(Canvas& canvas) {
                  .box = Rect::around(position, {62, 62})});
     flash_ = std::abs(std::sin(flash_phase_));
     flash_phase_ += 0.11;
-    canvas.sprite(sprite, position, {.frame = 2, .alpha = flash_ / 3});
 }
 
 void Char_control::expose(Fields& fields) {

@@ -47,11 +47,13 @@ void furnish_intro(Game& game) {
 }
 
 void draw_skip_label(Game& game, Vec2 at, double alpha) {
-    game.world.canvas.text(game.texts["Intro skip"], at,
+    constexpr double corner_width = 74; // all of the word has to take a press
+    const std::string& word = game.texts["Intro skip"];
+    game.world.canvas.text(word, at,
                            {.font = fonts::Font_button,
                             .colour = colours::white,
                             .alpha = alpha,
-                            .scale = 0.7,
+                            .scale = std::min(0.7, corner_width / fonts::Font_button.width(word)),
                             .align = Align{Across::right, Down::middle},
                             .outline = colours::ink});
 }
@@ -71,6 +73,7 @@ void Intro::on_create() {
 void Intro::on_destroy() {
     stop_music(game());
     world().destroy_all<Intro_hand>();
+    world().canvas.release_unused_pages();
     if (card == logo)
         create<Intro2>({});
     else if (card < hero_type::count)

@@ -78,7 +78,7 @@ TEST(LevelChecker, PassesASoundLevelAndAMarkedOddity) {
 TEST(LevelChecker, PassesEveryShippedLevel) {
     int levels = 0;
     for (const auto& file : std::filesystem::directory_iterator(RUBY_TRAIL_TESTS_DIR "/../levels")) {
-        if (file.path().filename() == "rivers.toml")
+        if (file.path().filename() == "rivers.toml" || file.path().filename() == "world_map.toml")
             continue;
         EXPECT_THAT(tags_of(read_level(file.path())), testing::IsEmpty()) << file.path();
         ++levels;

@@ -37,7 +37,7 @@ mountain = (at(650, 44, cloud(rng, 190, "#b088a8", "#6c4470")) + at(610, 262, vo
             + embers)
 jungle = (forest(rng, row(rng, -10, 810, 270, 34, 1.7, 8), ((broadleaf, "deep"), (palm, "teal"), (giant, "deep")))
           + wash(rect(0, 264, 800, 216), "#2f6c44", "#14403c"))
-yard = (line(YARD, "#7c6c38", 14, 0.6) + wash(YARD, "#b9844c", "#e0ac64") + clip(YARD, grain(0.06, 0.3))
+yard = (line(YARD, "#7c6c38", 14, 0.6) + wash(YARD, "#b9844c", "#e0ac64") + clip(YARD, grain(0.04, 0.12))
         + "".join(tuft(rng, x, y, "#2f7c44", 15) for x, y in ring(rng, 400, 370, 366, 96, 70, 0.04))
         + "".join(stone(rng.uniform(80, 720), rng.uniform(380, 450), rng.uniform(0.3, 0.6)) for _ in range(9))
         + undergrowth(rng, -10, 810, 274, 1.2, ("deep", "teal")) + glow(400, 330, 300, 130, "#ffd870", 0.4))
@@ -47,8 +47,8 @@ declare("Comics_back", sky + mountain + jungle + yard + village, (0, 0, 800, 480
 
 AREA = (-110, -140, 220, 300)
 for number, name in enumerate(("jack", "anna", "louis", "doctor"), 1):
-    declare(f"Comics_pers{number}", shadow(4, 124, 70)
-            + at(0, 124, sprite(name, {**REST[name], "head": -6}, 3.6), 1.25), AREA)
+    declare(f"Comics_pers{number}", shadow(4, 98, 70)
+            + at(0, 98, sprite(name, {**REST[name], "head": -6}, 3.6), 1.25), AREA)
 
 drumming = {**REST["islander"], "shoulder-near": -40, "elbow-near": -50, "head": 4}
 declare("Comics_pers8", shadow(0, 128, 80) + at(-14, 122, sprite("islander", drumming, 3.6), 1.15)

@@ -32,7 +32,7 @@ def jack():
     rope = "M548 300C600 300 596 340 592 380S610 450 604 490"
     sky = (wash(VIEW, "#3c9ce0", "#9cdcec", "#ffe0a0", "#f8a878", "#c8687c") + rays(400, 190, 520, 18, "#fffbe0", 0.5)
            + glow(400, 170, 260, 200, "#fffbd8", 0.9) + at(150, 90, cloud(rng, 210)) + at(660, 120, cloud(rng, 170))
-           + at(610, 70, sprite("gull", outline=2), 0.9, -8))
+           + at(590, 170, sprite("gull", outline=2), 0.9, -8))
     plain = ridge(rng, -80, 880, 310, 70, "#d998a0") + wash(rect(0, 300, 800, 180), "#e8a088", "#a8546c")
     mist = (haze("#ffd8b0", 0.22)
             + "".join(at(x, y, cloud(rng, 270, "#fff0e0", "#e8b8c0")) for x, y in ((90, 420), (720, 440))))
@@ -84,7 +84,7 @@ def louis():
     sky = (wash(VIEW, "#58c0f0", "#c8f0ec", "#fff6c8", "#fff6c8") + glow(400, 140, 300, 200, "#fffbd8", 0.9)
            + at(200, 76, cloud(rng, 190)) + at(600, 60, cloud(rng, 150)))
     sea = (wash(rect(0, 206, 800, 80), "#7fdce0", "#2bb8d0") + wavelets(rng, 0, 210, 800, 30, 24, nearing=False)
-           + at(560, 222, sprite("ship", outline=2), 0.36))
+           + at(572, 214, sprite("ship", outline=2), 0.24))
     lawn = (wash("M0 270Q200 226 420 258T800 240V480H0Z", "#a8d854", "#5fae3c") + daisies
             + fill(blob(rng, 450, 372, 290, 50), "#d9bc68"))
     palm = at(30, 400, tall_palm(rng, 26, 300, 130)) + undergrowth(rng, -10, 70, 412, 2.4)
