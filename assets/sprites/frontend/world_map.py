@@ -70,8 +70,10 @@ gulls = "".join(at(x, y, sprite("gull", outline=1.8), size, turn)
 points = "".join(at(0, 0, fill(f"M0 0L-5 -6L0 {-reach}Z", FOAM) + fill(f"M0 0L5 -6L0 {-reach}Z", "#8cdcec"), turn=turn)
                  for reach, turns in ((24, (45, 135, 225, 315)), (38, (0, 90, 180, 270))) for turn in turns)
 wind_rose = group(line(oval(0, 0, 27, 27), FOAM, 1.4) + line(oval(0, 0, 22, 22), FOAM, 0.7) + points, opacity=0.75)
-wreck = (ripple(0, 2, 30, 7) + clip(rect(-60, -70, 120, 72), at(-6, 14, sprite("ship", outline=3), 0.34, -28))
-         + at(0, 0, surf(rng, 40, 6, SEA), 0.7))
+WEATHERED = ('<filter id="weathered">'
+             '<feColorMatrix values=".2 .3 0 0 .01  .1 .34 .06 0 .02  .05 .25 .1 0 .03  0 0 0 1 0"/></filter>')
+hulk = group(at(-6, 6, sprite("ship", outline=3), 0.34, -28), filter="url(#weathered)")
+wreck = WEATHERED + ripple(0, 2, 30, 7) + clip(rect(-60, -70, 120, 72), hulk) + at(0, 0, surf(rng, 40, 6, SEA), 0.7)
 scenery = [reef, afloat("whale", 0.62, 32), afloat("canoe", 0.56, 28), islet, gulls, afloat("turtle", 0.5, 20),
            wind_rose, wreck]
 declare("Gmap_ornament_spr", scenery + bases, (-50, -56, 100, 100), circle(20))
