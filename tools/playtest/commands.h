@@ -5,6 +5,8 @@
 /// The commands of `playtest`. Each returns the exit status.
 namespace trail::commands {
 
+int bench(Arguments& arguments);
 int drive(Arguments& arguments);
+int soak(Arguments& arguments);
 
 } // namespace trail::commands

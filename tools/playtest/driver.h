@@ -80,6 +80,8 @@ public:
     /// Writes the last frame as a PNG of 1600 x 960. Needs the `render` option.
     void shot(const std::string& file);
     Pixels screen();
+    /// Waits until the renderer has really drawn the last frame.
+    void finish_drawing() { screen_->finish(); }
 
     /// Ends the game as closing its window does, and starts it again on the same files.
     void restart();

@@ -14,6 +14,8 @@ struct Command {
 };
 
 constexpr Command all_commands[] = {
+    {"bench", "bench [--level N] [--render]", commands::bench},
+    {"soak", "soak --frames N [--seed N] [--render]", commands::soak},
     {"drive", "drive [--data DIR] [--seed N] [--language en|ru] [--render]", commands::drive},
 };
 

@@ -223,6 +223,12 @@ void Sdl_renderer::present() {
     SDL_RenderPresent(renderer_.get());
 }
 
+void Sdl_renderer::finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Pixels Sdl_renderer::read_screen() {
     const SDL_Rect area = whole_pixels(screen_);
     Pixels pixels{area.w, area.h, std::vector<std::uint8_t>(4 * static_cast<std::size_t>(area.w * area.h))};

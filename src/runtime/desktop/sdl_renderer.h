@@ -40,6 +40,8 @@ public:
     /// Fits the screen to the window as it is now.
     void begin_frame();
     void present();
+    /// Returns when everything asked for so far has been drawn.
+    void finish();
     /// What the screen shows; call it before present().
     Pixels read_screen();
 
