@@ -3,6 +3,7 @@
 #include "dialogs/loss_screen.h"
 #include "dialogs/settings_controls.h"
 #include "dialogs/tutorial.h"
+#include "frontend/english_box.h"
 #include "heroes/unit.h"
 
 namespace trail {
@@ -133,6 +134,32 @@ TEST_F(Dialogs, ThePauseCornersOpenTheShopAndTheLibraryOnceTheyAreReached) {
         tap(corner);
         EXPECT_EQ(game().room(), room) << level;
     }
+}
+
+TEST_F(Dialogs, ALevelThatWaitedBehindTheLibraryCanGoOnOrBeRetried) {
+    play(short_trail, {.level = 7});
+    const auto visit_library = [this] {
+        show("to_global");
+        tap({760, 30});
+        step(20);
+        world().create<English_box>({}).close();
+        ASSERT_TRUE(reach(Room::Level_room));
+        step(20);
+    };
+
+    visit_library();
+    EXPECT_FALSE(level_runs());
+    choose(the<MessageBox>(), Slot::no);
+    EXPECT_TRUE(level_runs());
+    EXPECT_EQ(global().level_try[7], 1);
+
+    visit_library();
+    choose(the<MessageBox>(), Slot::b3);
+    step(10);
+    choose(*world().first<MessageBox>(), Slot::yes);
+    step(40);
+    EXPECT_EQ(global().level_try[7], 2);
+    EXPECT_EQ(count<Unit>(), 1);
 }
 
 TEST_F(Dialogs, LeavingForTheMapFromTheShopDropsTheWaitingLevel) {
