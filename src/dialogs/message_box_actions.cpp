@@ -4,6 +4,8 @@
 #include "director/controller.h"
 #include "director/profile.h"
 #include "director/sound_control.h"
+#include "library/ability_button.h"
+#include "library/reading.h"
 
 namespace trail {
 
@@ -129,11 +131,9 @@ Hero_slot& MessageBox::reader() const {
 
 void MessageBox::drop_book() {
     Hero_slot& slot = reader();
-    slot.reading.clear();
-    slot.reading1.clear();
-    slot.reading2 = -1;
-    slot.learn = 0;
+    put_book_away(slot);
     slot.learn_max = Hero_slot{}.learn_max;
+    Ability_button::refresh_all(world());
 }
 
 } // namespace trail

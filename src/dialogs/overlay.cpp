@@ -15,7 +15,7 @@ const Types menu{"Menu_back_obj", "New_game", "Continue_game", "About_game", "Ex
 const Types islands{"Gmap_camera", "Gmap_island", "Level_select_road", "Gmap_ornament"};
 const Types markers{"Level_select", "Gmap_pimp"};
 const Types zones{"Node_smell", "Road_smell", "Node"};
-const Types bookcase{"Book_polka", "Ability_button"};
+const Types bookcase{"Skill_window", "Book_polka", "Ability_button"};
 const Types top_bar{"English_bottom", "Code_button", "English_box"};
 const Types shop{"Shop_window", "Shop_buttons"};
 const Types wildlife{"Lake", "Timber", "Bridge",    "Swamp", "BeeHome", "ShamanHome",

@@ -3,8 +3,10 @@
 #include "assets/sprites/director.h"
 #include "assets/sprites/levelmap.h"
 #include "director/controller.h"
+#include "director/products.h"
 #include "frontend/rooms.h"
 #include "levelmap/level_room.h"
+#include "library/skill_window.h"
 
 namespace trail {
 namespace {
@@ -58,14 +60,16 @@ void Game::furnish(int room) {
     case Room::Character_select: return furnish_character_select(*this);
     case Room::Global_map: return furnish_world_map(*this);
     case Room::Level_room: return furnish_level_room(*this);
-    case Room::Skill_room: return;
-    case Room::Shop_room: return;
+    case Room::Skill_room: return furnish_library(*this);
+    case Room::Shop_room: return furnish_shop(*this);
     }
 }
 
 void Game::on_notice(const Notice& notice) {
     if (const auto* answer = std::get_if<Web_answer>(&notice))
         director_->read_answer(*answer);
+    else if (const auto* event = std::get_if<Store_event>(&notice))
+        note_store_event(*this, *event);
 }
 
 } // namespace trail

@@ -1,19 +1,22 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace trail {
 
 class Game;
+struct Store_event;
 
 /// A pack of rubies in the shop.
 struct Product {
     int rubies;
     std::string_view title;
     std::string_view discount_title;
-    std::string_view word; ///< its store id, except on Tizen; empty for the pack that is not on sale
+    std::string_view word; ///< its store id, except on Tizen
     std::string_view tizen_id;
 };
 
@@ -25,7 +28,23 @@ std::string store_id(const Game& game, int number);
 
 /// Reads the record of purchases, or begins it, and registers the packs with the store.
 void set_up_store(Game& game);
-/// Writes `purchaseMap` to the record of purchases.
-void save_purchases(Game& game);
+
+/// Whether the profile has bought the pack.
+bool is_sold(Game& game, int number);
+void mark_sold(Game& game, int number);
+
+// The discounts that bonus levels give until the next level starts. Only the islanders' enlarges what is bought.
+bool has_vakuas_discount(const Game& game);
+bool has_pirate_discount(const Game& game);
+/// 0 to 3: the creatures bombed in the last bonus level.
+int discount_step(Game& game);
+int boosted(int rubies, int step);
+
+/// The store id, if the event reports a purchase that was paid for.
+std::optional<std::string> paid_product(const Game& game, const Store_event& event);
+/// Keeps the record of purchases, wherever the player is. A paid pack stays pending there until it is taken.
+void note_store_event(Game& game, const Store_event& event);
+/// The numbers of the pending packs that the store has consumed. Each purchase is given out once.
+std::vector<int> take_consumed_purchases(Game& game);
 
 } // namespace trail

@@ -1,6 +1,9 @@
 #include "assets/sprites/frontend.h"
+#include "dialogs/lettering.h"
 #include "frontend/english_box.h"
 #include "frontend/zeppelins.h"
+#include "library/book_table.h"
+#include "library/skill_window.h"
 
 namespace trail {
 
@@ -11,12 +14,27 @@ void English_bottom::on_create() {
 void English_bottom::draw(Canvas& canvas) {
     if (any<Intro_ship>())
         return;
+    draw_shelf_locks(canvas);
     constexpr Vec2 mark_overhang{25, 0};
     canvas.sprite(sprites::Skill_top_spr, view().origin(), {.frame = room() == Room::Skill_room});
     if (room() == Room::Skill_room)
         canvas.sprite(sprites::Library_mark, view().at(1, 0) + mark_overhang);
     else if (room() == Room::Shop_room)
         canvas.sprite(sprites::Library_mark, view().origin() - mark_overhang, {.scale = {-1, 1}});
+}
+
+void English_bottom::draw_shelf_locks(Canvas& canvas) const {
+    const Skill_window* bookcase = first<Skill_window>();
+    if (!bookcase)
+        return;
+    for (int row = 0; row < shelf_rows; ++row) {
+        if (!still_locked(global(), level_on_top_bar(world()), lock_of_row(row)))
+            continue;
+        const Vec2 lock{view_width / 2, bookcase->row_y(row) + 25};
+        canvas.sprite(sprites::Library_glass, {0, bookcase->row_y(row) - 81});
+        canvas.sprite(sprites::Lock_spr, lock);
+        draw_digits(canvas, lock_of_row(row), lock, {});
+    }
 }
 
 } // namespace trail

@@ -9,6 +9,7 @@
 #include "frontend/gmap_camera.h"
 #include "frontend/level_select.h"
 #include "frontend/zeppelins.h"
+#include "library/skill_window.h"
 #include "runtime/fields.h"
 
 namespace trail {
@@ -115,7 +116,14 @@ void English_box::remember_way_back() {
         global().last_room = room();
 }
 
+bool English_box::dragging_shelves() const {
+    const Skill_window* bookcase = first<Skill_window>();
+    return bookcase && bookcase->press > 0;
+}
+
 void English_box::tap_shop_button() {
+    if (dragging_shelves())
+        return;
     game().vibrate();
     if (room() == Room::Shop_room) {
         close();
@@ -129,7 +137,8 @@ void English_box::tap_shop_button() {
 void English_box::tap_library_button() {
     game().vibrate();
     if (room() == Room::Skill_room) {
-        close();
+        if (!dragging_shelves())
+            close();
         return;
     }
     global().skill_unit = global().slot1.type;
@@ -139,6 +148,8 @@ void English_box::tap_library_button() {
 }
 
 void English_box::tap_bar() {
+    if (const Skill_window* bookcase = first<Skill_window>(); bookcase && bookcase->settling())
+        return;
     if (!on_map()) {
         game().vibrate();
         close();
@@ -147,8 +158,10 @@ void English_box::tap_bar() {
     if (global().experience == 0)
         return;
     note_readers();
-    if (unit1_read || unit2_read)
+    if (unit1_read || unit2_read) {
         reading_shown_ = true;
+        spend_reading_point();
+    }
 }
 
 void English_box::close() {
@@ -167,7 +180,12 @@ void English_box::go_back() {
 }
 
 void English_box::step() {
-    if (room() == Room::Skill_room && --arrow_blink_ < 0)
+    const Skill_window* bookcase = first<Skill_window>();
+    if (!bookcase)
+        return;
+    ride_up = bookcase->has_books_above();
+    ride_down = bookcase->has_books_below();
+    if (--arrow_blink_ < 0)
         arrow_blink_ = 60;
 }
 

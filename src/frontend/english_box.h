@@ -13,6 +13,7 @@ inline constexpr int comic_level = 46; ///< the comic plays when this level come
 class English_box final : public Game_entity {
 public:
     static constexpr double band_height = 80; ///< the strip along the top of the view that belongs to it
+    static constexpr Vec2 up_arrow{400, 150}, down_arrow{400, 450}; ///< in the library
 
     English_box();
 
@@ -26,6 +27,8 @@ public:
 
     /// Leaves the library or the shop for the room that it was opened from.
     void close();
+    /// The shop and library buttons, as far as they are due, without their glints and glows.
+    void draw_still_buttons(Canvas& canvas) const;
 
     void draw(Canvas& canvas) override;
     void draw_snapshot(Canvas& canvas) override;
@@ -54,6 +57,11 @@ private:
     void tap_bar();
     void remember_way_back();
     void go_back();
+    bool dragging_shelves() const;
+
+    // english_box_reading.cpp
+    void spend_reading_point();
+    void read_on(Hero_slot& reader, double card_offset);
 
     // english_box_drawing.cpp
     void pulse(bool reading);
@@ -95,6 +103,7 @@ public:
 
 private:
     void on_create() override;
+    void draw_shelf_locks(Canvas& canvas) const;
 };
 
 } // namespace trail

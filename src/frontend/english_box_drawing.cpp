@@ -5,6 +5,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/lettering.h"
 #include "director/controller.h"
+#include "director/products.h"
 #include "frontend/english_box.h"
 #include "heroes/hero_effects.h"
 #include "heroes/hero_types.h"
@@ -36,9 +37,9 @@ void English_box::draw(Canvas& canvas) {
     pulse(unit1_read || (unit2_read && global().slot2.type != hero_type::none));
     draw_scroll_arrows(canvas, std::abs(arrow_blink_ - 30) / 30.0);
 
-    const bool pirate_discount = global().pirate_discount == game().config.pirate_code;
+    const bool pirate_discount = has_pirate_discount(game());
     if (has_shop()) {
-        const bool discount = pirate_discount || global().vakuas_discount == game().config.vakuas_code;
+        const bool discount = pirate_discount || has_vakuas_discount(game());
         glow_phase_ += discount ? 0.1 : 0;
         draw_shop_button(canvas, discount, ruby_frame_);
     }
@@ -69,10 +70,7 @@ void English_box::draw_snapshot(Canvas& canvas) {
     position = view().at(0.5, 0) + Vec2{0, band_height};
     pulse(unit1_read || unit2_read);
     draw_scroll_arrows(canvas, 1);
-    if (has_shop() && room() != Room::Shop_room)
-        draw_shop_button(canvas, global().vakuas_discount == game().config.vakuas_code, 0);
-    if (has_library())
-        draw_library_button(canvas, false);
+    draw_still_buttons(canvas);
     draw_bar(canvas, colours::grey);
     if (on_map()) {
         draw_with_shadow(canvas, sprites::Unit_button_spr, position + portrait_offset, {.frame = global().slot1.type});
@@ -83,6 +81,13 @@ void English_box::draw_snapshot(Canvas& canvas) {
     }
     if (has_library())
         draw_rubies(canvas, global().ruby, 0);
+}
+
+void English_box::draw_still_buttons(Canvas& canvas) const {
+    if (has_shop())
+        draw_shop_button(canvas, has_vakuas_discount(game()), 0);
+    if (has_library())
+        draw_library_button(canvas, false);
 }
 
 void English_box::pulse(bool reading) {
@@ -130,9 +135,9 @@ void English_box::animate_portrait() {
 void English_box::draw_scroll_arrows(Canvas& canvas, double opacity) const {
     constexpr int arrow = 2;
     if (ride_up)
-        canvas.sprite(sprites::Icons_spr, {400, 150}, {.frame = arrow, .alpha = opacity});
+        canvas.sprite(sprites::Icons_spr, up_arrow, {.frame = arrow, .alpha = opacity});
     if (ride_down)
-        canvas.sprite(sprites::Icons_spr, {400, 450}, {.frame = arrow, .angle = 180, .alpha = opacity});
+        canvas.sprite(sprites::Icons_spr, down_arrow, {.frame = arrow, .angle = 180, .alpha = opacity});
 }
 
 void English_box::draw_shop_button(Canvas& canvas, bool discount, double glint) const {

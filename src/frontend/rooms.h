@@ -9,5 +9,6 @@ void furnish_menu(Game& game);
 void furnish_intro(Game& game);
 void furnish_character_select(Game& game);
 void furnish_world_map(Game& game);
+void furnish_shop(Game& game);
 
 } // namespace trail

@@ -35,24 +35,35 @@ declare("Icons3_spr", [line(DRAWINGS["tick"][0].get("d"), INK, 3), tick,
                        halo("#ff7890"), halo("#ffe860")], centred(108))
 
 
-def top_frame(colour):
+def top_frame():
     """A beam along the top of the view."""
     shade = "".join(fill(rect(0, 0, 800, 16 + 2 * i), SHADOW, 0.06) for i in range(6))
     nails = "".join(inked(oval(x, 7, 2, 2), "#b7c7d9", outline=1) for x in (130, 230, 570, 670))
-    return shade + plank(rng, -8, -8, 816, 23, colour) + nails
+    return shade + plank(rng, -8, -8, 816, 23, "#a8683a") + nails
 
 
-declare("Skill_top_spr", [top_frame("#a8683a"), top_frame("#7c4426")], (0, 0, 800, 30))
+def cornice():
+    """The head of the bookcase. Books and shelves slide out of sight behind it."""
+    shade = "".join(fill(rect(0, 0, 800, 101 + 2 * i), INK, 0.09) for i in range(6))
+    teeth = "".join(inked(slab(x, 80, 11, 10, 2), "#c98a46", pen=0.5, outline=1.2) for x in range(4, 800, 20))
+    sprig = "".join(at(x, 0, inked("M0 0 Q8 -13 24 -12 Q18 2 0 0Z", "#d9a044", pen=0.5, outline=1.2)
+                       + inked("M0 0 Q8 13 24 12 Q18 -2 0 0Z", "#c08838", pen=0.5, outline=1.2)) for x in (76, 57, 38, 19, 0))
+    panel = inked(slab(-8, -22, 118, 44, 8), "#5e3420", sprig, outline=1.6)
+    return (shade + plank(rng, -8, -8, 816, 104, "#7c4426") + at(232, 44, panel, flip=True) + at(568, 44, panel) + teeth
+            + plank(rng, -8, 74, 816, 7, "#a8683a") + plank(rng, -8, 91, 816, 9, "#b9743a") + plank(rng, -8, -8, 816, 20, "#a8683a"))
+
+
+declare("Skill_top_spr", [top_frame(), cornice()], (0, 0, 800, 114))
 
 ribbon = inked("M-110 -6 L-38 -6 L-38 112 L-74 94 L-110 112Z", "#b8282e",
                line("M-103 -6V101M-45 -6V101", "#ffcb3d", 1.6))
 declare("Library_mark", glow(-70, 56, 56, 76, SHADOW, 0.4) + ribbon, (-130, -8, 120, 145))
 
-pane = slab(14, 20, 772, 112, 8)
-streaks = "".join(f"M{x} 132l52 -112h{width}l-52 112Z"
+pane = slab(4, 12, 792, 130, 8)
+streaks = "".join(f"M{x} 142l60 -130h{width}l-60 130Z"
                   for x, width in ((50, 34), (96, 10), (290, 16), (560, 40), (612, 12)))
 declare("Library_glass", fill(pane, "#a8e0f0", 0.36) + clip(pane, fill(streaks, "#ffffff", 0.2)) + line(pane, INK, 5)
-        + line(pane, "#d9a044", 2.8), (0, 10, 800, 130), zoom=1.5)
+        + line(pane, "#d9a044", 2.8), (0, 6, 800, 142), zoom=1.5)
 declare("Lock_spr", sprite("shelf-lock", outline=3), (-40, -48, 80, 76))
 
 tag = slab(-34, -11, 68, 22, 9)

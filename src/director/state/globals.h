@@ -125,6 +125,12 @@ struct Analytics_triple {
     double value;
 };
 
+/// A pack that has been paid for, and whose rubies the player has not had yet.
+struct Pending_purchase {
+    std::string store_id;
+    bool consumed = false;
+};
+
 /// The state that all parts of the game share.
 struct Globals : Profile, Try_state {
     // From the settings file.
@@ -163,6 +169,8 @@ struct Globals : Profile, Try_state {
     std::vector<std::string> bonus_que;
     std::vector<Analytics_triple> analize_que;
     std::map<std::string, bool> purchaseMap;
+    std::vector<Pending_purchase> pending_purchases;
+    std::vector<int> purchases_seen; ///< the store's numbers for those of this run
 
     /// Names every global for the test driver.
     void expose(Fields& fields);

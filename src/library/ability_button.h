@@ -1,0 +1,74 @@
+#pragma once
+
+#include "director/game_entity.h"
+#include "library/book_face.h"
+
+namespace trail {
+
+class Skill_window;
+
+/// A book on a shelf of the library. It bobs while the player can afford it. A tap selects it and opens its
+/// description, from where it is read for rubies: the first hero learns it at once.
+class Ability_button final : public Game_entity {
+public:
+    Ability_button(Skill_window& bookcase, const Book_record& book);
+
+    const Book_record& record;
+    bool learned = false;
+    bool available = false; ///< the volume before it has been read
+    int locked = 0;         ///< the level that will open its family; 0 when that is open
+    bool reading = false;   ///< it is the hero's book in progress
+    bool selected = false;
+    bool press1 = false; ///< the current press began on it
+
+    /// Selects it, or tells the player that it is locked.
+    void choose();
+    void put_back() { deselecting_.start(1); }
+    bool out_of_sight() const { return position.y < 0 || position.y > 1.1667 * view_height; }
+
+    void draw(Canvas& canvas) override;
+    void draw_snapshot(Canvas& canvas) override;
+    void expose(Fields& fields) override;
+
+    /// Every book looks again at what the hero knows.
+    static void refresh_all(World& world);
+
+private:
+    enum class Offer { read, break_reading, too_dear, read_first };
+
+    // ability_button.cpp
+    void on_create() override;
+    void on_press() override;
+    void on_release() override;
+    void end_step() override;
+    void refresh_book_state();
+    void deselect();
+    bool under_pointer() const;
+    bool affordable() const { return global().ruby >= record.night_cost; }
+    Offer current_offer() const;
+    double panel_y() const;
+    Vec2 read_caption() const { return {400, panel_y() + 50}; }
+    Vec2 close_caption() const { return {700, panel_y() + 50}; }
+    void try_to_read();
+    void read();
+
+    // ability_button_drawing.cpp
+    void wiggle();
+    void draw_price_plate(Canvas& canvas) const;
+    void draw_price(Canvas& canvas, Vec2 at, double size) const;
+    void draw_description(Canvas& canvas) const;
+    void draw_captions(Canvas& canvas) const;
+
+    Skill_window& bookcase_;
+    std::optional<Book_face> face_;
+    double x_start_ = 0;
+    double tap_pos_ = 0; ///< where the shelves stood when it was pressed
+    double bob_phase_ = 0;
+    int animate_ = 0; ///< the wiggle: 1 on selection, -1 on the way back
+    double wiggle_frame_ = 0;
+
+    Timer refreshing_{*this, &Ability_button::refresh_book_state};
+    Timer deselecting_{*this, &Ability_button::deselect};
+};
+
+} // namespace trail

@@ -1,0 +1,117 @@
+#include "assets/fonts.h"
+#include "assets/sprites/frontend.h"
+#include "assets/sprites/levelmap.h"
+#include "assets/sprites/library.h"
+#include "dialogs/lettering.h"
+#include "library/ability_button.h"
+#include "library/skill_window.h"
+
+namespace trail {
+
+namespace {
+
+constexpr int highlight_layer = 2;
+
+enum class Button { go, refused, close };
+
+void draw_button(Canvas& canvas, Button kind, Vec2 at, std::string_view caption) {
+    canvas.sprite(sprites::Book_button_spr, at, {.frame = static_cast<int>(kind)});
+    draw_fitted(canvas, caption, Rect::around(at, {66, 19}),
+                {.font = fonts::Font_button,
+                 .colour = colours::white,
+                 .scale = 0.84,
+                 .wrap = {.spacing = 28},
+                 .outline = colours::ink});
+}
+
+} // namespace
+
+void Ability_button::draw(Canvas& canvas) {
+    if (animate_ != 0 && !out_of_sight())
+        wiggle();
+    draw_snapshot(canvas);
+}
+
+void Ability_button::draw_snapshot(Canvas& canvas) {
+    if (out_of_sight())
+        return;
+    face_->draw(canvas, position, look());
+    face_->draw_figures(canvas, position, angle);
+    draw_price_plate(canvas);
+    if (!selected)
+        return;
+    canvas.sprite(sprites::Book_spr, position, {.frame = highlight_layer, .scale = scale, .angle = angle});
+    draw_description(canvas);
+    draw_captions(canvas);
+}
+
+/// A book works itself free of its right-hand neighbour; the last of a row has no need to.
+void Ability_button::wiggle() {
+    struct Nudge {
+        double x, angle;
+    };
+    constexpr Nudge nudges[] = {{-13, 3}, {5, -1}, {4, -1}, {3, -1}};
+
+    if (!world().touching<Ability_button>(Rect{x_start_ + 30, position.y - 20, 50, 40}, this))
+        return;
+    wiggle_frame_ += 0.5 * animate_;
+    const int count = static_cast<int>(std::ceil(wiggle_frame_));
+    const int stage = animate_ > 0 ? count - 1 : 4 - count;
+    if (stage >= 0 && stage < std::ssize(nudges)) {
+        position.x += nudges[stage].x;
+        angle += nudges[stage].angle;
+    } else {
+        position.x = x_start_;
+        angle = 0;
+        animate_ = 0;
+    }
+}
+
+void Ability_button::draw_price_plate(Canvas& canvas) const {
+    const Vec2 plate{x_start_, bookcase_.row_y(record.row) + 84};
+    if (learned && !locked) {
+        canvas.sprite(sprites::Price_spr, plate, {.scale = {0.6, 1}});
+        canvas.sprite(sprites::Icons3_spr, plate - Vec2{0, 4}, {.frame = 1, .scale = 0.8, .tint = colours::green});
+        canvas.sprite(sprites::Icons3_spr, plate - Vec2{0, 4}, {.scale = 0.8});
+    } else if (reading) {
+        canvas.sprite(sprites::Price_spr, plate, {.frame = 1});
+    } else {
+        canvas.sprite(sprites::Price_spr, plate);
+        draw_price(canvas, plate, 1);
+    }
+}
+
+void Ability_button::draw_price(Canvas& canvas, Vec2 at, double size) const {
+    canvas.sprite(sprites::Ruby_spr, at - Vec2{16 * size, 0}, {.scale = 0.34 * size});
+    canvas.text(std::to_string(record.night_cost), at + Vec2{12 * size, 0},
+                {.font = game().font_num(),
+                 .colour = bgr(205567),
+                 .scale = size,
+                 .align = Align{},
+                 .box = Rect::around(at, Vec2{34, 18} * size)});
+}
+
+void Ability_button::draw_description(Canvas& canvas) const {
+    const Vec2 centre{view_width / 2, panel_y()};
+    canvas.sprite(sprites::Book_descr_spr, centre);
+    draw_fitted_line(canvas, face_->name + " (" + face_->firm + ")", Rect::around(centre - Vec2{0, 80}, {200, 15}),
+                     {.font = fonts::Font_button, .colour = colours::gold, .scale = 0.75, .outline = colours::ink});
+    draw_fitted(canvas, text_of("Book description " + record.type), Rect::around(centre - Vec2{0, 20}, {330, 38}),
+                {.font = fonts::Font_text, .colour = colours::script, .scale = 1.1});
+}
+
+void Ability_button::draw_captions(Canvas& canvas) const {
+    // In the order of `Offer`.
+    constexpr std::string_view captions[] = {"Button read", "Button break read", "Inscription no resources",
+                                             "Inscription read_first"};
+    if (!learned) {
+        const Offer offer = current_offer();
+        const bool refused = offer == Offer::too_dear || offer == Offer::read_first;
+        draw_price(canvas, read_caption() - Vec2{130, 0}, 1.4);
+        draw_button(canvas, refused ? Button::refused : Button::go, read_caption(),
+                    text_of(captions[static_cast<int>(offer)]));
+    }
+    draw_button(canvas, Button::close, close_caption(), text_of("Button close"));
+}
+
+} // namespace trail

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "library/book_table.h"
+
+namespace trail {
+
+class Texts;
+
+inline constexpr double shelf_scale = 0.7; ///< of a book that stands in the bookcase
+
+/// A book as it is seen from the front, with its words in the current language.
+class Book_face {
+public:
+    Book_face(const Book_record& book, const Texts& texts);
+
+    const std::string name;
+    const std::string firm; ///< the line above the name
+
+    /// The picture on the cover, which also has the book's shape.
+    static Sprite cover_sprite(const Book_record& book);
+
+    /// Binding, picture, title, level and bookmark. The look gives the scale, the angle and the alpha.
+    void draw(Canvas& canvas, Vec2 at, const Look& look) const;
+    void draw_figures(Canvas& canvas, Vec2 at, double angle) const;
+
+private:
+    const Book_record& book_;
+};
+
+} // namespace trail
