@@ -24,6 +24,8 @@ public:
     bool grazing() const { return grazing_.running(); }
     /// The frames until it wanders off, once it has settled and is not grazing. Otherwise -1.
     int frames_to_move() const { return wandering_.left(); }
+    int frames_to_settle() const { return settling_.left(); }
+    int frames_to_graze() const { return grazing_.left(); }
     /// Cuts its first wait at a zone short.
     void settle_in(int frames) { settling_.start(frames); }
     /// The ring of the wolf's howl has reached it.

@@ -15,6 +15,7 @@ public:
     int amulet;                  ///< the rubies that it carries
     int continue_move = no_zone; ///< where it walks on to after a meal
 
+    bool has_eaten() const { return ate_; }
     /// The zones that monkey roads lead to from its zone. A road written at both ends is there twice.
     std::vector<Node*> strolls() const override;
 

@@ -12,6 +12,8 @@ public:
 
     const std::string page;
 
+    bool tapped() const { return tapped_; }
+
     void draw(Canvas& canvas) override;
     void expose(Fields& fields) override;
 

@@ -17,6 +17,7 @@ public:
     const std::string& page() const { return images[page_number_]; }
     /// Where a tap turns the page, in the room.
     Vec2 tap_point() const { return view().origin() + tap_point_; }
+    bool leads_to_library() const { return draw_closing_; }
     /// A dialog is opening above: the page takes the scene back as soon as it wakes.
     void resume_after_dialog() { resuming_.start(1); }
 

@@ -91,6 +91,12 @@ public:
     /// Whether a tap on a zone may send him or open his commands.
     bool takes_orders() const { return !moving && !scared && shock == 0 && !hidden; }
 
+    /// While he digs: the frames until he is done. Otherwise -1.
+    int frames_to_dig() const { return digging_.left(); }
+    int frames_in_quicksand() const { return sinksand_; }
+    /// Whether a tap on him would pick a fruit.
+    bool fruit_in_reach() const { return fruit_here_ > 0; }
+
     void select();
     /// Sets off toward `move_to`, and drops whatever he was working at. Set `catacomb_walk` first.
     void start_walk();

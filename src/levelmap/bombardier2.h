@@ -22,6 +22,8 @@ public:
 
     /// The flight with which a campaign level opens: off in a random direction.
     void start_opening_flight();
+    /// The middle of the square in which a tap drops a bomb.
+    Vec2 tap_point() const { return body() - Vec2{0, 35}; }
     /// A long press on the zone.
     void answer_call(Node& zone);
 
@@ -39,7 +41,6 @@ private:
     void on_release() override;
 
     double flight_speed() const;
-    Vec2 tap_point() const { return body() - Vec2{0, 35}; }
     bool in_balloon_bonus() const;
     bool demonstrating() const;
     void fly_to(Vec2 point);

@@ -8,5 +8,6 @@ namespace trail::commands {
 int bench(Arguments& arguments);
 int drive(Arguments& arguments);
 int soak(Arguments& arguments);
+int solve(Arguments& arguments);
 
 } // namespace trail::commands

@@ -1,0 +1,103 @@
+#include "playtest/solver/hands.h"
+
+#include "dialogs/tutorial.h"
+#include "director/controller.h"
+#include "heroes/command_bar.h"
+#include "heroes/frt_button.h"
+#include "heroes/unit.h"
+#include "levelmap/bombardier2.h"
+#include "levelmap/node.h"
+
+#include <algorithm>
+
+namespace trail::solver {
+namespace {
+
+constexpr double shortest_drag = 40;
+constexpr int longest_gesture = 20;
+
+double view_x_for(const World& world, Vec2 point) {
+    return std::clamp(point.x - view_width / 2, 0.0, world.bounds().width - view_width);
+}
+
+} // namespace
+
+bool Hands::sees(Vec2 point) const {
+    return world().view.contains(point);
+}
+
+bool Hands::can_turn_to(Vec2 point) const {
+    return !driver_.global().bonus_playing && std::abs(view_x_for(world(), point) - world().view.x) >= shortest_drag;
+}
+
+void Hands::turn_to(Vec2 point) {
+    const Controller& director = driver_.game().director();
+    (void)driver_.step_until([&] { return director.button_clicked == 0; }, longest_gesture);
+
+    // A drag that begins on a hero does not move the view.
+    const double shift = view_x_for(world(), point) - world().view.x;
+    Vec2 grip{view_width / 2 + shift / 2, 100};
+    while (world().touching<Unit>(Area::circle(grip + world().view.origin(), 40)))
+        grip.y += 60;
+    driver_.press(grip);
+    driver_.step();
+    driver_.move(grip - Vec2{shift, 0});
+    driver_.step();
+    driver_.release(grip - Vec2{shift, 0});
+    driver_.step();
+}
+
+void Hands::send(const Unit& hero, Vec2 zone) {
+    driver_.press(on_screen(hero.position));
+    driver_.step();
+    driver_.release(on_screen(clear_point_near(zone)));
+    driver_.step();
+}
+
+void Hands::command(const Unit& hero, Button_parent& button) {
+    const Handle<Button_parent> wanted = button;
+    tap_near(hero.position);
+    if (driver_.step_until([&] { return !wanted || sees(wanted->position); }, longest_gesture) && wanted)
+        driver_.tap_in_room(wanted->position);
+}
+
+void Hands::tap_near(Vec2 point, int frames) {
+    driver_.tap_in_room(clear_point_near(point), frames);
+}
+
+void Hands::shoot_fruit() {
+    if (const Frt_button* button = world().first<Frt_button>())
+        driver_.tap_in_room(button->position);
+}
+
+bool Hands::drop_bomb(const Bombardier2& balloon) {
+    constexpr double zone_tap_reach = 25;
+    for (const double down : {36, 0, -36}) {
+        for (const double across : {0, -36, 36}) {
+            const Vec2 point = balloon.tap_point() + Vec2{across, down};
+            if (sees(point) && !world().touching<Node>(Area::circle(point, zone_tap_reach))) {
+                driver_.tap_in_room(point);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Hands::is_clear(Vec2 point) const {
+    const Bombardier2* balloon = world().first<Bombardier2>();
+    const bool drops_a_bomb =
+        balloon && balloon->canshoot && Rect::around(balloon->tap_point(), {43, 43}).contains(point);
+    return sees(point) && !drops_a_bomb && !on_hint_bubble(driver_.game(), point) &&
+           !world().box_touching<Frt_button>(Area::circle(point, 17));
+}
+
+Vec2 Hands::clear_point_near(Vec2 point) const {
+    for (const double reach : {0, 12, 24})
+        for (int angle = 0; angle < 360; angle += 45)
+            if (const Vec2 candidate = point + polar(reach, angle); is_clear(candidate))
+                return candidate;
+    return point;
+}
+
+} // namespace trail::solver

@@ -1,0 +1,96 @@
+#include "playtest/solver/level_play.h"
+
+#include "dialogs/dialogs.h"
+#include "dialogs/message_box.h"
+#include "director/controller.h"
+#include "heroes/unit.h"
+#include "levelmap/node.h"
+#include "playtest/solver/pilot.h"
+#include "playtest/solver/screens.h"
+
+#include <cstdio>
+#include <deque>
+
+namespace trail::solver {
+namespace {
+
+constexpr int most_tries = 12;
+constexpr int longest_try = seconds(15 * 60);
+
+enum class Ending { won, lost, given_up };
+
+bool victory_shown(World& world) {
+    return world.first<MessageBox>([](const MessageBox& box) {
+        return box.kind.family == Dialog_family::victory || box.kind.family == Dialog_family::bonus_victory;
+    });
+}
+
+/// One try, from the frame in which the heroes first take orders.
+class Attempt {
+public:
+    Attempt(Driver& driver, Style style)
+        : driver_(driver), chart_(driver.game()), logs_(chart_), pilot_(driver, chart_, logs_) {
+        for (Unit& hero : driver.world().all<Unit>())
+            guides_.emplace_back(driver, chart_, logs_, hero, style);
+    }
+
+    Ending play() {
+        Game& game = driver_.game();
+        const long deadline = game.world.frame() + longest_try;
+        while (!victory_shown(game.world)) {
+            if (loss_screen_open(game))
+                return Ending::lost;
+            if (answer_box(driver_))
+                continue;
+            if (game.world.frame() > deadline || std::ranges::any_of(guides_, &Guide::despairs))
+                return Ending::given_up;
+            if (!game.director().active() || !(lead_heroes() || pop_bubble(driver_) || fly_balloon()))
+                driver_.step();
+        }
+        return Ending::won;
+    }
+
+private:
+    bool lead_heroes() {
+        if (guides_.size() == 2)
+            return guides_[0].act(&guides_[1]) || guides_[1].act(&guides_[0]);
+        return std::ranges::any_of(guides_, [](Guide& guide) { return guide.act(nullptr); });
+    }
+
+    bool fly_balloon() { return !guides_.empty() && pilot_.act(guides_.front().spare_frames()); }
+
+    Driver& driver_;
+    const Chart chart_;
+    Log_timetable logs_;
+    Pilot pilot_;
+    std::deque<Guide> guides_;
+};
+
+void wait_for_orders(Driver& driver) {
+    const Controller& director = driver.game().director();
+    get_through(driver, "the level to begin", [&] {
+        return director.level_built() && !director.starting() && director.active() && !dialog_open(driver.game());
+    });
+}
+
+} // namespace
+
+Result play_level(Driver& driver, Style style) {
+    const long start = driver.world().frame();
+    Result result;
+    while (true) {
+        wait_for_orders(driver);
+        const Handle<Node> this_try = driver.world().first<Node>();
+        const Ending ending = Attempt(driver, style).play();
+        result = {ending == Ending::won, result.tries + 1, driver.world().frame() - start};
+        if (style.trace && !result.won)
+            std::fprintf(stderr, "try %d %s\n", result.tries, ending == Ending::lost ? "lost" : "given up");
+        if (result.won || result.tries == most_tries || driver.global().bonus_playing)
+            return result;
+        if (ending == Ending::given_up)
+            ask_for_retry(driver);
+        get_through(driver, "another try", [&] { return !this_try; });
+    }
+}
+
+} // namespace trail::solver

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "playtest/solver/guide.h"
+
+namespace trail::solver {
+
+struct Result {
+    bool won = false;
+    int tries = 0;
+    long frames = 0;
+};
+
+/// Plays the level that has just begun, try after try, until its victory dialog opens or the tries are used up.
+/// A bonus level has only one try, and is lost with the loss screen open.
+Result play_level(Driver& driver, Style style);
+
+} // namespace trail::solver

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "playtest/solver/errand.h"
+#include "playtest/solver/forecast.h"
+
+namespace trail::solver {
+
+/// What a hero is about just now.
+struct Aim {
+    /// Without this he hunts the quarry, or only keeps out of harm's way.
+    bool on_errand = false;
+    Quarry quarry = Quarry::none;
+    bool may_leave = false;
+    /// The frames that it is worth to avoid certain death.
+    double fear = 0;
+    /// How much lesser harm counts, up to 1.
+    double caution = 1;
+    /// Zones that the other hero stands on or walks to, and for how many frames they count as taken.
+    std::vector<int> taken_zones;
+    int taken_for = 0;
+    /// Zones that the other hero wants to pass.
+    std::vector<int> zones_to_clear;
+};
+
+/// The short view: tries the hero's moves in several forecasts, and gives the first move of the sequence that brings
+/// him nearest to his aim at the least risk.
+Move choose_move(const Errand::Situation& now, std::vector<Forecast> forecasts, const Aim& aim);
+
+} // namespace trail::solver

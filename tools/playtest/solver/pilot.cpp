@@ -1,0 +1,150 @@
+#include "playtest/solver/pilot.h"
+
+#include "creatures/hyena.h"
+#include "director/utility.h"
+#include "heroes/unit.h"
+#include "levelmap/bombardier2.h"
+#include "levelmap/node.h"
+#include "playtest/solver/forecast.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace trail::solver {
+namespace {
+
+constexpr int frames_to_fall = 28;
+constexpr int long_press = 14;
+constexpr int frames_between_calls = 30;
+constexpr int track_step = 6;
+constexpr int track_frames = seconds(32);
+constexpr int track_count = 3;
+// Between the bomb and a walker's centre.
+constexpr double sure_hit = 42;
+constexpr double sure_miss = 72;
+
+int hits_to_kill(const Hyena& predator) {
+    return predator.force / (predator.game().global.signal ? 5 : 3) + 1;
+}
+
+/// Where the walker will be when a bomb dropped now lands.
+Vec2 place_at_impact(const Walker& walker) {
+    const Node* goal = walker.moving ? zone_of(walker.game(), walker.move_to) : nullptr;
+    if (!goal)
+        return walker.position;
+    const double way_left = distance(walker.position, goal->position);
+    return walker.position + polar(std::min(walker.speed * frames_to_fall, way_left), walker.direction);
+}
+
+} // namespace
+
+bool Pilot::act(int spare_frames) {
+    World& world = driver_.world();
+    const Bombardier2* balloon = world.first<Bombardier2>();
+    const Hyena* target = choose_target();
+    if (!driver_.global().bonus_playing || !balloon || !target || !world.any<Unit>() || balloon->patrolling())
+        return false;
+
+    if (const int reload = balloon->reload; bomb_would_tell(*balloon, *target) && hands_.drop_bomb(*balloon)) {
+        reloaded_at_ = world.frame() + reload;
+        return true;
+    }
+    if (!balloon->can_call_again || spare_frames < long_press || world.frame() < steers_again_)
+        return false;
+    steers_again_ = world.frame() + frames_between_calls;
+    return steer(*balloon, *target);
+}
+
+const Hyena* Pilot::choose_target() const {
+    const Hyena* weakest = nullptr;
+    for (const Hyena& predator : driver_.world().all<Hyena>())
+        if (!weakest || hits_to_kill(predator) < hits_to_kill(*weakest))
+            weakest = &predator;
+    return weakest;
+}
+
+/// Any predator will do who is as near his end as the target.
+bool Pilot::bomb_would_tell(const Bombardier2& balloon, const Hyena& target) const {
+    World& world = driver_.world();
+    const auto gap = [&balloon](const Walker& walker) { return distance(place_at_impact(walker), balloon.position); };
+    const auto is_hit = [&](const Hyena& predator) {
+        const bool about_to_go =
+            !predator.moving && predator.frames_to_move() > 0 && predator.frames_to_move() < frames_to_fall;
+        return hits_to_kill(predator) == hits_to_kill(target) &&
+               gap(predator) < (about_to_go ? sure_hit / 3 : sure_hit);
+    };
+    return balloon.canshoot && is_in_room(world, balloon.position) && world.first<Hyena>(is_hit) &&
+           gap(*world.first<Unit>()) > sure_miss;
+}
+
+int Pilot::frames_to_reload() const {
+    return static_cast<int>(std::max(reloaded_at_ - driver_.world().frame(), 0L));
+}
+
+bool Pilot::steer(const Bombardier2& balloon, const Hyena& target) {
+    std::vector<Track> tracks;
+    for (int i = 0; i < track_count; ++i)
+        tracks.push_back(Forecast(chart_, logs_, *driver_.world().first<Unit>(), Quarry::none, dice_.next())
+                             .track_of(target, track_step, track_frames + frames_to_fall));
+
+    // Every course ends at the place where the target should be soon after the next bomb is ready.
+    const auto best_course_by = [&](Vec2 first) {
+        double best = frames_to_a_hit(balloon, {first, track_frames, first}, tracks);
+        for (int turn_at = seconds(3); turn_at < seconds(20); turn_at += seconds(3)) {
+            const int due = std::max(frames_to_reload(), turn_at + seconds(5));
+            best = std::min(best, frames_to_a_hit(balloon, {first, turn_at, tracks[0][due / track_step]}, tracks));
+        }
+        return best;
+    };
+    constexpr double trouble_of_a_call = 15;
+    const bool under_way = balloon.moving && balloon.move_to != Balloon::straight_on;
+    const Vec2 straight_on = balloon.position + polar(1, balloon.direction + 180);
+    double best = best_course_by(under_way ? balloon.target : straight_on) - trouble_of_a_call;
+    std::optional<Vec2> call;
+    for (int id = 0; id < chart_.zone_count(); ++id) {
+        const Zone& zone = chart_.zone(id);
+        if (!zone.tappable || zone.node->clicked > 0)
+            continue;
+        if (const double frames = best_course_by(zone.position); frames < best) {
+            best = frames;
+            call = zone.position;
+        }
+    }
+    if (call)
+        hands_.tap_near(*call, long_press);
+    return call.has_value();
+}
+
+/// On average over the tracks. A miss counts as a long time, and the longer the wider it is.
+double Pilot::frames_to_a_hit(const Bombardier2& balloon, const Course& course,
+                              const std::vector<Track>& tracks) const {
+    constexpr double planned_hit = sure_hit - 12;
+    constexpr double frames_for_a_miss = 6; ///< for each unit of its width
+    constexpr double balloon_lost = 3 * track_frames;
+    const double speed = balloon.spd * speed_multiplier1;
+    Vec2 position = balloon.position;
+    double direction = balloon.direction;
+    bool passed = false;
+    std::vector<double> best(tracks.size(), balloon_lost);
+
+    for (int frame = 0; frame < track_frames; frame += track_step) {
+        const Vec2 goal = frame < course.turn_at ? course.first : course.second;
+        const double bearing = direction_to(position, goal);
+        passed = (passed && frame != course.turn_at) ||
+                 (distance(position, goal) < 80 * speed && std::abs(angle_difference(direction, bearing)) > 60);
+        if (!passed)
+            direction = turn_slow(direction, bearing, track_step);
+        else if (!chart_.room().widened(-10).contains(position))
+            break;
+        position += polar(speed * track_step, direction);
+        if (frame < frames_to_reload() || !driver_.world().view.contains(position - Vec2{0, 50}))
+            continue;
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            const double miss = distance(position, tracks[i][(frame + frames_to_fall) / track_step]) - planned_hit;
+            best[i] = std::min(best[i], frame + (miss > 0 ? seconds(10) + frames_for_a_miss * miss : 0));
+        }
+    }
+    return std::reduce(best.begin(), best.end()) / static_cast<double>(best.size());
+}
+
+} // namespace trail::solver

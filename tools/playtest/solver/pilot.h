@@ -1,0 +1,49 @@
+#pragma once
+
+#include "playtest/solver/hands.h"
+#include "playtest/solver/log_timetable.h"
+#include "runtime/random.h"
+
+namespace trail {
+class Bombardier2;
+class Hyena;
+} // namespace trail
+
+namespace trail::solver {
+
+/// Flies the balloon of a balloon bonus. It takes several bombs to kill, and calls are answered only until the balloon
+/// first leaves the map, so he keeps it circling over the weakest predator.
+class Pilot {
+public:
+    Pilot(Driver& driver, const Chart& chart, const Log_timetable& logs)
+        : driver_(driver), hands_(driver), chart_(chart), logs_(logs) {}
+
+    /// Drops a bomb, or calls the balloon to a zone if the hero can spare the pointer. False when he has done neither.
+    bool act(int spare_frames);
+
+private:
+    /// Where a predator will be, every few frames from now.
+    using Track = std::vector<Vec2>;
+    /// To one point, and from a frame on to another.
+    struct Course {
+        Vec2 first;
+        int turn_at;
+        Vec2 second;
+    };
+
+    const Hyena* choose_target() const;
+    bool bomb_would_tell(const Bombardier2& balloon, const Hyena& target) const;
+    bool steer(const Bombardier2& balloon, const Hyena& target);
+    double frames_to_a_hit(const Bombardier2& balloon, const Course& course, const std::vector<Track>& tracks) const;
+    int frames_to_reload() const;
+
+    Driver& driver_;
+    Hands hands_;
+    const Chart& chart_;
+    const Log_timetable& logs_;
+    Random dice_{1};
+    long reloaded_at_ = 0;
+    long steers_again_ = 0;
+};
+
+} // namespace trail::solver
