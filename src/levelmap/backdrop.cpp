@@ -34,7 +34,9 @@ void Level_back_obj::draw(Canvas& canvas) {
 }
 
 void Level_back_obj::draw_snapshot(Canvas& canvas) {
+    canvas.blend = Blend::replace;
     canvas.image(global().back_image, {});
+    canvas.blend = Blend::normal;
 }
 
 } // namespace trail

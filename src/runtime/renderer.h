@@ -9,6 +9,7 @@ namespace trail {
 enum class Blend {
     normal,
     add,   ///< brightens what is there
+    replace, ///< for what is opaque anyway: much the quickest
     erase, ///< takes opacity away from what is there
 };
 

@@ -198,7 +198,8 @@ def main():
         for number, cached in enumerate(record["pages"]):
             file = f"{sheet_name(sheet)}-{number}.png"
             pages[file] = cache_folder("pages") / cached
-            code += f'constexpr Page {prefix}{number}{{"sprites/{file}"}};\n'
+            shared = sum(frame[0] == number for sprite in record["sprites"] for frame in sprite["frames"]) > 1
+            code += f'constexpr Page {prefix}{number}{{"sprites/{file}", {str(shared).lower()}}};\n'
         for sprite in record["sprites"]:
             if sprite["name"] in owners:
                 sys.exit(f"{sprite['name']} is declared twice: {owners[sprite['name']]} and {sheet}")

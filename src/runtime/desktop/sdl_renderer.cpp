@@ -14,7 +14,7 @@ constexpr int full_width = 1600, full_height = 960;
 
 struct Sdl_texture final : Texture {
     Sdl_texture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height)
-        : handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height)) {
+        : handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, access, width, height)) {
         if (!handle)
             throw Fatal_error(std::string("cannot make a texture: ") + SDL_GetError());
         SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
@@ -23,6 +23,7 @@ struct Sdl_texture final : Texture {
     ~Sdl_texture() override { SDL_DestroyTexture(handle); }
 
     SDL_Texture* handle;
+    bool has_mipmaps = false;
 };
 
 SDL_Texture* handle_of(Texture* texture) {
@@ -31,17 +32,19 @@ SDL_Texture* handle_of(Texture* texture) {
 
 /// All colours are premultiplied by their alpha, which keeps offscreen images right and edges free of fringes.
 SDL_BlendMode blend_mode(Blend blend) {
+    if (blend == Blend::replace)
+        return SDL_BLENDMODE_NONE;
     const SDL_BlendFactor source = blend == Blend::erase ? SDL_BLENDFACTOR_ZERO : SDL_BLENDFACTOR_ONE;
     const SDL_BlendFactor source_alpha = blend == Blend::normal ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO;
     const SDL_BlendFactor kept = blend == Blend::add ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(source, kept, SDL_BLENDOPERATION_ADD, source_alpha, kept, SDL_BLENDOPERATION_ADD);
 }
 
-Pixels read_png(const std::string& file) {
+Pixels read_png(const std::string& file, png_uint_32 format) {
     png_image image{.version = PNG_IMAGE_VERSION};
     Pixels pixels;
     if (png_image_begin_read_from_file(&image, file.c_str())) {
-        image.format = PNG_FORMAT_RGBA;
+        image.format = format;
         pixels = {static_cast<int>(image.width), static_cast<int>(image.height),
                   std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
         if (png_image_finish_read(&image, nullptr, pixels.bytes.data(), 0, nullptr))
@@ -65,16 +68,40 @@ Function gl_function(const char* name) {
 }
 
 /// SDL has no mipmaps, and without them whatever is drawn at less than half its size sparkles.
-void add_mipmaps(SDL_Texture* texture) {
+bool add_mipmaps(SDL_Texture* texture) {
     const auto generate = gl_function<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
     const auto set = gl_function<decltype(&glTexParameterf)>("glTexParameterf");
     if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
-        return;
+        return false;
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 2);    // the gaps between a page's frames hold up to here
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.4f); // the sharper level for as long as it is smooth
     generate(GL_TEXTURE_2D);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(texture);
+    return true;
+}
+
+/// Whether each texel falls on one pixel, so that there is nothing to interpolate.
+bool is_pixel_exact(std::span<const Vertex> vertices, Vec2 texture_pixels, Vec2 target_pixels) {
+    const auto shift = [&](const Vertex& vertex) {
+        return Vec2{vertex.x * target_pixels.x - vertex.u * texture_pixels.x,
+                    vertex.y * target_pixels.y - vertex.v * texture_pixels.y};
+    };
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vec2 of_triangle = shift(vertices[i - i % 3]);
+        if (distance(shift(vertices[i]), {std::round(of_triangle.x), std::round(of_triangle.y)}) > 0.01)
+            return false;
+    }
+    return true;
+}
+
+void set_filter(SDL_Renderer* renderer, SDL_Texture* texture, SDL_ScaleMode wanted) {
+    if (SDL_ScaleMode current; SDL_GetTextureScaleMode(texture, &current) == 0 && current != wanted) {
+        SDL_RenderFlush(renderer); // SDL would change it for what is still queued too
+        SDL_GL_BindTexture(texture, nullptr, nullptr);
+        SDL_SetTextureScaleMode(texture, wanted);
+        SDL_GL_UnbindTexture(texture);
+    }
 }
 
 SDL_Window* open_window(Sdl_renderer::Display display, const char* title) {
@@ -151,11 +178,11 @@ Sdl_renderer::Sdl_renderer(std::string content_folder, Display display, const ch
 Sdl_renderer::~Sdl_renderer() = default;
 
 std::unique_ptr<Texture> Sdl_renderer::load(const Page& page) {
-    Pixels pixels = read_png(content_folder_ + "/" + std::string(page.file));
+    Pixels pixels = read_png(content_folder_ + "/" + std::string(page.file), PNG_FORMAT_BGRA);
     premultiply(pixels);
     auto texture = std::make_unique<Sdl_texture>(renderer_.get(), SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     SDL_UpdateTexture(texture->handle, nullptr, pixels.bytes.data(), 4 * pixels.width);
-    add_mipmaps(texture->handle);
+    texture->has_mipmaps = page.shared && add_mipmaps(texture->handle);
     return texture;
 }
 
@@ -199,6 +226,11 @@ void Sdl_renderer::draw_triangles(Texture* texture, std::span<const Vertex> vert
         points_.push_back(static_cast<float>(vertex.x * target_pixels_.x));
         points_.push_back(static_cast<float>(vertex.y * target_pixels_.y));
     }
+    if (texture && !static_cast<Sdl_texture*>(texture)->has_mipmaps) {
+        // Without a graphics card, interpolating the screen-sized pictures is most of a frame's work.
+        set_filter(renderer_.get(), handle_of(texture),
+                   is_pixel_exact(vertices, texture->pixels, target_pixels_) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
     if (texture)
         SDL_SetTextureBlendMode(handle_of(texture), blend_mode(blend));
     else
@@ -240,7 +272,7 @@ Pixels Sdl_renderer::read_screen() {
 }
 
 void Sdl_renderer::set_icon(const Sprite_frame& picture) {
-    Pixels page = read_png(content_folder_ + "/" + std::string(picture.page->file));
+    Pixels page = read_png(content_folder_ + "/" + std::string(picture.page->file), PNG_FORMAT_RGBA);
     const SDL_Rect part = whole_pixels(picture.pixels);
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(page.bytes.data() + 4 * (part.y * page.width + part.x), part.w,
                                                            part.h, 32, 4 * page.width, SDL_PIXELFORMAT_RGBA32);
