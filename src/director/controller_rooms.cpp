@@ -91,10 +91,7 @@ void Controller::on_room_start() {
     }
 
     switch (room()) {
-    case Room::Menu:
-        world().canvas.release_unused_pages();
-        end_try();
-        break;
+    case Room::Menu: end_try(); break;
     case Room::Intro_room: break;
     case Room::Character_select:
         if (!global().just_started)
@@ -103,7 +100,6 @@ void Controller::on_room_start() {
         time_from_start = map_countdown;
         break;
     case Room::Global_map:
-        world().canvas.release_unused_pages();
         end_try();
         start_world_map();
         break;

@@ -73,7 +73,7 @@ void Intro::on_create() {
 void Intro::on_destroy() {
     stop_music(game());
     world().destroy_all<Intro_hand>();
-    world().canvas.release_unused_pages();
+    world().canvas.release_pages();
     if (card == logo)
         create<Intro2>({});
     else if (card < hero_type::count)

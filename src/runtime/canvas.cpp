@@ -7,7 +7,7 @@ namespace trail {
 struct Canvas::Loaded_page {
     const Page* page;
     std::unique_ptr<Texture> texture;
-    bool used;
+    int frames_unused = 0;
 };
 
 Canvas::Canvas(Renderer* renderer, Faults& faults)
@@ -106,16 +106,21 @@ Vertex Canvas::vertex(Vec2 position, Colour tint, double alpha) const {
 Texture& Canvas::texture_of(const Page& page) {
     auto loaded = std::ranges::find(pages_, &page, &Loaded_page::page);
     if (loaded == pages_.end())
-        loaded = pages_.insert(pages_.end(), {&page, renderer_->load(page), true});
-    loaded->used = true;
+        loaded = pages_.insert(pages_.end(), {&page, renderer_->load(page)});
+    loaded->frames_unused = 0;
     return *loaded->texture;
 }
 
-void Canvas::release_unused_pages() {
+void Canvas::release_pages() {
     flush();
-    std::erase_if(pages_, [](const Loaded_page& loaded) { return !loaded.used; });
+    pages_.clear();
+}
+
+void Canvas::end_frame() {
+    flush();
     for (Loaded_page& loaded : pages_)
-        loaded.used = false;
+        loaded.frames_unused += loaded.page->large;
+    std::erase_if(pages_, [](const Loaded_page& loaded) { return loaded.frames_unused > seconds(3); });
 }
 
 void Canvas::quad(Texture& texture, Rect pixels, Rect place, Vec2 position, const Look& look) {
@@ -157,8 +162,8 @@ void Canvas::sprite_part(Sprite sprite, Rect part, Vec2 corner, const Look& look
     const auto pixel = [&](Vec2 point) {
         return whole.pixels.origin() + (point - whole.place.origin()) * (whole.pixels.width / whole.place.width);
     };
-    frame({whole.page, Rect::spanning(pixel(low), pixel(high)), Rect::spanning(low, high).moved(-part.origin())}, corner,
-          look);
+    frame({whole.page, Rect::spanning(pixel(low), pixel(high)), Rect::spanning(low, high).moved(-part.origin())},
+          corner, look);
 }
 
 void Canvas::stretched(Sprite sprite, Rect over, const Look& look) {

@@ -114,8 +114,10 @@ public:
     /// Texts are checked for missing glyphs and against their boxes only when this is set.
     bool check_texts = false;
     void lose_images();
-    /// Frees the pages not drawn from since the last call; they are loaded again when needed.
-    void release_unused_pages();
+    /// Frees the pictures that have been loaded; they are loaded again when needed.
+    void release_pages();
+    /// Sends off the frame, and frees the large pictures that have not been shown for a while.
+    void end_frame();
 
 private:
     struct Target {

@@ -10,7 +10,7 @@ namespace trail {
 /// One picture file that holds many frames.
 struct Page {
     std::string_view file; ///< relative to the content folder
-    bool shared = true; ///< false for the page of one large picture, which is never drawn much smaller
+    bool large = false;    ///< one large picture, which is never drawn much smaller and not worth keeping unseen
 };
 
 struct Sprite_frame {

@@ -311,7 +311,7 @@ void World::draw() {
     }
     for (; system != particle_systems_.end(); ++system)
         (*system)->draw(canvas);
-    canvas.flush();
+    canvas.end_frame();
 }
 
 // Rooms
@@ -366,6 +366,8 @@ void World::leave_room() {
 }
 
 void World::enter_room(int room) {
+    if (room != room_)
+        canvas.release_pages();
     room_ = room;
     const auto kept = std::ranges::find(kept_rooms_, room, &Kept_room::room);
     room_kept_ = kept != kept_rooms_.end();

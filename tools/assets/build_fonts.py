@@ -8,7 +8,7 @@ from common import GENERATED, ROOT, build_arguments, cache_folder, digest, fill_
 
 FONTS = ROOT / "assets" / "fonts.toml"
 FONT_FOLDER = Path("/usr/share/fonts/truetype")
-ZOOM = 3  # texts are drawn up to half as large again as their font
+ZOOM = 2.5  # many texts are drawn somewhat larger than their font
 ASCII = "".join(map(chr, range(32, 127)))
 LETTERS = "".join(map(chr, range(ord("А"), ord("я") + 1))) + "Ёёé\u00a0«»—–…‘’“”„×№°·"
 
@@ -43,7 +43,7 @@ def bake(name, settings):
                draw_glyph(font, character, fat + edge, baseline) if edge else None)
               for character in sorted(ASCII + (LETTERS if settings.get("letters") else ""))]
     frames = [frame for glyph in glyphs for frame in glyph[2:] if frame]
-    if pack(frames) > 1:
+    if len(pack(frames)) > 1:
         raise SystemExit(f"{name} does not fit on one page")
     page = Image.new("RGBA", [max(f[axis] + f["picture"].size[i] for f in frames) for i, axis in enumerate("xy")])
     for frame in frames:

@@ -14,7 +14,8 @@ from common import GENERATED, ROOT, build_arguments, cache_folder, digest, fill_
 
 SPRITES = ROOT / "assets" / "sprites"
 PAGE_SIZE = 2048
-OWN_PAGE_PIXELS = 300_000  # a picture this large is loaded only when it is shown
+OWN_SPRITE_PIXELS = 60_000  # a sprite this large has pages of its own
+LARGE_PIXELS = 250_000  # and so has a frame this large
 MARGIN = 2  # clear pixels that belong to a frame, so that its edge fades instead of being cut
 GAP = 4  # pixels between frames, so that a shrunken sprite does not pick up its neighbour
 
@@ -83,23 +84,43 @@ def trimmed(sprite, frame):
     return {"picture": picture.crop((left, top, right, bottom)), "corner": corner, "tiled": sprite["tiled"]}
 
 
+def pixel_count(frames):
+    return sum(frame["picture"].width * frame["picture"].height for frame in frames)
+
+
 def pack(frames):
-    """Gives every frame a page and a place, tallest first and row by row. Returns the number of pages."""
-    count, page, x, y, row = 0, None, 0, 0, 0
+    """Places the frames on squarish pages, tallest first and row by row. Returns the frames of each page."""
+    page_width = min(PAGE_SIZE, 1.15 * math.sqrt(pixel_count(frames)))
+    pages, x, y, row = [], 0, 0, 0
     for frame in sorted(frames, key=lambda frame: -frame["picture"].height):
         width, height = frame["picture"].size
-        if frame["tiled"] or width * height > OWN_PAGE_PIXELS or max(width, height) > PAGE_SIZE:
-            frame.update(page=count, x=0, y=0)
-            count += 1
-            continue
-        if x + width > PAGE_SIZE:
+        if x + width > page_width:
             x, y, row = 0, y + row, 0
-        if page is None or y + height > PAGE_SIZE:
-            page, x, y, row = count, 0, 0, 0
-            count += 1
-        frame.update(page=page, x=x, y=y)
+        if not pages or y + height > PAGE_SIZE:
+            x, y, row = 0, 0, 0
+            pages.append([])
+        frame.update(x=x, y=y)
+        pages[-1].append(frame)
         x, row = x + width + GAP, max(row, height + GAP)
-    return count
+    return pages
+
+
+def lay_out(sprites):
+    """A page is loaded when it is first drawn from, so only small sprites share one. Returns the frames of each page."""
+    groups, small = [], []
+    for frames in sprites:
+        alone = [frame["tiled"] or pixel_count([frame]) > LARGE_PIXELS for frame in frames]
+        groups += [[frame] for frame, is_alone in zip(frames, alone) if is_alone]
+        rest = [frame for frame, is_alone in zip(frames, alone) if not is_alone]
+        if pixel_count(rest) > OWN_SPRITE_PIXELS:
+            groups.append(rest)
+        else:
+            small += rest
+    pages = [page for group in groups + [small] for page in pack(group)]
+    for number, frames in enumerate(pages):
+        for frame in frames:
+            frame["page"] = number
+    return pages
 
 
 def save_page(frames):
@@ -121,8 +142,7 @@ def draw_sheet(sheet):
     with ThreadPoolExecutor(job_count()) as pool:
         pending = [[pool.submit(trimmed, sprite, frame) for frame in sprite["frames"]] for sprite in sprites]
         drawn = [[frame.result() for frame in frames] for frames in pending]
-        frames = sum(drawn, [])
-        pages = list(pool.map(save_page, ([f for f in frames if f["page"] == n] for n in range(pack(frames)))))
+        pages = list(pool.map(save_page, lay_out(drawn)))
     for sprite, own in zip(sprites, drawn):
         sprite["frames"] = [[f["page"], f["x"], f["y"], *f["picture"].size, *f["corner"]] for f in own]
     sources = {str(file.relative_to(ROOT)): digest(file) for file in sorted(sources)}
@@ -198,8 +218,9 @@ def main():
         for number, cached in enumerate(record["pages"]):
             file = f"{sheet_name(sheet)}-{number}.png"
             pages[file] = cache_folder("pages") / cached
-            shared = sum(frame[0] == number for sprite in record["sprites"] for frame in sprite["frames"]) > 1
-            code += f'constexpr Page {prefix}{number}{{"sprites/{file}", {str(shared).lower()}}};\n'
+            frames = [f for sprite in record["sprites"] for f in sprite["frames"] if f[0] == number]
+            large = len(frames) == 1 and frames[0][3] * frames[0][4] > LARGE_PIXELS
+            code += f'constexpr Page {prefix}{number}{{"sprites/{file}", {str(large).lower()}}};\n'
         for sprite in record["sprites"]:
             if sprite["name"] in owners:
                 sys.exit(f"{sprite['name']} is declared twice: {owners[sprite['name']]} and {sheet}")

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <algorithm>
+#include <malloc.h>
 #include <png.h>
 
 namespace trail {
@@ -170,8 +171,11 @@ Sdl_renderer::Video::~Video() {
 }
 
 Sdl_renderer::Sdl_renderer(std::string content_folder, Display display, const char* title)
-    : content_folder_(std::move(content_folder)), video_(display), window_(open_window(display, title), SDL_DestroyWindow),
+    : content_folder_(std::move(content_folder)), video_(display),
+      window_(open_window(display, title), SDL_DestroyWindow),
       renderer_(open_renderer(window_.get()), SDL_DestroyRenderer) {
+    // Pictures come and go in megabytes; with a fixed threshold their memory goes back to the system.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     begin_frame();
 }
 
@@ -180,9 +184,10 @@ Sdl_renderer::~Sdl_renderer() = default;
 std::unique_ptr<Texture> Sdl_renderer::load(const Page& page) {
     Pixels pixels = read_png(content_folder_ + "/" + std::string(page.file), PNG_FORMAT_BGRA);
     premultiply(pixels);
-    auto texture = std::make_unique<Sdl_texture>(renderer_.get(), SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    auto texture =
+        std::make_unique<Sdl_texture>(renderer_.get(), SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     SDL_UpdateTexture(texture->handle, nullptr, pixels.bytes.data(), 4 * pixels.width);
-    texture->has_mipmaps = page.shared && add_mipmaps(texture->handle);
+    texture->has_mipmaps = !page.large && add_mipmaps(texture->handle);
     return texture;
 }
 
@@ -229,7 +234,8 @@ void Sdl_renderer::draw_triangles(Texture* texture, std::span<const Vertex> vert
     if (texture && !static_cast<Sdl_texture*>(texture)->has_mipmaps) {
         // Without a graphics card, interpolating the screen-sized pictures is most of a frame's work.
         set_filter(renderer_.get(), handle_of(texture),
-                   is_pixel_exact(vertices, texture->pixels, target_pixels_) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+                   is_pixel_exact(vertices, texture->pixels, target_pixels_) ? SDL_ScaleModeNearest
+                                                                             : SDL_ScaleModeLinear);
     }
     if (texture)
         SDL_SetTextureBlendMode(handle_of(texture), blend_mode(blend));
@@ -274,8 +280,8 @@ Pixels Sdl_renderer::read_screen() {
 void Sdl_renderer::set_icon(const Sprite_frame& picture) {
     Pixels page = read_png(content_folder_ + "/" + std::string(picture.page->file), PNG_FORMAT_RGBA);
     const SDL_Rect part = whole_pixels(picture.pixels);
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(page.bytes.data() + 4 * (part.y * page.width + part.x), part.w,
-                                                           part.h, 32, 4 * page.width, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(page.bytes.data() + 4 * (part.y * page.width + part.x),
+                                                           part.w, part.h, 32, 4 * page.width, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window_.get(), icon);
     SDL_FreeSurface(icon);
 }
