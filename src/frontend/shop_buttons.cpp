@@ -89,12 +89,7 @@ void Shop_buttons::draw_amount(Canvas& canvas) const {
     canvas.sprite(sprites::Ruby_spr, amount() + Vec2{-25, 1},
                   {.frame = ruby_frame_, .scale = window_.pp_disc ? 0.5 : 0.45, .alpha = alpha});
     canvas.text(std::to_string(sale_), amount() + Vec2{16, 0},
-                {.font = game().font_num(),
-                 .colour = colours::red,
-                 .alpha = alpha,
-                 .scale = 1.2,
-                 .align = Align{},
-                 .box = plaque});
+                {.font = fonts::Font_num_b, .colour = rgb(0xd81838), .alpha = alpha, .align = Align{}, .box = plaque});
     if (!available)
         draw_fitted_line(canvas, text_of("Shop sold"), plaque.widened(-6),
                          {.font = fonts::Font_button, .colour = colours::script, .alpha = 1 - alpha, .scale = 0.75});
@@ -102,7 +97,7 @@ void Shop_buttons::draw_amount(Canvas& canvas) const {
 
 void Shop_buttons::draw_discount(Canvas& canvas) const {
     const Vec2 offer = amount() - Vec2{0, 28};
-    canvas.line(amount() + Vec2{-40, 4}, amount() + Vec2{42, -4}, 3, colours::red, alpha);
+    canvas.line(amount() + Vec2{-40, 4}, amount() + Vec2{42, -4}, 2, colours::ink, alpha);
     canvas.text(std::to_string(sale3_), offer,
                 {.font = game().font_num(),
                  .colour = colours::yellow,

@@ -11,12 +11,13 @@ namespace trail {
 namespace {
 
 constexpr int highlight_layer = 2;
+constexpr Colour price_colour = rgb(0xd81838);
 
 enum class Button { go, refused, close };
 
 void draw_button(Canvas& canvas, Button kind, Vec2 at, std::string_view caption) {
     canvas.sprite(sprites::Book_button_spr, at, {.frame = static_cast<int>(kind)});
-    draw_fitted(canvas, caption, Rect::around(at, {66, 19}),
+    draw_fitted(canvas, caption, Rect::around(at, {62, 19}),
                 {.font = fonts::Font_button,
                  .colour = colours::white,
                  .scale = 0.84,
@@ -84,9 +85,9 @@ void Ability_button::draw_price_plate(Canvas& canvas) const {
 void Ability_button::draw_price(Canvas& canvas, Vec2 at, double size) const {
     canvas.sprite(sprites::Ruby_spr, at - Vec2{16 * size, 0}, {.scale = 0.34 * size});
     canvas.text(std::to_string(record.night_cost), at + Vec2{12 * size, 0},
-                {.font = game().font_num(),
-                 .colour = bgr(205567),
-                 .scale = size,
+                {.font = fonts::Font_num_b,
+                 .colour = price_colour,
+                 .scale = 0.8 * size,
                  .align = Align{},
                  .box = Rect::around(at, Vec2{34, 18} * size)});
 }

@@ -22,10 +22,10 @@ def bamboo(x, top, bottom, width=18):
                    for y in range(top, bottom, 46))
 
 
-def evening_jungle():
-    trees = forest(rng, row(rng, -20, 820, 330, 46, 1.9) + row(rng, -20, 820, 410, 52, 2.1))
-    return (wash(rect(0, 0, 800, 480), "#f08c5c", "#ffc878", "#ffe8a0", "#2f8f6c") + blur(trees, 1.6)
-            + fill(rect(0, 0, 800, 480), "#3c1c40", 0.28))
+def jungle():
+    trees = forest(rng, [spot for y in (235, 300, 360, 420) for spot in row(rng, -20, 820, y, 48, 2, 12)])
+    return (wash(rect(0, 90, 800, 300), "#5cc8e0", "#d8f4d0", "#1a6650", "#0d3d33") + blur(trees, 1.6)
+            + fill(rect(0, 0, 800, 480), SHADOW, 0.22))
 
 
 def awning():
@@ -68,7 +68,7 @@ def wares():
             + thing("banana-bunch", 684, 460, 0.9, -30))
 
 
-declare("Shop_stall_spr", evening_jungle() + bamboo(12, 90, 400) + bamboo(788, 90, 400) + garland() + awning() + counter() + wares(),
+declare("Shop_stall_spr", jungle() + bamboo(12, 90, 400) + bamboo(788, 90, 400) + garland() + awning() + counter() + wares(),
         (0, 0, 800, 480))
 
 
@@ -89,7 +89,7 @@ declare("Shop_card_spr", card(), (-112, -134, 232, 280), box(-98, -148, 196, 258
 
 
 def treasure(name):
-    glints = thing("sparkle", -52, -34, 0.7) + thing("sparkle", 56, 10, 0.5)
+    glints = thing("sparkle", -52, -34, 0.7) + thing("sparkle", 62, 30, 0.5)
     return glow(3, 59, 56, 7, INK, 0.7, 0.5) + at(0, 60, sprite(name, outline=3.2), 1.02) + glints
 
 

@@ -48,8 +48,8 @@ def cornice():
     teeth = "".join(inked(slab(x, 80, 11, 10, 2), "#c98a46", pen=0.5, outline=1.2) for x in range(4, 800, 20))
     sprig = "".join(at(x, 0, inked("M0 0 Q8 -13 24 -12 Q18 2 0 0Z", "#d9a044", pen=0.5, outline=1.2)
                        + inked("M0 0 Q8 13 24 12 Q18 -2 0 0Z", "#c08838", pen=0.5, outline=1.2)) for x in (76, 57, 38, 19, 0))
-    panel = inked(slab(-8, -22, 118, 44, 8), "#5e3420", sprig, outline=1.6)
-    return (shade + plank(rng, -8, -8, 816, 104, "#7c4426") + at(232, 44, panel, flip=True) + at(568, 44, panel) + teeth
+    panel = inked(slab(-8, -20, 118, 40, 8), "#5e3420", sprig, outline=1.6)
+    return (shade + plank(rng, -8, -8, 816, 104, "#7c4426") + at(232, 39, panel, flip=True) + at(568, 39, panel) + teeth
             + plank(rng, -8, 74, 816, 7, "#a8683a") + plank(rng, -8, 91, 816, 9, "#b9743a") + plank(rng, -8, -8, 816, 20, "#a8683a"))
 
 

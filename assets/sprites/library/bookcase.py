@@ -17,7 +17,7 @@ def back_boards():
     for x in range(-400, 400, 40):
         grain = "".join(line(f"M{x + rng.uniform(5, 35):.1f} {rng.uniform(-110, 0):.1f}q{rng.uniform(-4, 4):.1f} 40 0 {rng.uniform(60, 130):.1f}",
                              rng.choice(("#3c1c18", "#8f5630")), 0.9, 0.45) for _ in range(5))
-        boards += (fill(rect(x, -96, 40, 196), rng.choice(("#653822", "#5e3420", "#6c3c24"))) + grain
+        boards += (fill(rect(x, -96, 40, 196), rng.choice(("#4c2820", "#46241e", "#532c20"))) + grain
                    + line(f"M{x} -96V100", "#341816", 1.6) + line(f"M{x + 1.6} -96V100", "#8f5630", 0.8, 0.6))
     return boards
 
@@ -36,7 +36,7 @@ def upright(x):
 
 
 def wall():
-    lamplight = "".join(glow(x, 0, 220, 110, "#ffb050", 0.4) for x in (-240, 240))
+    lamplight = "".join(glow(x, 0, 220, 110, "#ff9c40", 0.36) for x in (-240, 240))
     shade = "".join(fill(rect(-400, -96, 800, 6 + 3 * n), INK, 0.075) for n in range(10))
     return back_boards() + lamplight + niche() + "".join(upright(x) for x in (-398, -77, 77, 398)) + shade
 
@@ -79,11 +79,11 @@ def potted_fern():
 
 # One for each row, standing on the shelf.
 CURIOS = [
-    candle(-24, -2, 0.85) + thing("quill", 20, -16, 0.42, -24) + thing("inkwell", 24, -6, 0.52),
+    candle(-22, -2, 0.8) + thing("quill", 24, -20, 0.36, -24) + thing("inkwell", 26, -20, 0.52),
     lying_books("#1f8ca8") + thing("ship", 0, -2, 0.46),
     thing("chest", 0, -16, 1.6) + thing("coin", -40, 2, 0.5) + thing("ruby", 40, 1, 0.5, 20),
     potted_fern(),
-    lying_books("#8c3c9c", "#b8282e") + glow(0, -46, 50, 50, "#ffe078", 0.7) + thing("idol", 0, -44, 1.5),
+    lying_books("#8c3c9c", "#b8282e") + glow(0, -36, 50, 50, "#ffe078", 0.7) + thing("idol", 0, -36, 1.1),
     lying_books("#2e9c58") + thing("skull", -12, -20, 1.05) + candle(28, -8, 0.6),
     thing("moon-idol", -14, 5, 1.15) + thing("honey-pot", 30, -7, 0.85),
     lying_books("#b8282e", "#1f8ca8", "#d9a044") + thing("hourglass", 0, -50, 1.5),
@@ -101,16 +101,16 @@ def scroll():
     ribbon = tail + at(0, 0, tail, flip=True) + inked(slab(-212, -96, 424, 32, 5), "#d8382e", line("M-212 -92H212M-212 -68H212", "#ffcb3d", 1.2))
     return (blur(fill(rect(-384, -78, 776, 170), INK, 0.75), 6) + line(sheet, INK, 3) + wash(sheet, "#fdf0c8", "#f0d69c")
             + clip(sheet, blur(line(sheet, "#c0843c", 18, 0.55), 7)) + line("M-330 22H330", "#c8a468", 1)
-            + at(-378, 0, roll) + at(378, 0, roll) + ribbon
-            + thing("quill", -312, 54, 0.36, 40) + thing("inkwell", -318, 58, 0.45))
+            + at(-387, 0, roll) + at(387, 0, roll) + ribbon
+            + thing("quill", -322, 46, 0.36, 36) + thing("inkwell", -324, 46, 0.45))
 
 
 declare("Book_descr_spr", scroll(), (-400, -104, 800, 208))
 
 
 def caption_button(colour):
-    shine = fill(slab(-64, -18, 128, 15, 8), "#ffffff", 0.22)
-    return glow(2, 5, 92, 34, "#7c4820", 0.6, 0.6) + inked(slab(-79, -25, 158, 50, 20), "#f6bc44") + form(slab(-75, -21, 150, 42, 17), colour, shine)
+    shine = fill(slab(-58, -18, 116, 15, 8), "#ffffff", 0.22)
+    return glow(2, 5, 92, 34, "#7c4820", 0.6, 0.6) + inked(slab(-73, -25, 146, 50, 20), "#f6bc44") + form(slab(-69, -21, 138, 42, 17), colour, shine)
 
 
 # Read, refused, close.

@@ -93,7 +93,7 @@ EMBLEMS = [
     [picture("boot", 0.88), heap("boot", 2), picture("mud-pail", 0.95)],
     [heap("heart", count) for count in (1, 2, 3)],
     [picture("drum", 0.95), picture("drum", 0.9, 2, -2) + picture("heart", 0.48, -13, 13), picture("palm-tree", 0.98)],
-    [picture("bee", 0.68, 2, 2), picture("bee", 0.46, 9, -7) + picture("bee", 0.56, -3, 10), picture("honey-pot", 0.98)],
+    [picture("bee", 0.6, 1, 4), picture("bee", 0.46, 9, -7) + picture("bee", 0.56, -3, 10), picture("honey-pot", 0.98)],
     [heap("ruby", count) for count in (1, 2, 3)],
 ]
 

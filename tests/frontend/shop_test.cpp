@@ -1,0 +1,174 @@
+#include "director/profile.h"
+#include "frontend/buy_obj.h"
+#include "frontend/shop_buttons.h"
+#include "runtime/desktop/local_services.h"
+#include "support/level_test.h"
+#include "support/scratch_folder.h"
+
+namespace trail {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 snake_plate{375, 363};
+
+class Shop_test : public Level_test {
+protected:
+    void SetUp() override {
+        world().canvas.check_texts = true;
+        play(short_trail, {.level = 12});
+        machine().web.connected = true;
+    }
+
+    void go_to(Room room) {
+        game().go_to(room);
+        step(3);
+    }
+    Shop_buttons& card(int number) { return *world().including_inactive<Shop_buttons>().at(number - 1); }
+
+    Store_event report_purchase(std::string id, int status = 0) {
+        auto& purchases = machine().store.purchases;
+        const Store_event event{Store_event::purchase, static_cast<int>(purchases.size())};
+        purchases.push_back({status, std::move(id)});
+        send(event);
+        step(12);
+        return event;
+    }
+    void report_consumption(std::string id) {
+        send(Store_event{.type = Store_event::consumption, .product = std::move(id)});
+        step(12);
+    }
+};
+
+TEST_F(Shop_test, a_paid_pack_is_granted_once_whatever_the_store_repeats) {
+    go_to(Room::Shop_room);
+    tap(snake_plate);
+    tap({150, 363});
+    step(5);
+    EXPECT_THAT(machine().store.bought, ElementsAre("snake"));
+
+    report_consumption("snake");
+    report_purchase("snake", 1);
+    report_consumption("snake");
+    EXPECT_EQ(global().ruby, 0) << "nothing has been paid";
+
+    const Store_event purchase = report_purchase("snake");
+    EXPECT_THAT(machine().store.consumed, ElementsAre("snake"));
+    report_consumption("snake");
+    EXPECT_EQ(the<Buy_obj>().text, game().texts["IAP done"]);
+    send(purchase);
+    report_consumption("snake");
+    EXPECT_EQ(save().whole("General", "ruby"), 45);
+
+    go_to(Room::Shop_room);
+    tap(snake_plate);
+    EXPECT_FALSE(card(2).available);
+    EXPECT_EQ(count<Buy_obj>(), 0);
+}
+
+TEST_F(Shop_test, a_purchase_reported_after_leaving_is_granted_at_the_next_visit_even_in_a_later_run) {
+    go_to(Room::Shop_room);
+    tap(snake_plate);
+    step(5);
+    go_to(Room::Global_map);
+    report_purchase("snake");
+    EXPECT_EQ(global().ruby, 0);
+
+    for (int run = 0; run < 2; ++run) {
+        restart();
+        ASSERT_TRUE(load_profile(game()));
+        go_to(Room::Shop_room);
+        step(12);
+        report_consumption("snake");
+        EXPECT_EQ(global().ruby, 45);
+        EXPECT_FALSE(card(2).available);
+    }
+}
+
+TEST_F(Shop_test, a_panel_without_an_answer_says_why_and_closes_on_a_press) {
+    go_to(Room::Shop_room);
+    for (const auto& [online, frames, key] : {std::tuple{false, 41, "IAP error"}, {true, 600, "IAP timeout"}}) {
+        machine().web.connected = online;
+        tap(snake_plate);
+        step(frames - 1);
+        EXPECT_FALSE(the<Buy_obj>().ready);
+        step();
+        EXPECT_EQ(the<Buy_obj>().text, game().texts[key]);
+        tap({400, 140});
+        EXPECT_EQ(count<Buy_obj>(), 0);
+    }
+    EXPECT_EQ(global().ruby, 0);
+}
+
+TEST_F(Shop_test, only_the_islanders_discount_enlarges_a_pack) {
+    const struct {
+        const char* key;
+        std::string marker;
+        int bombed, granted;
+    } cases[] = {{"pirate_discount", game().config.pirate_code, 2, 45},
+                 {"vakuas_discount", "forged", 2, 45},
+                 {"vakuas_discount", game().config.vakuas_code, 1, 67},
+                 {"vakuas_discount", game().config.vakuas_code, 5, 112}};
+    for (const auto& deal : cases) {
+        save().erase("Pirate_shop");
+        save().write("General", deal.key, deal.marker);
+        save().write("General", "discount_count", deal.bombed);
+        global().ruby = 0;
+        go_to(Room::Shop_room);
+        tap(snake_plate);
+        report_purchase("snake");
+        report_consumption("snake");
+        EXPECT_EQ(global().ruby, deal.granted) << deal.key << deal.bombed;
+    }
+}
+
+TEST_F(Shop_test, the_row_is_dragged_between_its_ends_without_buying) {
+    go_to(Room::Shop_room);
+    for (const auto& [pull, last_card] : {std::pair{100, 1050}, {-200, 850}, {-370, 690}, {400, 1050}}) {
+        const Vec2 end = snake_plate + Vec2{static_cast<double>(pull), 0};
+        press(snake_plate);
+        step(2);
+        move(end);
+        step();
+        release(end);
+        step();
+        EXPECT_EQ(card(5).position.x, last_card) << pull;
+    }
+    EXPECT_EQ(count<Buy_obj>(), 0);
+}
+
+TEST(Sandbox_store, sells_a_pack_once) {
+    const Scratch_folder folder;
+    Disk_files files(folder.path());
+    Scripted_platform machine(files, 1);
+    machine.web.connected = true;
+    Local_store store(true);
+    Platform platform{.content_folder = find_content_folder(),
+                      .files = files,
+                      .web = machine.web,
+                      .store = store,
+                      .social = machine.social,
+                      .analytics = machine.analytics,
+                      .dialogs = machine.dialogs,
+                      .device = machine.device};
+    Game game(platform, {});
+    game.global.player_name = "buyer";
+    game.global.tutorials = {};
+
+    const auto run = [&](std::vector<Input_event> input) {
+        for (int frame = 0; frame < 40; ++frame) {
+            Happenings happenings{.input = std::exchange(input, {})};
+            store.collect(happenings.notices);
+            game.run_frame(std::move(happenings));
+        }
+    };
+    for (int visit = 0; visit < 2; ++visit) {
+        game.go_to(Room::Shop_room);
+        run({});
+        run({{Input_event::Kind::press, snake_plate}, {Input_event::Kind::release, snake_plate}});
+        EXPECT_EQ(game.global.ruby, 45);
+    }
+}
+
+} // namespace
+} // namespace trail

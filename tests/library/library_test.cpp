@@ -1,0 +1,238 @@
+#include "assets/sounds.h"
+#include "dialogs/dialog_test.h"
+#include "director/profile.h"
+#include "frontend/english_box.h"
+#include "heroes/unit.h"
+#include "library/ability_button.h"
+#include "library/flyup_book.h"
+#include "library/skill_window.h"
+
+namespace trail {
+namespace {
+
+constexpr Vec2 read_below{400, 440}, read_above{400, 250}, close_below{700, 440}, top_bar{400, 50};
+
+class Library_test : public Dialog_test {
+protected:
+    using Dialog_test::Dialog_test;
+
+    /// From inside a level, through the corner of the pause dialog.
+    void open_library(int level, int rubies, int hero = hero_type::jack) {
+        play(short_trail, {.level = level, .hero = hero});
+        global().ruby = rubies;
+        show("to_global");
+        tap({760, 30});
+        step(16);
+    }
+    /// As an advice page does.
+    void open_at(std::string key, double fling) {
+        global().skill_book = std::move(key);
+        global().skill_inert = fling;
+        game().go_to(Room::Skill_room);
+        step(90);
+    }
+
+    Skill_window& bookcase() { return the<Skill_window>(); }
+    Ability_button& book(std::string_view key) {
+        for (Ability_button* found : world().including_inactive<Ability_button>())
+            if (found->record.type == key)
+                return *found;
+        throw std::logic_error("there is no book " + std::string(key));
+    }
+    void buy(std::string_view key) {
+        const Vec2 at = book(key).position;
+        tap(at);
+        tap(at.y < 260 ? read_below : read_above);
+        step(2);
+    }
+    void drag(double from, double to) {
+        press({400, from});
+        step(3);
+        move({400, to});
+        step(3);
+        release({400, to});
+        step(50);
+    }
+};
+
+TEST_F(Library_test, a_book_bought_inside_a_level_changes_the_hero_and_the_level_goes_on) {
+    play(short_trail, {.level = 7});
+    tap_zone(1);
+    ASSERT_TRUE(step_until([&] { return the<Unit>().position.x > 450; }));
+    global().ruby = 7;
+    show("to_global");
+    const Handle<Unit> hero = the<Unit>();
+    const Vec2 stood = hero->position;
+    const int clock = director().time_x;
+
+    tap({760, 30});
+    step(16);
+    buy("sport 1");
+    buy("sport 2");
+    EXPECT_EQ(global().ruby, 0);
+    EXPECT_EQ(count<Flyup_book>(), 2);
+    tap(top_bar);
+    ASSERT_TRUE(reach(Room::Level_room));
+    step(20);
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->position, stood);
+    EXPECT_EQ(director().time_x, clock);
+
+    choose(the<MessageBox>(), Slot::no);
+    EXPECT_TRUE(step_until([&] { return hero->force_max == 15; }, 200));
+    EXPECT_EQ(hero->node_id, 1);
+    EXPECT_EQ(global().level_try[7], 1);
+    EXPECT_TRUE(level_runs());
+
+    restart();
+    ASSERT_TRUE(load_profile(game()));
+    EXPECT_EQ(global().slot1.sport, 2);
+    EXPECT_EQ(global().slot1.force_max, 15);
+    EXPECT_EQ(global().ruby, 0);
+}
+
+TEST_F(Library_test, each_hero_has_45_books_with_his_own_third_volume) {
+    const std::string_view signatures[]{"hunter 3", "shaman 3", "life 3", "search 3"};
+    for (int hero = 0; hero < hero_type::count; ++hero) {
+        restart();
+        open_library(7, 0, hero);
+        EXPECT_EQ(count<Ability_button>(), 45);
+        EXPECT_NO_THROW(book(signatures[hero]));
+    }
+}
+
+TEST_F(Library_test, a_book_is_not_sold_twice_out_of_order_or_on_credit) {
+    open_library(7, 5);
+    for (const auto& [key, complaints] : {std::pair{"rock 1", 0}, {"rock 3", 1}, {"swamp 1", 2}}) {
+        buy(key);
+        EXPECT_EQ(times_played(sounds::Wrong_sound), complaints) << key;
+        tap(book("apple 2").position);
+        EXPECT_TRUE(book(key).selected) << key;
+        EXPECT_FALSE(book("apple 2").selected) << key;
+        tap(close_below);
+        step(12);
+    }
+    EXPECT_EQ(global().ruby, 5);
+    EXPECT_EQ(global().slot1.rocker, 1);
+    EXPECT_EQ(global().slot1.swamp, 0);
+    EXPECT_EQ(book("rock 1").position.x, 60) << "the wiggle ends at home";
+}
+
+TEST_F(Library_test, a_family_opens_with_the_first_try_of_its_level) {
+    open_library(9, 9);
+    drag(400, 210);
+    buy("dig 2");
+    step(10);
+    EXPECT_EQ(the<MessageBox>().type, "locked_book");
+    EXPECT_EQ(the<MessageBox>().lvx, 10);
+    EXPECT_EQ(global().slot1.digger, 1);
+
+    restart();
+    open_library(10, 9);
+    drag(400, 210);
+    buy("dig 2");
+    EXPECT_EQ(global().slot1.digger, 2);
+    EXPECT_EQ(book("river 1").locked, 12);
+}
+
+TEST_F(Library_test, the_shelves_come_to_rest_on_a_row_and_stay_within_their_ends) {
+    open_library(7, 0);
+    const auto expect_on_top = [&](int row) { EXPECT_NEAR(bookcase().row_y(row), 180, 0.2) << row; };
+    drag(150, 450);
+    expect_on_top(0);
+    EXPECT_FALSE(the<English_box>().ride_up);
+
+    for (int presses = 1; presses <= 8; ++presses) {
+        tap(English_box::down_arrow, 4);
+        step(50);
+        expect_on_top(std::min(presses, 6));
+    }
+    tap(English_box::up_arrow, 4);
+    step(50);
+    expect_on_top(5);
+}
+
+TEST_F(Library_test, a_drag_neither_selects_a_book_nor_leaves_through_the_top_bar) {
+    open_library(12, 0);
+    for (const Vec2 end : {Vec2{160, 300}, Vec2{45, 40}, top_bar, Vec2{750, 40}}) {
+        press({160, 370});
+        step(3);
+        move(end);
+        step(2);
+        release(end);
+        step(50);
+        ASSERT_EQ(game().room(), Room::Skill_room) << end.x;
+        EXPECT_FALSE(bookcase().book_selected) << end.x;
+    }
+}
+
+TEST_F(Library_test, advice_opens_the_library_at_its_book) {
+    const std::pair<std::string, double> requests[]{{"search 1", -1000}, {"shaman 1", -1000}, {"krot 1", -600},
+                                                    {"common 5", -300},  {"amulet 2", -90},   {"rock 3", -8}};
+    for (const auto& [key, fling] : requests) {
+        restart();
+        play(short_trail, {.level = 25});
+        global().ruby = 30;
+        global().slot1.rocker = 2;
+        open_at(key, fling);
+        ASSERT_TRUE(book(key).selected) << key;
+        tap(book(key).position.y < 260 ? read_below : read_above);
+        step(2);
+        EXPECT_TRUE(book(key).learned) << key;
+    }
+}
+
+TEST_F(Library_test, a_book_in_progress_has_to_be_dropped_first) {
+    open_library(7, 8);
+    global().slot1.reading = "Fitness";
+    global().slot1.reading1 = "sport 1";
+    buy("swamp 1");
+    step(10);
+    EXPECT_EQ(global().ruby, 8);
+    choose(the<MessageBox>(), Slot::yes);
+    tap(read_below);
+    EXPECT_EQ(global().slot1.swamp, 1);
+    EXPECT_EQ(global().slot1.sport, 0);
+}
+
+TEST_F(Library_test, taps_on_the_top_bar_finish_a_book_in_progress_for_experience) {
+    play(short_trail, {.level = 7});
+    Hero_slot& reader = global().slot1;
+    reader.reading = "Fitness";
+    reader.reading1 = "sport 1";
+    reader.learn = 0;
+    reader.learn_max = 2;
+    global().experience = 5;
+    game().go_to(Room::Global_map);
+    step(25);
+
+    tap(top_bar);
+    EXPECT_EQ(save().whole("Unit 1", "learn"), 1);
+    EXPECT_EQ(reader.sport, 0);
+    tap(top_bar);
+    tap(top_bar);
+    EXPECT_EQ(global().experience, 3);
+    EXPECT_EQ(save().whole("Unit 1", "force_max"), 12);
+    EXPECT_EQ(save().text("Unit 1", "reading1"), "");
+    EXPECT_EQ(count<Flyup_book>(), 1);
+}
+
+TEST_F(Library_test, every_book_s_words_fit_in_both_languages) {
+    world().canvas.check_texts = true;
+    for (const char* language : {"en", "ru"}) {
+        game().texts.fill(language);
+        for (int hero = 0; hero < hero_type::count; ++hero) {
+            open_library(25, 3, hero);
+            for (Ability_button& each : world().all<Ability_button>()) {
+                bookcase().y_grid += 180 - bookcase().row_y(each.record.row);
+                each.choose();
+                step();
+                each.put_back();
+                step();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace trail
