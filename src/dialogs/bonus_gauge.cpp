@@ -11,7 +11,7 @@ namespace trail {
 
 namespace {
 
-constexpr std::array<Hop, Hop::steps> hop_table{{
+constexpr std::array<Token_hop, Token_hop::steps> hop_table{{
     {{0, 1}, -10, 0.7},
     {{2, -5}, -10, 0.85},
     {{3, -9}, -8},
@@ -43,15 +43,15 @@ int need_of(int slot) {
 
 } // namespace
 
-const Hop& Hop::at(double step) {
+const Token_hop& Token_hop::at(double step) {
     return hop_table[static_cast<std::size_t>(step)];
 }
 
-void Hop::advance(double& step) {
+void Token_hop::advance(double& step) {
     step = std::fmod(step + 0.5, steps);
 }
 
-void Hop::draw(Canvas& canvas, Sprite sprite, Vec2 ground, Look look) const {
+void Token_hop::draw(Canvas& canvas, Sprite sprite, Vec2 ground, Look look) const {
     canvas.ellipse(ground + Vec2{offset.x, 11}, {8, 2.5}, colours::ink, 0.4 * look.alpha);
     look.angle += angle;
     look.scale.y *= squash;
@@ -72,7 +72,7 @@ void Bonus_gauge::draw(Canvas& canvas, Vec2 at) const {
     canvas.sprite(sprites::Weigher_spr, at + pivot, {.scale = shake});
     canvas.sprite(sprites::Weightarrow_spr, at + pivot, {.angle = needle_angle()});
     canvas.sprite(sprites::Gauge_plate_spr, at);
-    marker_hop.value_or(Hop{}).draw(canvas, sprites::Bonus_node_spr, at + marker_offset, {});
+    marker_hop.value_or(Token_hop{}).draw(canvas, sprites::Bonus_node_spr, at + marker_offset, {});
 
     if (need_of(slot) <= highest_shown_goal) {
         const Look small{.scale = {0.6 * shake.x, 0.6 * shake.y}, .tint = colours::lime};

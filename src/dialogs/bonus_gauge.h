@@ -5,14 +5,14 @@
 namespace trail {
 
 /// One step of the little dance of the tally's coins and of the gauge's marker.
-struct Hop {
+struct Token_hop {
     static constexpr int steps = 18;
 
     Vec2 offset;
     double angle = 0;
     double squash = 1;
 
-    static const Hop& at(double step);
+    static const Token_hop& at(double step);
     /// Moves the step on by a frame.
     static void advance(double& step);
     /// Draws the sprite in mid-hop over its shadow.
@@ -27,7 +27,7 @@ struct Bonus_gauge {
     int slot;
 
     Scale shake;
-    std::optional<Hop> marker_hop;
+    std::optional<Token_hop> marker_hop;
     bool number_hidden = false;
 
     double needle_angle() const;

@@ -313,8 +313,8 @@ void Result_tally::celebrate(Bonus_gauge& gauge) {
         game().effects.reward_burst(at + Vec2{0, 15}, 1);
     if (!std::exchange(happy_playing_, true))
         world.audio.loop(sounds::Happy_music, 10);
-    Hop::advance(marker_step_);
-    gauge.marker_hop = Hop::at(marker_step_);
+    Token_hop::advance(marker_step_);
+    gauge.marker_hop = Token_hop::at(marker_step_);
     if (!world.any<Popup_word>())
         box_.adopt(word_burst(game(), at + Bonus_gauge::marker_offset + Vec2{72, 0}, Word::bonus));
 }

@@ -111,7 +111,7 @@ void Super_amulet_add::land(Result_tally& tally) {
 }
 
 void Hopping_token::on_create() {
-    hop_step_ = random().whole(0, Hop::steps - 1);
+    hop_step_ = random().whole(0, Token_hop::steps - 1);
 }
 
 void Hopping_token::step() {
@@ -131,8 +131,8 @@ void Hopping_token::draw(Canvas& canvas) {
         draw_self(canvas);
         return;
     }
-    Hop::advance(hop_step_);
-    Hop::at(hop_step_).draw(canvas, sprite, position, look());
+    Token_hop::advance(hop_step_);
+    Token_hop::at(hop_step_).draw(canvas, sprite, position, look());
 }
 
 Money::Money(MessageBox& box) : Hopping_token(10), master(box) {

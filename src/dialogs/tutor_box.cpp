@@ -184,7 +184,9 @@ bool show_tutorial(Game& game, Lesson lesson, std::initializer_list<std::string>
 
 void show_hint_page(Game& game, int slot) {
     const std::string page = "art" + std::to_string(game.global.level) + (slot == 1 ? "" : "_" + std::to_string(slot));
-    game.world.create<Tutor_box_freeze>(game.world.view.origin(), std::vector{page}, slot);
+    // The levels outside the campaign have icons, but no pages.
+    if (game.texts.has("Tutorial " + page))
+        game.world.create<Tutor_box_freeze>(game.world.view.origin(), std::vector{page}, slot);
 }
 
 bool tutorial_open(Game& game) {

@@ -1,0 +1,186 @@
+#include "creatures/hyena.h"
+#include "dialogs/dialog_test.h"
+#include "dialogs/tutor_box.h"
+#include "heroes/hero_test.h"
+#include "levelmap/bombardier2.h"
+#include "levelmap/night.h"
+#include "levelmap/puzzle.h"
+#include "levels/id_list.h"
+#include "levels/level_file.h"
+
+namespace trail {
+namespace {
+
+constexpr int last_campaign_level = 50;
+
+/// Plays the files in levels/ themselves.
+class Shipped_levels : public Hero_test {
+protected:
+    void enter(const Start_options& options) {
+        start(options);
+        skip_to_play();
+    }
+
+    void remove_predators() {
+        for (Hyena& predator : world().all<Hyena>())
+            predator.destroy();
+    }
+
+    /// Drags the view as near as it goes to having that x in its middle.
+    void look_at(double x) {
+        const Vec2 grip{400, 470};
+        const Vec2 goal = grip + Vec2{world().view.centre().x - x, 0};
+        press(grip);
+        step();
+        move(goal);
+        step(2);
+        release(goal);
+        step(12);
+    }
+};
+
+TEST_F(Shipped_levels, EveryPuzzleIsSolvedWithinOneViewByTappingItsCycle) {
+    int puzzles = 0;
+    for (int number = 1; number <= last_campaign_level; ++number) {
+        const Level_definition level = read_campaign_level(RUBY_TRAIL_TESTS_DIR "/../levels", number).value();
+        if (level.mistery == "-1" || std::ranges::none_of(level.zones, &Zone_definition::art_image))
+            continue;
+        SCOPED_TRACE(number);
+        ++puzzles;
+        enter({.level = number});
+        remove_predators();
+        Node& relic_zone = *world().first<Node>([](const Node& zone) { return zone.art_image > 0; });
+        const int relic = relic_zone.art_image;
+        hero().position = relic_zone.position;
+        hero().node_id = relic_zone.node_id;
+
+        std::vector<Vec2> taps;
+        for (const int id : split_ids(level.mistery, '.'))
+            taps.push_back(
+                world().first<Mistery_node>([id](const auto& stone) { return stone.node_id == id; })->position);
+        taps.push_back(taps.front());
+        const auto [left, right] = std::ranges::minmax(taps, {}, &Vec2::x);
+        look_at((left.x + right.x) / 2);
+
+        begin_puzzle(game(), relic_zone);
+        step(20);
+        for (const Vec2 stone : taps) {
+            EXPECT_TRUE(world().view.contains(stone));
+            tap_in_room(stone);
+        }
+        step(2);
+        EXPECT_EQ(global().super_amulet, relic);
+    }
+    EXPECT_GT(puzzles, 0);
+}
+
+TEST_F(Shipped_levels, TwoHeroesAreEachSelectedLedAndSentOut) {
+    constexpr int shared_neighbour = 2;
+    // The second hero of the last level is Anna.
+    for (const int chosen : {hero_type::jack, hero_type::anna}) {
+        SCOPED_TRACE(chosen);
+        enter({.level = last_campaign_level, .hero = chosen});
+        remove_predators();
+        ASSERT_EQ(hero(0).type, chosen);
+        ASSERT_EQ(hero(1).type, hero_type::anna);
+
+        for (const std::size_t index : {0U, 1U}) {
+            Unit& led = hero(index);
+            const Vec2 other = hero(1 - index).position;
+            open_commands(index);
+            for (const int goal : {shared_neighbour, led.node_id}) {
+                tap_zone(goal);
+                frames_until([&] { return !led.moving; });
+                EXPECT_EQ(led.node_id, goal);
+            }
+            EXPECT_FALSE(world().any<MessageBox>());
+            command<Exit_button>(index);
+            ASSERT_TRUE(step_until([&] { return led.left; }));
+            EXPECT_EQ(hero(1 - index).position, other);
+        }
+        ASSERT_TRUE(wait_for<MessageBox>(60));
+        EXPECT_EQ(the<MessageBox>().kind.name, "victory");
+    }
+}
+
+TEST_F(Shipped_levels, OnlyLevels91To95BuryAnExtraRubyAndMarkIt) {
+    struct Case {
+        int level;
+        int rubies;
+        int slots; ///< of the extra ruby's zone
+    };
+    for (const Case c : {Case{51, 5, 0},
+                         {91, 1, 4},
+                         {92, 1, 3},
+                         {93, 1, 3},
+                         {94, 1, 3},
+                         {95, 1, 2},
+                         {96, 1, 0},
+                         {97, 0, 0},
+                         {98, 2, 0},
+                         {99, 2, 0}}) {
+        SCOPED_TRACE(c.level);
+        enter({.level = c.level});
+        EXPECT_EQ(global().all_gold, c.rubies);
+        if (c.slots == 0)
+            continue;
+        EXPECT_EQ(world().first<Node>([](const Node& zone) { return zone.gold > 0; })->connect_num(), c.slots);
+
+        // These levels have a hint icon, but no page that explains it.
+        EXPECT_GE(director().level_hints[1], 0);
+        tap({40, 24}, 20);
+        step(30);
+        EXPECT_FALSE(world().any<Tutor_box_freeze>());
+    }
+}
+
+TEST_F(Shipped_levels, TheOlderOnesRunThroughADayAndANight) {
+    for (const int number : {51, 91, 92, 93, 94, 95, 96, 97, 98, 99}) {
+        SCOPED_TRACE(number);
+        enter({.level = number});
+        // Out of the predators' reach, and with a deer already caught, nothing ends the level early.
+        for (Unit& hero : world().all<Unit>())
+            hero.position = {-1000.0 * hero.unit_number, -1000};
+        global().deers_cought = 1;
+        EXPECT_TRUE(step_until([this] { return darkness(game()) >= 1; }, director().day_time));
+        EXPECT_TRUE(step_until([this] { return darkness(game()) <= 0; }, director().night_time + 10));
+    }
+}
+
+TEST_F(Shipped_levels, EveryBonusMapIsInViewInEitherRoom) {
+    for (const int level_won : {12, 40}) {
+        for (int slot = 1; slot <= 8; ++slot) {
+            SCOPED_TRACE(testing::Message() << "slot " << slot << " after level " << level_won);
+            enter({.level = level_won, .bonus_slot = slot});
+            EXPECT_EQ(count<Unit>(), 1);
+            for (const Node& zone : world().all<Node>())
+                EXPECT_EQ(world().view.contains(zone.position), world().bounds().contains(zone.position));
+        }
+    }
+}
+
+using First_bonus = Dialog_test;
+
+TEST_F(First_bonus, FollowsTheVictoryThatCrossesAHundredPointsAndLeadsToTheShop) {
+    play(short_trail, {.level = 9});
+    director().substitute.reset();
+    global().level_points[1] = 96;
+    const MessageBox& victory = show("victory");
+    ASSERT_TRUE(step_until([&] { return victory.button(Slot::yes) != nullptr; }));
+    choose(victory, Slot::yes);
+    step(5);
+    skip_to_play();
+    EXPECT_EQ(save().whole("Bonus", "bonus 1", 1), 0);
+    EXPECT_EQ(count<Bombardier2>(), 1);
+    ASSERT_EQ(count<Hyena>(), 2);
+
+    for (Hyena& hyena : world().all<Hyena>())
+        hyena.hit_by_bomb(hyena.force + 1);
+    ASSERT_TRUE(wait_for<MessageBox>(5));
+    step(10);
+    choose(the<MessageBox>(), Slot::yes);
+    EXPECT_TRUE(reach(Room::Shop_room));
+}
+
+} // namespace
+} // namespace trail
