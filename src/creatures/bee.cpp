@@ -101,7 +101,7 @@ void Bee::expose(Fields& fields) {
     fields.add("home", home);
     fields.add("moving", moving);
     fields.show("move_to", move_to ? move_to->id() : -1);
-    fields.show("honey_touch", honey_touch_);
+    fields.add("honey_touch", honey_touch_);
     fields.show("frames_to_move", frames_to_move());
 }
 

@@ -240,6 +240,7 @@ void Crocodile::expose(Fields& fields) {
     fields.add("shock", shock);
     fields.show("moving", moving);
     fields.show("target_node", target_node);
+    fields.show("path_position", path_position);
     fields.show("frames_to_move", frames_to_move());
 }
 

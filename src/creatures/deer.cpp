@@ -316,6 +316,7 @@ void Deer::expose(Fields& fields) {
     fields.add("force", force);
     fields.add("smell", smell);
     fields.add("scared", scared);
+    fields.add("mee_timer", mee_timer_);
     fields.add("swim_time", swim_time_);
     fields.show("grazing", grazing());
     fields.show("frames_to_move", frames_to_move());

@@ -195,6 +195,10 @@ void Hyena::expose(Fields& fields) {
     fields.add("node_count", node_count);
     fields.add("difficulty", difficulty);
     fields.add("water", water);
+    fields.add("ai_type", ai_type);
+    fields.add("walkdrink", walkdrink);
+    fields.add("rundrink", rundrink);
+    fields.show("unit_collide", fight_mark_.running());
     fields.show("howling", howling());
     fields.show("frames_to_plan", frames_to_plan());
     fields.show("frames_to_move", frames_to_move());

@@ -57,6 +57,10 @@ public:
     // Carried by every kind, but only a rat's wait depends on them.
     int difficulty = 0;
     double water = 10;
+    // Given by the level; no kind acts on them.
+    int ai_type = 0;
+    double walkdrink = 0.001;
+    double rundrink = 0.002;
 
     void parse_route() { read_order(route_mark); }
 

@@ -101,4 +101,10 @@ void Rat::draw_water_bar(Canvas& canvas) const {
     canvas.rectangle(bar, mix(colours::aqua, colours::blue, share));
 }
 
+void Rat::expose(Fields& fields) {
+    Hyena::expose(fields);
+    fields.show("water_max", water_max);
+    fields.add("water_refresh", water_refresh_);
+}
+
 } // namespace trail

@@ -12,6 +12,7 @@ public:
 
     Rat();
 
+    void expose(Fields& fields) override;
     void draw(Canvas& canvas) override;
 
 private:

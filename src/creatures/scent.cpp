@@ -59,7 +59,10 @@ void Scent::on_create() {
 }
 
 void Scent::step() {
-    hurry(starting_, sensing_);
+    // Timer::hurry would spare their last frames, and a wait of six frames would then not be halved.
+    for (Timer* timer : {&starting_, &sensing_})
+        if (timer->left() >= game_speed())
+            timer->add(1 - game_speed());
 }
 
 bool Scent::inert() const {
@@ -207,8 +210,8 @@ void Road_smell::spread() {
 
     // The heads keep the scent's own speed over the ground, whatever the walker's.
     const double carried = distance(before, position);
-    Ray& front = rays[0];
-    Ray& back = rays[1];
+    Ray& front = rays[ahead];
+    Ray& back = rays[behind];
     front.reach = distance(position, front_end_);
     back.reach = distance(position, back_end_);
     front.head = std::clamp(front.head + stride() - carried, 0.0, front.reach);
@@ -223,8 +226,8 @@ void Road_smell::spread() {
 }
 
 double Road_smell::distance_to_go() const {
-    const Node* ahead = zone_of(game(), reverse ? node_id : move_to);
-    return ahead ? distance(position, ahead->position) : 0;
+    const Node* goal = zone_of(game(), reverse ? node_id : move_to);
+    return goal ? distance(position, goal->position) : 0;
 }
 
 void Road_smell::touch_water(River&) {
@@ -248,6 +251,15 @@ void Road_smell::expose(Fields& fields) {
     fields.add("move_to", move_to);
     fields.add("death_timer", death_timer);
     fields.add("reverse", reverse);
+    fields.add("born_time", born_time_);
+    fields.show("ready", !rays.empty());
+    if (rays.empty())
+        return;
+    fields.show("dir", rays[ahead].direction);
+    fields.show("len1", rays[ahead].head);
+    fields.show("len1_2", rays[ahead].tail);
+    fields.show("len2", rays[behind].head);
+    fields.show("len2_2", rays[behind].tail);
 }
 
 } // namespace trail

@@ -93,6 +93,9 @@ public:
     void expose(Fields& fields) override;
 
 private:
+    /// The places in `rays`.
+    static constexpr std::size_t ahead = 0, behind = 1;
+
     void on_create() override;
     void step() override;
     void start() override;

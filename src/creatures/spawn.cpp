@@ -82,6 +82,7 @@ void spawn_zone_creatures(Game& game, const Node& zone) {
         Hyena& predator = create_predator(game, zone.enemy_type, zone, zone, kind_of(zone.enemy_type).walk);
         predator.move_to = predator.last_node = zone.node_id;
         predator.difficulty = given_or(zone.enemy_difficulty, 0);
+        predator.ai_type = given_or(zone.ai_type, 0);
     }
     if (zone.has_croc)
         world.create<Crocodile>(zone.position, zone.node_id, given_or(zone.croc_force, 15),
@@ -103,6 +104,8 @@ void spawn_morning_enemy(Game& game, const Node& marked) {
         if (predator.is<Red_vakuas>())
             predator.my_color = colours::red;
         predator.water = given_or(marked.enemy_water, predator.water);
+        predator.walkdrink = given_or(marked.enemy_walkdrink, predator.walkdrink);
+        predator.rundrink = given_or(marked.enemy_rundrink, predator.rundrink);
         predator.move_to = marked.node_id;
         predator.moving = true;
         return;

@@ -102,7 +102,7 @@ void Vakuas::seize(Unit& hero) {
     if (hero.catacomb_walk || !meets(hero))
         return;
     hero.destroy();
-    alpha = 1;
+    show_himself();
 }
 
 void Vakuas::advance_stride() {

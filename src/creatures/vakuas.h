@@ -12,6 +12,9 @@ class Vakuas : public Hyena {
 public:
     Vakuas();
 
+    /// Whoever has caught a hero is in plain sight.
+    void show_himself() { alpha = 1; }
+
     void draw(Canvas& canvas) override;
 
 protected:

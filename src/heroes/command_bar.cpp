@@ -29,6 +29,10 @@ bool Button_parent::serves(const Unit& hero) const {
     return hero.idle();
 }
 
+const Unit* Button_parent::chosen_hero() const {
+    return hero_.get();
+}
+
 void Button_parent::choose_hero() {
     hero_ = world().first<Unit>(
         [this](const Unit& hero) { return hero.selected && !hero.hidden && hero.zone() && serves(hero); });
@@ -50,8 +54,8 @@ void Button_parent::end_step() {
     if (choosing_ == Choosing::always || (open && choosing_ != Choosing::regularly))
         choose_hero();
 
-    const double target_x = column_x(open && hero_ && offered(*hero_));
-    position.x = director().camera_move != 0 ? target_x : position.x + (target_x - position.x) / 4;
+    target_x_ = column_x(open && hero_ && offered(*hero_));
+    position.x = director().camera_move != 0 ? target_x_ : position.x + (target_x_ - position.x) / 4;
     position.y = view().y + row_;
 }
 
@@ -74,11 +78,15 @@ const Unit* Button_parent::find_pupil(Lesson lesson, bool (*fits)(const Unit&, c
 
 void Button_parent::draw(Canvas& canvas) {
     constexpr double angle_at_hero = 110;
+    constexpr Vec2 by_his_shoulder{-12, -14};
 
     draw_snapshot(canvas);
-    if (const Unit* hero = pupil()) {
-        const double side = open ? arrow_angle : angle_at_hero;
-        arrow_.draw(canvas, open ? position + polar(20, side) : hero->position - Vec2{8, 10}, side, side < 180 ? 0 : 2);
+    const Unit* hero = pupil();
+    if (hero && open) {
+        const double clearance = face(chosen_hero()).cost > 0 ? 44 : 24; // It must not hide the cost.
+        arrow_.draw(canvas, position + polar(clearance, arrow_angle), arrow_angle, arrow_angle < 180 ? 0 : 2);
+    } else if (hero) {
+        arrow_.draw(canvas, hero->position + by_his_shoulder, angle_at_hero);
     }
 }
 
@@ -87,7 +95,7 @@ void Button_parent::draw_snapshot(Canvas& canvas) {
     if (!view().widened(reach).contains(position))
         return;
 
-    const Face shown = face(hero_.get());
+    const Face shown = face(chosen_hero());
     canvas.sprite(sprite, position, {.frame = shown.spent, .scale = scale});
     if (shown.icon)
         canvas.sprite(sprites::Icons_spr, position,
@@ -101,6 +109,7 @@ void Button_parent::expose(Fields& fields) {
     Game_entity::expose(fields);
     fields.add("open", open);
     fields.add("vis", vis);
+    fields.show("target_x", target_x_);
     fields.show("unit_id", hero_ ? hero_->id() : 0);
 }
 

@@ -5,6 +5,7 @@
 
 namespace trail {
 
+class Node;
 class Unit;
 
 /// For how long after a press on a button no zone is tapped and the view is not dragged.
@@ -16,7 +17,7 @@ class Button_parent : public Game_entity {
 public:
     enum class Side { left, right };
 
-    bool open = false; ///< the bar is open for this button
+    bool open = false; ///< the bar is open for this button; active() only says that the game is not frozen
     bool vis = false;  ///< open and inside the view
 
     void expose(Fields& fields) override;
@@ -34,6 +35,9 @@ protected:
     };
 
     Button_parent(Side side, double row, Choosing choosing = Choosing::while_open);
+
+    /// The hero that the button serves at the moment, or null.
+    const Unit* chosen_hero() const;
 
     /// Whether the level allows the command at all.
     virtual bool possible() const { return true; }
@@ -64,6 +68,7 @@ private:
     Side side_;
     double row_;
     Choosing choosing_;
+    double target_x_ = 0;
     Handle<Unit> hero_;
     Tap_arrow arrow_;
     Timer choosing_again_{*this, &Button_parent::choose_again};

@@ -17,10 +17,14 @@ Apple_button::Apple_button() : Button_parent(Side::right, 60, Choosing::both_way
     depth -= 1; // It shares its place with the shaman's, and takes the press.
 }
 
-bool Apple_button::honey_in_reach(const Unit& hero) const {
+int Apple_button::honey_have(const Unit& hero) const {
     constexpr double reach = 60;
     const BeeHome* hive = world().nearest<BeeHome>(hero.position);
-    return hive && hive->honey > 0 && at_most(hero.box().distance_to(hive->box()), reach);
+    return hive && at_most(hero.box().distance_to(hive->box()), reach) ? hive->honey : 0;
+}
+
+bool Apple_button::offers_honey(const Unit& hero) const {
+    return hero.bee_skill == 3 && honey_have(hero) > 0;
 }
 
 bool Apple_button::serves(const Unit& hero) const {
@@ -28,22 +32,27 @@ bool Apple_button::serves(const Unit& hero) const {
 }
 
 bool Apple_button::offered(const Unit& hero) const {
-    return (hero.zone()->apples > 0 && hero.apple_skill > 0) || (hero.bee_skill == 3 && honey_in_reach(hero));
+    return (hero.zone()->apples > 0 && hero.apple_skill > 0) || offers_honey(hero);
 }
 
 void Apple_button::command(Unit& hero) {
     global().tutorials.clear(Lesson::eat_arrow);
-    hero.eat(honey_in_reach(hero));
+    hero.eat(honey_have(hero) > 0);
 }
 
 Button_parent::Face Apple_button::face(const Unit* hero) const {
     if (!hero)
         return {};
-    return {.icon = hero->bee_skill == 3 && honey_in_reach(*hero) ? icons::honey : icons::eat};
+    return {.icon = offers_honey(*hero) ? icons::honey : icons::eat};
 }
 
 const Unit* Apple_button::pupil() const {
     return find_pupil(Lesson::eat_arrow, [](const Unit&, const Node& zone) { return zone.apples > 0; });
+}
+
+void Apple_button::expose(Fields& fields) {
+    Button_parent::expose(fields);
+    fields.show("honey_have", chosen_hero() ? honey_have(*chosen_hero()) : 0);
 }
 
 // Digging and research

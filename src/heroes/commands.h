@@ -9,13 +9,17 @@ class Apple_button final : public Button_parent {
 public:
     Apple_button();
 
+    void expose(Fields& fields) override;
+
 private:
     bool serves(const Unit& hero) const override;
     bool offered(const Unit& hero) const override;
     void command(Unit& hero) override;
     Face face(const Unit* hero) const override;
     const Unit* pupil() const override;
-    bool honey_in_reach(const Unit& hero) const;
+    /// The honey of the nearest hive, if that is within his reach.
+    int honey_have(const Unit& hero) const;
+    bool offers_honey(const Unit& hero) const;
 };
 
 /// Dig for rubies; from level 10 on.

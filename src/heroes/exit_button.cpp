@@ -37,7 +37,7 @@ std::vector<std::string_view> unmet_tasks(Game& game) {
         {"catch_a_deer", mission.catch_a_deer && done.deers_cought == 0},
         {"catch_all_deers", mission.catch_all_deers && done.deers_cought < total.deer},
         {"collect_gold", mission.collect_gold && done.gold_collected == 0},
-        {"collect_all_gold", mission.collect_all_gold && done.gold_collected < total.rubies},
+        {"collect_all_gold", mission.collect_all_gold && done.gold_collected < done.all_gold},
     };
 
     std::vector<std::string_view> unmet;
@@ -96,6 +96,11 @@ void Exit_button::try_leave_level(Unit& hero) {
         audio().play(sounds::Release_sound, 6);
         hero.leave_by(neighbour);
     }
+}
+
+void Exit_button::expose(Fields& fields) {
+    Button_parent::expose(fields);
+    fields.show("victory", check_victory());
 }
 
 void show_victory(Game& game) {

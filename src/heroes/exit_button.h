@@ -12,6 +12,8 @@ public:
 
     bool check_victory() const;
 
+    void expose(Fields& fields) override;
+
 private:
     bool serves(const Unit& hero) const override;
     void command(Unit& hero) override;

@@ -39,9 +39,10 @@ void Frt_button::on_release() {
 
 void Frt_button::draw(Canvas& canvas) {
     constexpr int gauge = 1, first_segment = 2, segment_count = 5;
+    constexpr double arrow_angle = 60;
 
-    const Unit* hero = first<Unit>();
-    if (!hero || !hero->moving)
+    const Unit* hero = world().first<Unit>([](const Unit& any) { return any.moving; });
+    if (!hero)
         return;
 
     canvas.sprite(sprite, position);
@@ -52,7 +53,7 @@ void Frt_button::draw(Canvas& canvas) {
     canvas.sprite(sprites::Fruit_spr, position, {.scale = 1.35, .alpha = hero->frbar > 0 ? 1 : 0.45});
 
     if (global().level == fruit_lesson_level && global().tutorials.pending(Lesson::fruit_shot_arrow))
-        arrow_.draw(canvas, position, 60);
+        arrow_.draw(canvas, position + polar(20, arrow_angle), arrow_angle);
 }
 
 } // namespace trail

@@ -321,6 +321,7 @@ void Unit::expose(Fields& fields) {
     fields.add("walkspeed", walkspeed);
     fields.add("smell_speed", smell_speed);
     fields.add("sp", sp_);
+    fields.add("last_force", last_force_);
     for (const Skill& skill : skills)
         fields.add(skill.name, this->*skill.level);
 
@@ -331,6 +332,7 @@ void Unit::expose(Fields& fields) {
     fields.add("swim_time", swim_time_);
     fields.add("sinksand", sinksand_);
     fields.add("fruit_here", fruit_here_);
+    fields.show("fruit_id", fruit_ ? fruit_->id() : 0);
     fields.add("bee_collide", bee_collide_);
     fields.add("unit_collide", unit_collide_);
     fields.add("collide_swamp_rock", collide_swamp_rock_);
@@ -341,13 +343,20 @@ void Unit::expose(Fields& fields) {
     fields.add("force_plus1", gain_ticks_.period);
     fields.add("eat_time", eat_time_);
     fields.add("sleeping", sleeping_);
+    fields.add("snoring", snoring_);
     fields.add("has_sleep", has_sleep);
     fields.add("taking_mud", taking_mud_);
     fields.add("howling", howling_);
     fields.add("shaman_process", shaman_process_);
     fields.add("going_on_palm", going_on_palm_);
     fields.add("palm_hide", palm_hide);
+    fields.add("palm_x", palm_position.x);
+    fields.add("palm_y", palm_position.y);
     fields.add("start_fire", start_fire_);
+    fields.add("drop_ruby", drop_ruby_);
+    fields.show("eating", eating_.left());
+    fields.show("researching", researching_.left());
+    fields.show("digging", digging_.left());
 }
 
 } // namespace trail

@@ -302,7 +302,7 @@ private:
     int shaman_process_ = 0;
     int going_on_palm_ = 0;
     int start_fire_ = 0;
-    bool surplus_due_ = false;
+    bool drop_ruby_ = false; ///< a dig has just ended, and he may hold more than he can carry
 
     bool bee_collide_ = false;
     bool unit_collide_ = false;

@@ -142,7 +142,7 @@ void Unit::draw_fruit_in_reach(Canvas& canvas) {
     const Tutorials& lessons = global().tutorials;
     if (global().level == fruit_lesson_level && !lessons.pending(Lesson::fruit_shot_arrow) &&
         lessons.pending(Lesson::fruit_pick_arrow))
-        fruit_arrow_.draw(canvas, position, 70);
+        fruit_arrow_.draw(canvas, position + Vec2{18, -8}, 70); // clear of his face and of the fruit
 }
 
 // Standing

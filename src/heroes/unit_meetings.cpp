@@ -23,8 +23,12 @@ constexpr int fight_vibro = 73;
 } // namespace
 
 void Unit::meet_predator(Hyena& predator) {
-    if (meets(predator))
-        fight(predator, predator.force);
+    if (!meets(predator))
+        return;
+    fight(predator, predator.force);
+    // Once the hero is gone the islander's own side of the meeting never comes.
+    if (destroyed() && predator.is<Vakuas>())
+        static_cast<Vakuas&>(predator).show_himself();
 }
 
 void Unit::meet_crocodile(Crocodile& crocodile) {

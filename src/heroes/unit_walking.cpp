@@ -70,11 +70,12 @@ void Unit::step() {
         count_down(shock, game_speed());
     }
 
+    // The ticks come first: under fast-forward the last one may fall into the very frame in which its work ends.
+    pay_for_work();
+    gain_from_meal();
     step_sleep();
     step_short_works();
     fade_underground();
-    pay_for_work();
-    gain_from_meal();
     if (count_down(palm_hide, game_speed()))
         come_down_from_palm();
 

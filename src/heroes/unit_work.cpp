@@ -73,7 +73,7 @@ void Unit::pay(int cost) {
 // Every frame
 
 void Unit::step_short_works() {
-    if (std::exchange(surplus_due_, false))
+    if (std::exchange(drop_ruby_, false))
         put_down_surplus();
     if (count_down(taking_mud_, game_speed()))
         end_mud();
@@ -140,7 +140,7 @@ void Unit::end_dig() {
         unearth_relic(here);
     if (found > 0 || here.art_image > 0) {
         save().write("Nodes_good", std::to_string(node_id), found + here.art_image);
-        surplus_due_ = true;
+        drop_ruby_ = true;
     } else {
         note_empty_dig();
     }

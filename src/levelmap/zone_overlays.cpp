@@ -4,23 +4,36 @@
 #include "assets/sprites/levelmap.h"
 #include "director/controller.h"
 #include "director/utility.h"
+#include "heroes/unit.h"
 #include "levelmap/node.h"
 
 namespace trail {
+
+namespace {
+
+/// Over the zone; it floats aside for a hero, whose head, work badge and clue it would hide.
+Vec2 coin_position(const Node& zone) {
+    constexpr Vec2 above_zone{0, -38}, beside_hero{-34, -16};
+    constexpr double reach = 45;
+    const Unit* hero = zone.world().nearest<Unit>(zone.position);
+    const double aside = hero ? std::max(1 - distance(hero->position, zone.position) / reach, 0.0) : 0;
+    return zone.position + above_zone + (beside_hero - above_zone) * aside;
+}
+
+} // namespace
 
 Node_art_showing::Node_art_showing(Node& zone, Colour digit_tint) : master(zone), color(digit_tint) {
     depth = depths::word_burst;
 }
 
 void Node_art_showing::draw(Canvas& canvas) {
-    constexpr Vec2 coin_offset{0, -0.079167 * view_height};
     constexpr Vec2 digit_offset{0.035 * view_width, 1};
     if (!master || !master->discovered)
         return;
     Node& zone = *master;
     if (zone.art_image > 0 && zone.gold == 0 && global().super_amulet == 0) {
         advance_phase(zone.art_sin, 0.06);
-        canvas.sprite(sprites::Art_spr, zone.position + coin_offset,
+        canvas.sprite(sprites::Art_spr, coin_position(zone),
                       {.frame = zone.art_image - 1, .scale = {0.5 * std::sin(zone.art_sin), 0.5}});
     }
     if (zone.ruby_dist >= 0)

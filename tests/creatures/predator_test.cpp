@@ -114,6 +114,17 @@ TEST_P(Predators_at_pace, a_wolf_runs_down_the_hero_whose_scent_reaches_it) {
     frames_until([&] { return count<Unit>() == 0; }, 150);
 }
 
+TEST_P(Predators_at_pace, scent_is_sensed_every_six_frames) {
+    play(row("", hero) + "4 = { at = [700, 400]" + enemy("hyena") + " }\n");
+    Hyena& hyena = the<Hyena>();
+    step(30);
+    hyena.position = zone_position(2) + Vec2{50, 0};
+    hyena.angry = true; // so that it does not act on what it smells
+    frames_until([&] { return hyena.has_smell; });
+    hyena.has_smell = false;
+    EXPECT_EQ(frames_until([&] { return hyena.has_smell; }), 6 / pace());
+}
+
 TEST_F(Predators, who_follows_scent_and_where) {
     const struct {
         std::string type;
@@ -329,6 +340,12 @@ TEST_P(Predators_at_pace, a_red_islander_closes_in_unseen) {
     EXPECT_LT(islander.alpha, 0.1);
     EXPECT_THAT(frames_until_moving(islander), lasts(150, 151));
     frames_until([&] { return count<Unit>() == 0; }, 100);
+}
+
+TEST_F(Predators, a_red_islander_shows_himself_when_he_catches_a_hero) {
+    play(two_ways("", enemy("redvakuas")));
+    frames_until([&] { return count<Unit>() == 0; });
+    EXPECT_EQ(the<Vakuas>().alpha, 1);
 }
 
 TEST_F(Predators, a_hero_who_can_fight_strikes_before_the_islander) {

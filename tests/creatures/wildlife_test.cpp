@@ -6,6 +6,8 @@
 #include "levelmap/night.h"
 #include "levelmap/timber.h"
 
+#include <set>
+
 namespace trail {
 namespace {
 
@@ -152,6 +154,26 @@ TEST_F(Wildlife, a_crocodile_leaves_a_seat_to_a_predator) {
     frames_until([&] { return crocodile.target_node == 1; });
     EXPECT_TRUE(crocodile.moving);
     EXPECT_EQ(times_played(sounds::Hit_sound), 1);
+}
+
+TEST_F(Wildlife, crocodiles_in_separate_waters_keep_to_their_own_seats) {
+    const std::pair<int, std::vector<std::set<int>>> levels[]{
+        {45, {{20, 23, 30, 31}, {10, 12, 14, 15, 29}}},
+    };
+    for (const auto& [level, waters] : levels) {
+        start({.level = level});
+        skip_to_play();
+        std::vector<std::set<int>> reached;
+        for (const Crocodile& crocodile : world().all<Crocodile>()) {
+            std::set<int>& seats = reached.emplace_back();
+            for (const auto& [a, b] : crocodile.level_paths) {
+                EXPECT_TRUE(director().definition.croc_path(a, b)) << level << ": " << a << " to " << b;
+                seats.insert({a, b});
+            }
+            EXPECT_TRUE(seats.contains(crocodile.node_id)) << level;
+        }
+        EXPECT_THAT(reached, testing::UnorderedElementsAreArray(waters));
+    }
 }
 
 TEST_F(Wildlife, a_crocodile_pays_for_a_deer_with_its_force) {

@@ -1,4 +1,5 @@
 #include "creatures/bee.h"
+#include "creatures/crocodile.h"
 #include "creatures/hyena.h"
 #include "dialogs/dialogs.h"
 #include "heroes/hero_test.h"
@@ -54,6 +55,29 @@ TEST_F(Hero_fate, a_fight_goes_to_the_stronger_but_only_with_the_skill) {
         EXPECT_EQ(world().any<Hyena>(), c.hyena_lives);
         EXPECT_EQ(save().whole("Unit 1", "force"), c.force_after);
         EXPECT_EQ(global().units_eaten, c.eaten);
+    }
+}
+
+TEST_F(Hero_fate, a_crocodile_is_fought_by_the_same_rule_but_not_from_underground) {
+    struct Case {
+        bool shoes, underground;
+        int force;
+        bool hero_lives;
+        int crocodile_after; ///< 0 for a dead one
+    };
+    for (const Case c : {Case{false, false, 20, false, 15},
+                         {true, false, 9, false, 6},
+                         {true, false, 16, true, 0},
+                         {false, true, 8, true, 15}}) {
+        play(two_clearings("", "", "has_croc = true"), {.level = 3});
+        global().shoes = c.shoes;
+        hero().force = c.force;
+        hero().catacomb_walk = c.underground;
+        tap_zone(1);
+        step(95);
+        EXPECT_EQ(world().any<Unit>(), c.hero_lives);
+        EXPECT_EQ(world().any<Crocodile>() ? the<Crocodile>().force : 0, c.crocodile_after);
+        EXPECT_EQ(global().units_eaten, 0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "creatures/scent.h"
+#include "dialogs/dialogs.h"
 #include "heroes/frt_button.h"
 #include "heroes/hero_effects.h"
 #include "heroes/hero_test.h"
@@ -44,10 +45,14 @@ TEST_F(Walking, a_barrier_is_decided_once_by_skill_load_and_force) {
         std::string refusal;
     };
     const Case cases[] = {
-        {"swamps", "swamp", 0, 0, 8, 8, "no use swamp"}, {"rocks", "rock", 0, 0, 8, 8, "no use rock"},
-        {"strips", "river", 0, 0, 8, 8, "no use river"}, {"swamps", "swamp", 2, 1, 8, 8, "ruby on hand"},
-        {"rocks", "rock", 1, 0, 1, 1, "no force pass"},  {"rocks", "rock", 1, 0, 2, 0, ""},
-        {"strips", "river", 2, 0, 8, 7, ""},             {"swamps", "swamp", 3, 1, 8, 7, ""},
+        {"swamps", "swamp", 0, 0, 8, 8, "no use swamp"},
+        {"rocks", "rock", 0, 0, 8, 8, "no use rock"},
+        {"strips", "river", 0, 0, 8, 8, "no use river"},
+        {"swamps", "swamp", 2, 1, 8, 8, "ruby on hand"},
+        {"rocks", "rock", 1, 0, 1, 1, "no force pass"},
+        {"rocks", "rock", 1, 0, 2, 0, ""},
+        {"strips", "river", 2, 0, 8, 7, ""},
+        {"swamps", "swamp", 3, 1, 8, 7, ""},
         {"swamps", "swamp", 0, 1, 8, 8, "no use swamp"},
     };
     for (const Case& c : cases) {
@@ -142,6 +147,7 @@ TEST_F(Walking, fast_forward_needs_six_held_frames_and_ends_with_the_release) {
     const Vec2 button = the<Speed_up_obj>().position;
     tap(button, 5);
     EXPECT_EQ(global().speed_used, 0);
+    EXPECT_FALSE(dialog_open(game()));
 
     tap_zone(1);
     press(button);
@@ -154,6 +160,19 @@ TEST_F(Walking, fast_forward_needs_six_held_frames_and_ends_with_the_release) {
     step();
     EXPECT_EQ(global().global_speed, 1);
     EXPECT_EQ(world().audio.pitch(sounds::Jump1), 1);
+}
+
+class Fast_forward_on_ios : public Hero_test {
+protected:
+    Fast_forward_on_ios() : Hero_test({.system = System::ios}) {}
+};
+
+TEST_F(Fast_forward_on_ios, a_short_tap_stands_in_for_the_back_key) {
+    for (const int frames : {1, 6, 7}) {
+        play(two_clearings(), {.level = 3});
+        tap(the<Speed_up_obj>().position, frames);
+        EXPECT_EQ(dialog_open(game(), "to_global"), frames <= 6) << frames;
+    }
 }
 
 } // namespace

@@ -121,6 +121,25 @@ TEST_F(Hero_work, sleep_restores_all_force_once) {
     EXPECT_FALSE(hero().busy());
 }
 
+TEST_F(Hero_work, fast_forward_loses_no_tick_of_a_sleep_or_a_ritual) {
+    for (const int delay : {0, 1}) {
+        play(two_clearings("huts = [[538, 190]]"),
+             {.level = 13, .skills = {{"shaman", 1}}, .arrange = [](Globals& global) { global.tactician = true; }});
+        const auto hurry_through = [&] {
+            step(delay);
+            global().global_speed = 2;
+            finish();
+        };
+        command<Shaman_button>();
+        hurry_through();
+        EXPECT_EQ(hero().force, 3);
+        hero().force = 4;
+        command<Sleep_button>();
+        hurry_through();
+        EXPECT_EQ(hero().force, 10);
+    }
+}
+
 TEST_F(Hero_work, mud_hides_his_scent_for_fifteen_seconds) {
     play(two_clearings(), {.level = 3, .skills = {{"hunter", 3}}});
     command<Camp_button>();
