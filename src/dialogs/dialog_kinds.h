@@ -32,7 +32,23 @@ enum class Guest { nobody, hero, captain, islander, pirate };
 enum class Shower { nothing, confetti, rubies, money };
 
 /// The picture beside the text: the frames of `Emblem_spr`.
-enum class Emblem { none = -1, ruby, rubies, deer, apple, water, relic, hourglass, lock, passed, again, book, letter, chart, balloon };
+enum class Emblem {
+    none = -1,
+    ruby,
+    rubies,
+    deer,
+    apple,
+    water,
+    relic,
+    hourglass,
+    lock,
+    passed,
+    again,
+    book,
+    letter,
+    chart,
+    balloon
+};
 
 /// One row of the table of everything that `MessageBox` can be.
 struct Dialog_kind {

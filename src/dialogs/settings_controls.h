@@ -4,7 +4,8 @@
 
 namespace trail {
 
-/// A live control of the settings. It changes the globals at once, and stays awake when its dialog freezes the scene again.
+/// A live control of the settings. It changes the globals at once, and stays awake when its dialog freezes the scene
+/// again.
 class Dialog_control : public Game_entity {
 public:
     Dialog_control();

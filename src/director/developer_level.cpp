@@ -55,14 +55,10 @@ constexpr std::pair<std::string_view, decltype(Extra::create)> extra_kinds[]{
 };
 
 constexpr std::pair<std::string_view, bool Mission::*> tasks[]{
-    {"hurry_til_night", &Mission::hurry_til_night},
-    {"eat_an_apple", &Mission::eat_an_apple},
-    {"eat_all_apples", &Mission::eat_all_apples},
-    {"collect_gold", &Mission::collect_gold},
-    {"collect_all_gold", &Mission::collect_all_gold},
-    {"catch_a_deer", &Mission::catch_a_deer},
-    {"catch_all_deers", &Mission::catch_all_deers},
-    {"drink_please", &Mission::drink_please},
+    {"hurry_til_night", &Mission::hurry_til_night},     {"eat_an_apple", &Mission::eat_an_apple},
+    {"eat_all_apples", &Mission::eat_all_apples},       {"collect_gold", &Mission::collect_gold},
+    {"collect_all_gold", &Mission::collect_all_gold},   {"catch_a_deer", &Mission::catch_a_deer},
+    {"catch_all_deers", &Mission::catch_all_deers},     {"drink_please", &Mission::drink_please},
     {"take_more_than_ai", &Mission::take_more_than_ai},
 };
 

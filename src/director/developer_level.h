@@ -23,8 +23,8 @@ struct Developer_level {
     std::optional<Level_definition> backdrop;
     std::vector<Extra> extras;
     Mission mission;
-    int briefing = 0; ///< frames until the mission is shown; 0 for never
-    std::vector<int> hint_pictures; ///< the hint slots that a picture is to be asked for
+    int briefing = 0;                  ///< frames until the mission is shown; 0 for never
+    std::vector<int> hint_pictures;    ///< the hint slots that a picture is to be asked for
     std::vector<std::string> problems; ///< one for each line that was skipped, as "line 12: ..."
 };
 

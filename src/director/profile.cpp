@@ -74,7 +74,9 @@ void equip_developer(Game& game, int levels) {
 
 void load_slot(Game& game, Hero_slot& slot, int usual_type) {
     const Ini& save = game.save();
-    const auto whole = [&](std::string_view key, int otherwise = -1) { return save.whole(slot.section, key, otherwise); };
+    const auto whole = [&](std::string_view key, int otherwise = -1) {
+        return save.whole(slot.section, key, otherwise);
+    };
     const auto number = [&](std::string_view key) { return save.number(slot.section, key, -1); };
 
     slot.type = std::clamp(whole("type", usual_type), hero_type::none, hero_type::count - 1);

@@ -13,8 +13,9 @@ struct Piece {
     double loudness = 0.85;
 };
 
-const Piece pieces[]{{Main_music, 0.9}, {Level_music1}, {Level_music2}, {Level_music3}, {Night_ambient}, {Intro_music},
-    {Intro_sound_Jack1}, {Intro_sound_Anna1}, {Intro_sound_Louis1}, {Intro_sound_Doctor1}};
+const Piece pieces[]{{Main_music, 0.9},    {Level_music1},       {Level_music2},      {Level_music3},
+                     {Night_ambient},      {Intro_music},        {Intro_sound_Jack1}, {Intro_sound_Anna1},
+                     {Intro_sound_Louis1}, {Intro_sound_Doctor1}};
 
 constexpr double ducked_loudness = 0.1;
 

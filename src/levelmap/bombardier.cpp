@@ -45,9 +45,8 @@ void Raiding_balloon::search() {
     const std::vector<Node*> zones = targets();
     if (zones.empty())
         return;
-    next_stop_ = std::ranges::min(zones, {}, [this](const Node* zone) {
-                     return distance(position, zone->position);
-                 })->node_id;
+    next_stop_ =
+        std::ranges::min(zones, {}, [this](const Node* zone) { return distance(position, zone->position); })->node_id;
     spd = 1;
     next_leg_.start(2);
 }

@@ -82,7 +82,8 @@ void Landscape::plant_forest(const Level_definition& level) {
         const double sunlight = std::sin(crown.x / 47 + drift.x) * std::cos(crown.y / 39 + drift.y);
         if (row == tree_rows - 1 && sunlight > random_.real(0, 1))
             row -= random_.whole(1, 2);
-        trees_.push_back({tree.position, frame_in_row(sprites::Tree_spr, row, tree_rows, random_), tree.shows_by_day()});
+        trees_.push_back(
+            {tree.position, frame_in_row(sprites::Tree_spr, row, tree_rows, random_), tree.shows_by_day()});
     }
 }
 
@@ -152,8 +153,9 @@ void Landscape::paint_roads(Canvas& canvas) {
         for (const Road_row& road : roads_) {
             const double heading = direction_to(road.from, road.to);
             walk_along(road, layer == grass ? 22 : 11, [&](Vec2 point) {
-                canvas.sprite(sprites::Road_spr, point,
-                              {.frame = frame_in_row(sprites::Road_spr, layer, road_layers, random_), .angle = heading});
+                canvas.sprite(
+                    sprites::Road_spr, point,
+                    {.frame = frame_in_row(sprites::Road_spr, layer, road_layers, random_), .angle = heading});
             });
         }
         for (const Vec2 centre : clearings_)

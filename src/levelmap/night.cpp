@@ -186,7 +186,8 @@ void Dark_night::draw(Canvas& canvas) {
 void Dark_night::draw_glows(Canvas& canvas, Blend blend, Colour colour, double strength) const {
     canvas.blend = blend;
     for (const Unit_light& light : all<Unit_light>())
-        canvas.sprite(sprites::Glow_spr, light.position, {.scale = light.scale, .tint = colour, .alpha = strength * light.alpha});
+        canvas.sprite(sprites::Glow_spr, light.position,
+                      {.scale = light.scale, .tint = colour, .alpha = strength * light.alpha});
     canvas.blend = Blend::normal;
 }
 

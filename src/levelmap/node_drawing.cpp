@@ -95,7 +95,8 @@ void Node::draw_props(Canvas& canvas) const {
     const Vec2 cave = position + Vec2{cave_x, cave_y};
     const auto portrait = [&](int hero_type, Vec2 offset) {
         if (hero_type >= 0)
-            canvas.sprite(sprites::Unit_button_spr, position + offset, {.frame = hero_type, .scale = 0.5, .alpha = 0.9});
+            canvas.sprite(sprites::Unit_button_spr, position + offset,
+                          {.frame = hero_type, .scale = 0.5, .alpha = 0.9});
     };
     if (can_hide_unit)
         canvas.sprite(sprites::Cave_spr, cave);
@@ -113,12 +114,9 @@ void Node::draw_apple_tree(Canvas& canvas) const {
     const Vec2 tree = position + Vec2{apple_x, apple_y};
     canvas.sprite(sprites::Apple_tree_spr, tree, {.frame = apples > 0 ? 1 : 0, .scale = 1.35});
     canvas.sprite(sprites::Force_panel_spr, tree + Vec2{0, 4}, {.frame = 4});
-    canvas.text(std::to_string(apples), tree + Vec2{0, 4},
-                {.font = fonts::Font_num2,
-                 .colour = colours::white,
-                 .scale = 0.85,
-                 .align = Align{},
-                 .outline = colours::ink});
+    canvas.text(
+        std::to_string(apples), tree + Vec2{0, 4},
+        {.font = fonts::Font_num2, .colour = colours::white, .scale = 0.85, .align = Align{}, .outline = colours::ink});
 }
 
 void Node::draw_exit(Canvas& canvas) const {

@@ -15,7 +15,8 @@ std::string pile_section(int number) {
 
 } // namespace
 
-Ruby_laying_obj::Ruby_laying_obj(int rubies, std::string save_section) : num(rubies), section_(std::move(save_section)) {
+Ruby_laying_obj::Ruby_laying_obj(int rubies, std::string save_section)
+    : num(rubies), section_(std::move(save_section)) {
     sprite = sprites::Ruby_spr;
     frame_speed = 0;
     depth = depths::pickup;

@@ -8,7 +8,8 @@
 namespace trail {
 
 std::size_t Audio::setting_index(Sound sound) {
-    const auto index = static_cast<std::size_t>(std::ranges::find(settings_, sound, &Setting::sound) - settings_.begin());
+    const auto index =
+        static_cast<std::size_t>(std::ranges::find(settings_, sound, &Setting::sound) - settings_.begin());
     if (index == settings_.size())
         settings_.push_back({sound});
     return index;
@@ -50,7 +51,8 @@ void Audio::stop_all() {
 }
 
 bool Audio::is_playing(Sound sound) const {
-    return std::ranges::any_of(voices_, [&](const auto& voice) { return voice && settings_[voice->setting].sound == sound; });
+    return std::ranges::any_of(voices_,
+                               [&](const auto& voice) { return voice && settings_[voice->setting].sound == sound; });
 }
 
 void Audio::set_gain(Sound sound, double gain, int fade_milliseconds) {

@@ -59,7 +59,8 @@ Vec2 Font::measure(std::string_view text, Wrap wrap) const {
     if (text.empty())
         return {};
     const auto all = lines(text, wrap.width);
-    Vec2 size{0, line_height() + static_cast<double>(all.size() - 1) * (wrap.spacing > 0 ? wrap.spacing : line_height())};
+    Vec2 size{0,
+              line_height() + static_cast<double>(all.size() - 1) * (wrap.spacing > 0 ? wrap.spacing : line_height())};
     for (const std::u32string& line : all)
         size.x = std::max(size.x, line_width(line));
     return size;

@@ -31,7 +31,8 @@ void Particle_system::emit(const Particle_type& type, Vec2 position, int count) 
     const auto draw_from = [this](const Drift& drift) { return random_.real(drift.low, drift.high); };
     for (; count > 0; --count) {
         particles_.push_back({type, position, draw_from(type.size), draw_from(type.speed), draw_from(type.direction),
-                              draw_from(type.angle), 0, std::max(1, static_cast<int>(std::lround(draw_from(type.life)))),
+                              draw_from(type.angle), 0,
+                              std::max(1, static_cast<int>(std::lround(draw_from(type.life)))),
                               random_.whole(0, wiggle_period - 1)});
     }
 }
@@ -50,7 +51,8 @@ void Particle_system::advance() {
         particle.direction += type.direction.change;
         particle.angle += type.angle.change;
         if (type.gravity != 0) {
-            const Vec2 velocity = polar(particle.speed, particle.direction) + polar(type.gravity, type.gravity_direction);
+            const Vec2 velocity =
+                polar(particle.speed, particle.direction) + polar(type.gravity, type.gravity_direction);
             particle.speed = length(velocity);
             particle.direction = direction_to({}, velocity);
         }

@@ -8,9 +8,9 @@ namespace trail {
 
 enum class Blend {
     normal,
-    add,   ///< brightens what is there
+    add,     ///< brightens what is there
     replace, ///< for what is opaque anyway: much the quickest
-    erase, ///< takes opacity away from what is there
+    erase,   ///< takes opacity away from what is there
 };
 
 /// A picture in the renderer's memory.

@@ -25,7 +25,8 @@ laying_rubies = [{ road = "0-1" }]
 0 = { at = [550, 240], has_unit = true }
 1 = { at = [700, 240], is_exit = true }
 2 = { at = [860, 240] }
-)", {.level = 4});
+)",
+                  {.level = 4});
     ASSERT_TRUE(wait_for<MessageBox_button>());
     choose(the<MessageBox>(), Slot::yes);
     step(20);

@@ -95,7 +95,7 @@ TEST_F(Level_flow, only_a_first_try_teaches_and_wipes_what_earlier_tries_left) {
 
 TEST_F(Level_flow, a_bonus_level_uses_up_its_slot_and_counts_no_try) {
     start_fixture(short_trail,
-{.level = 7, .bonus_slot = 3, .arrange = [](Globals& global) { global.pirate_discount = "won"; }});
+                  {.level = 7, .bonus_slot = 3, .arrange = [](Globals& global) { global.pirate_discount = "won"; }});
     EXPECT_EQ(global().pirate_discount, "0");
     EXPECT_EQ(global().next_bonus_slot(), 4);
     EXPECT_EQ(save().whole("Bonus", "bonus 3", 1), 0);

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Rock_and_swamp_heroes, First_levels,
                                          Journey{2, hero_type::louis, {3, 5, 4, 6, 11, 10}, 4},
                                          Journey{2, hero_type::doctor, {2, 7, 8, 9, 10}, 4}),
                          [](const auto& info) {
-                             return "level" + std::to_string(info.param.level) + "_hero" + std::to_string(info.param.hero);
+                             return "level" + std::to_string(info.param.level) + "_hero" +
+                                    std::to_string(info.param.hero);
                          });
 
 } // namespace

@@ -47,15 +47,17 @@ protected:
     }
 
     bool says(std::string_view text_key) {
-        return world().first<Inscription>([&](const Inscription& label) { return label.text == game().texts[text_key]; });
+        return world().first<Inscription>(
+            [&](const Inscription& label) { return label.text == game().texts[text_key]; });
     }
 };
 
 /// Two clearings and a way out. The first text goes before the zones, the others into the two clearings.
-inline std::string two_clearings(std::string_view settings = "", std::string_view home = "", std::string_view next = "") {
+inline std::string two_clearings(std::string_view settings = "", std::string_view home = "",
+                                 std::string_view next = "") {
     const auto fields = [](std::string_view text) { return text.empty() ? "" : ", " + std::string(text); };
-    return std::string(settings) + "\nroads = [\"0-1-2\"]\n[zones]\n0 = { at = [538, 240], has_unit = true" + fields(home) +
-           " }\n1 = { at = [700, 240], is_exit = true" + fields(next) + " }\n2 = { at = [860, 240] }\n";
+    return std::string(settings) + "\nroads = [\"0-1-2\"]\n[zones]\n0 = { at = [538, 240], has_unit = true" +
+           fields(home) + " }\n1 = { at = [700, 240], is_exit = true" + fields(next) + " }\n2 = { at = [860, 240] }\n";
 }
 
 } // namespace trail

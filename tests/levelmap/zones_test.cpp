@@ -52,9 +52,9 @@ TEST_F(Zones, TheUndergroundFareDependsOnSkillAndLoadAndIsPaidOnce) {
         int skill, gold, force, force_after;
         const char* refusal;
     };
-    for (const Case& c : {Case{0, 0, 8, 8, "Inscription no use underground"}, Case{2, 1, 8, 8, "Inscription ruby on hand"},
-                          Case{1, 0, 3, 3, "Inscription no force pass"}, Case{1, 0, 8, 4, nullptr},
-                          Case{2, 0, 8, 6, nullptr}, Case{3, 1, 8, 6, nullptr}}) {
+    for (const Case& c : {Case{0, 0, 8, 8, "Inscription no use underground"},
+                          Case{2, 1, 8, 8, "Inscription ruby on hand"}, Case{1, 0, 3, 3, "Inscription no force pass"},
+                          Case{1, 0, 8, 4, nullptr}, Case{2, 0, 8, 6, nullptr}, Case{3, 1, 8, 6, nullptr}}) {
         SCOPED_TRACE(testing::Message() << "skill " << c.skill << ", force " << c.force);
         play(two_catacombs, {.level = 4, .skills = {{"krot", c.skill}}});
         auto& hero = the<Unit>();

@@ -36,8 +36,8 @@ void Random_player::act() {
     } else if (roll <= 95) {
         gesture(some_entity(), anywhere(), random_.whole(1, 15));
     } else if (roll <= 98) {
-        strike(random_.pick({Key::back, Key::back, Key::space, Key::left, Key::right, key_of('M'), key_of('3'), key_of('4'),
-                             key_of('7'), key_of('x')}),
+        strike(random_.pick({Key::back, Key::back, Key::space, Key::left, Key::right, key_of('M'), key_of('3'),
+                             key_of('4'), key_of('7'), key_of('x')}),
                random_.whole(1, 20));
     } else {
         mishap();

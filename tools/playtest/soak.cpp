@@ -24,7 +24,8 @@ void report_hang(int) {
 
 class Soak {
 public:
-    Soak(std::uint64_t seed, bool render) : random_(seed), driver_({.seed = seed, .render = render}), player_(driver_, seed) {
+    Soak(std::uint64_t seed, bool render)
+        : random_(seed), driver_({.seed = seed, .render = render}), player_(driver_, seed) {
         for (int level = 1; level <= level_count; ++level)
             if (std::filesystem::exists(find_content_folder() + "/levels/" + std::to_string(level) + ".toml"))
                 levels_.push_back(level);
@@ -52,7 +53,8 @@ private:
 
     void begin_somewhere() {
         driver_.machine().web.connected = random_.one_in(2);
-        driver_.machine().device.kind = random_.one_in(4) ? static_cast<System>(random_.whole(0, 8)) : System::linux_desktop;
+        driver_.machine().device.kind =
+            random_.one_in(4) ? static_cast<System>(random_.whole(0, 8)) : System::linux_desktop;
         if (random_.one_in(6))
             return driver_.restart();
 
@@ -70,8 +72,8 @@ private:
         const int most_skill = random_.whole(0, 3);
         for (const Skill_family& family : skill_families)
             global.slot1.*family.level = std::max(global.slot1.*family.level, random_.whole(0, most_skill));
-        for (bool* special :
-             {&global.torches, &global.signal, &global.culture, &global.shoes, &global.hyena_learned, &global.tactician})
+        for (bool* special : {&global.torches, &global.signal, &global.culture, &global.shoes, &global.hyena_learned,
+                              &global.tactician})
             *special = random_.whole(1, 4) <= most_skill;
         for (int& flag : global.tutorials.flags)
             flag = random_.one_in(2);
@@ -82,8 +84,8 @@ private:
 
     void find_way_to_menu() {
         const long limit = frames() + leaving_frames;
-        while (driver_.game().room() != Room::Menu || driver_.world().count<Entity>() <
-                                                          std::ssize(driver_.world().including_inactive<Entity>())) {
+        while (driver_.game().room() != Room::Menu ||
+               driver_.world().count<Entity>() < std::ssize(driver_.world().including_inactive<Entity>())) {
             if (frames() > limit)
                 throw Fatal_error("no input leaves " + room_name() + ", where these are active: " + active_types());
             alarm(hang_seconds);
