@@ -1,0 +1,104 @@
+"""The words of the two programs that outside scripts rely on: ruby-trail's arguments and playtest drive's commands.
+
+Usage: commands_test.py BUILD_FOLDER [unittest arguments]
+"""
+import json
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+BUILD = Path(sys.argv.pop(1)).resolve()
+PATIENCE = 120  # seconds
+
+
+def drive(*lines, arguments=()):
+    """Answers to the lines, one parsed JSON value each."""
+    run = subprocess.run([BUILD / "playtest", "drive", *arguments], input="".join(line + "\n" for line in lines),
+                         capture_output=True, text=True, timeout=PATIENCE, check=True)
+    return [json.loads(answer) for answer in run.stdout.splitlines()]
+
+
+class Game_arguments(unittest.TestCase):
+    def run_game(self, *arguments):
+        return subprocess.run([BUILD / "ruby-trail", *arguments], capture_output=True, text=True, timeout=PATIENCE,
+                              env={"PATH": "/usr/bin:/bin"})  # no display: none of these may need one
+
+    def test_help_and_version_answer_without_a_window(self):
+        helped = self.run_game("--help")
+        self.assertEqual(helped.returncode, 0)
+        self.assertIn("--data DIR", helped.stdout)
+        self.assertIn("--version", helped.stdout)
+        versioned = self.run_game("--version")
+        self.assertEqual(versioned.returncode, 0)
+        self.assertRegex(versioned.stdout, r"^Ruby Trail \d+\.\d+\.\d+\n$")
+
+    def test_a_wrong_argument_is_named_in_one_line(self):
+        for arguments, complaint in [(["--fast"], '"--fast"'), (["--data"], "--data needs a value")]:
+            refused = self.run_game(*arguments)
+            self.assertEqual(refused.returncode, 1)
+            self.assertEqual(refused.stderr.count("\n"), 1, refused.stderr)
+            self.assertIn(complaint, refused.stderr)
+
+
+class Drive(unittest.TestCase):
+    def setUp(self):
+        self.data = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def test_start_enters_the_level_with_a_fresh_profile_on_the_disk(self):
+        started, level, controllers = drive("start 19 1", "get level", "list Controller", arguments=["--data", self.data])
+        self.assertEqual(started["room"], "Level_room")
+        self.assertEqual(started["messages"], [])
+        self.assertEqual(level, {"value": 19})
+        [controller] = controllers
+        self.assertEqual(controller["class"], "Controller")
+        for name in ("trees", "line_count", "river_image", "time_x", "day_time", "night_time", "mission_text",
+                     "lay_fruits"):
+            self.assertIn(name, controller)
+        self.assertGreater(controller["time_x"], 0)
+        save = (self.data / "system.dat").read_text()
+        self.assertIn("try level 19=1", save)
+        self.assertIn("level 18=1", save)
+        self.assertNotIn("level 19=1\n", save.replace("try level 19=1", ""))
+        self.assertIn("Username=system", (self.data / "settings.ini").read_text())
+
+    def test_list_finds_subtypes_and_inactive_entities_and_set_changes_them(self):
+        answers = drive("start 19 2", "step 5", "list Hyena", "list Unit", arguments=["--data", self.data])
+        [rat], [hero] = answers[2], answers[3]
+        self.assertEqual((rat["class"], rat["type"], rat["active"]), ("Rat", "rat", True))
+        self.assertEqual(hero["type"], 2)
+
+        answers = drive("start 19 2", "step 5", f"set {hero['id']} force 1", f"set {rat['id']} angry true",
+                        "set ruby 33", "get ruby", "list Unit", "list Hyena", arguments=["--data", self.data])
+        self.assertNotIn("error", answers[2])
+        self.assertEqual(answers[5], {"value": 33})
+        self.assertEqual(answers[6][0]["force"], 1)
+        self.assertEqual(answers[7][0]["angry"], True)
+
+    def test_a_bad_command_is_answered_and_the_run_goes_on(self):
+        answers = drive("fly away", "step -1", "step x", "get no_such_global", "set 999999 x 1", "set ruby [1",
+                        "key down tab", "answer yes", "step 3")
+        for answer in answers[:-1]:
+            self.assertEqual(list(answer), ["error"], answer)
+        self.assertEqual(answers[-1]["frame"], 3)
+        self.assertEqual(answers[-1]["room"], "Menu")
+
+    def test_the_same_seed_and_input_give_the_same_run(self):
+        lines = ("start 7", "press 400 300", "release 400 300", "step 200", "list Hyena", "list Unit")
+        first = drive(*lines, arguments=["--seed", "5"])
+        self.assertEqual(first, drive(*lines, arguments=["--seed", "5"]))
+        self.assertNotEqual(first, drive(*lines, arguments=["--seed", "6"]))
+
+    def test_a_shot_is_a_picture_of_the_last_frame_at_twice_the_view(self):
+        shot = self.data / "shot.png"
+        answers = drive("start 7", "step 30", f"shot {shot}", arguments=["--render"])
+        self.assertNotIn("error", answers[-1])
+        header = shot.read_bytes()[:24]
+        self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(struct.unpack(">II", header[16:24]), (1600, 960))
+        self.assertIn("error", drive(f"shot {shot}")[0])  # an undrawn run has nothing to show
+
+
+unittest.main()
