@@ -41,6 +41,17 @@ TEST_P(Predators_at_pace, a_hyena_dozes_announces_its_route_and_walks_it) {
     EXPECT_EQ(hyena.position, zone_position(1));
 }
 
+TEST_F(Predators, a_short_route_wraps_round_and_a_missing_zone_keeps_it_waiting) {
+    watch(row(enemy("hyena", "1.0")));
+    Hyena& hyena = the<Hyena>();
+    frames_until([&] { return hyena.howling(); });
+    EXPECT_THAT(hyena.announced, ElementsAre(1, 0, 1, 0));
+
+    watch(row(enemy("hyena", "1.7")));
+    EXPECT_EQ(next_stop(the<Hyena>()), 1);
+    EXPECT_FALSE(step_until([&] { return the<Hyena>().position != zone_position(1); }, 600));
+}
+
 TEST_F(Predators, a_random_walk_keeps_its_word_and_turns_back_only_at_dead_ends) {
     watch(R"(roads = ["0-1-2-0", "2-3-4"]
 [zones]
@@ -340,6 +351,19 @@ TEST_P(Predators_at_pace, a_red_islander_closes_in_unseen) {
     EXPECT_LT(islander.alpha, 0.1);
     EXPECT_THAT(frames_until_moving(islander), lasts(150, 151));
     frames_until([&] { return count<Unit>() == 0; }, 100);
+}
+
+TEST_F(Predators, an_islander_with_no_hero_in_reach_stays_and_plans_again) {
+    start_fixture(two_ways(enemy("vakuas"), ""), {.level = plain_level});
+    ASSERT_TRUE(step_until([&] { return world().any<Unit>(); }));
+    the<Unit>().hidden = true; // up a palm before the islander first looks for him
+    skip_to_play();
+    Vakuas& islander = the<Vakuas>();
+    EXPECT_FALSE(step_until([&] { return islander.moving; }, 400));
+    EXPECT_EQ(islander.position, zone_position(0));
+    the<Unit>().hidden = false;
+    EXPECT_LE(frames_until_moving(islander), 150 + 70 + 2);
+    EXPECT_EQ(islander.move_to, 1);
 }
 
 TEST_F(Predators, a_red_islander_shows_himself_when_he_catches_a_hero) {

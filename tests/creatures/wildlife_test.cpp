@@ -59,6 +59,18 @@ TEST_F(Wildlife, a_deer_flees_scent_by_a_free_road_and_may_leave_the_map) {
     EXPECT_EQ(frames_until([&] { return loss_screen_open(game()); }), 30);
 }
 
+TEST_P(Wildlife_at_pace, a_deer_flees_a_heros_scent_by_the_road_that_is_free) {
+    play("roads = ['0-1-2']\n[zones]\n0 = { at = [100, 200] }\n1 = { at = [300, 200]" + deer_here +
+         " }\n2 = { at = [500, 200]" + hero_here + " }\n");
+    Deer& deer = the<Deer>();
+    EXPECT_LT(frames_until_moving(deer), 120 / pace()) << "before its rest is over";
+    EXPECT_EQ(deer.move_to, 0);
+    EXPECT_THAT(stride_of(deer), moves(1.908));
+    EXPECT_EQ(times_played(sounds::Meee), 1);
+    for (const int stop : {0, 1, 0, 1, 0})
+        EXPECT_EQ(next_stop(deer), stop);
+}
+
 TEST_F(Wildlife, a_cornered_deer_is_caught) {
     play(pair(road, deer_here, hero_here));
     the<Unit>().force = 1;
@@ -123,6 +135,31 @@ TEST_F(Wildlife, a_monkey_that_runs_into_a_hero_swaps_rubies) {
         EXPECT_EQ(save().whole("Unit 1", "gold"), swap.hero_after);
         EXPECT_EQ(global().gold_collected, swap.hero_after);
     }
+}
+
+TEST_P(Wildlife_at_pace, a_monkey_robs_a_hero_and_then_leaves_him_be_for_sixty_frames) {
+    play(pair("", monkey_here, hero_here));
+    Monkey& monkey = the<Monkey>();
+    Unit& hero = the<Unit>();
+    monkey.amulet = 0;
+    hero.gold = global().gold_collected = 2;
+    frames_until_moving(monkey);
+    EXPECT_THAT(stride_of(monkey), moves(1.44));
+    frames_until([&] { return monkey.amulet == 2; });
+    EXPECT_EQ(monkey.move_to, 0);
+    EXPECT_EQ(hero.gold, 0);
+
+    step(58);
+    monkey.position = hero.position;
+    step();
+    EXPECT_EQ(monkey.amulet, 2) << "too soon";
+    EXPECT_EQ(monkey.move_to, 0);
+    step();
+    monkey.position = hero.position;
+    step();
+    EXPECT_EQ(monkey.amulet, 0);
+    EXPECT_EQ(hero.gold, 2);
+    EXPECT_EQ(monkey.move_to, 1);
 }
 
 const std::string water = "courses = [[[-40, 220], [400, 220], [840, 220]]]\nlog_path = []\n";
@@ -197,9 +234,30 @@ TEST_P(Wildlife_at_pace, a_bee_brings_one_honey_a_lap) {
     EXPECT_EQ(the<BeeHome>().honey, 1);
 }
 
+TEST_P(Wildlife_at_pace, a_bee_stings_a_passing_hero_once_as_his_skill_allows) {
+    const struct { int skill, cost, stun; } cases[]{{0, 4, 180}, {1, 2, 90}, {2, 1, 0}};
+    for (const auto& [skill, cost, stun] : cases) {
+        play(pair("hives = [{ at = [100, 100], has_bee = true }, { at = [100, 300] }]", hero_here));
+        Unit& hero = the<Unit>();
+        hero.bee_skill = skill;
+        const int force = hero.force;
+        const int stings = times_played(sounds::Bee_sound);
+        frames_until([&] { return hero.force < force; });
+        EXPECT_EQ(hero.force, force - cost) << skill;
+        EXPECT_EQ(hero.shock, stun) << skill;
+        EXPECT_EQ(times_played(sounds::Bee_sound), stings + 1);
+        if (stun > 0) {
+            EXPECT_THAT(frames_until([&] { return hero.shock == 0; }), lasts(stun)) << skill;
+        }
+        frames_until([&] { return !the<Bee>().moving; });
+        EXPECT_EQ(hero.force, force - cost) << "one sting a pass";
+    }
+}
+
 TEST_F(Wildlife, a_bee_without_a_route_flies_only_to_other_hives_and_stings_on_the_way) {
     watch(pair("hives = [{ at = [100, 100], has_bee = true }]", ""));
     EXPECT_FALSE(step_until([&] { return the<Bee>().moving; }, 400));
+    EXPECT_EQ(times_played(sounds::Bee_sound2), 3) << "it buzzes at each new rest";
 
     play(pair("hives = [{ at = [100, 100], has_bee = true }, { at = [100, 300] }]", hero_here));
     const int force = the<Unit>().force;
