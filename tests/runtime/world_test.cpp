@@ -1,4 +1,5 @@
 #include "runtime/scripted/scripted_platform.h"
+#include "runtime/strings.h"
 #include "runtime/world.h"
 
 #include <filesystem>
@@ -144,6 +145,31 @@ TEST_F(World_test, ATimerCountsWholeFramesWhoeverStartsItAndRestsWhileInactive) 
     late.activate();
     EXPECT_THAT(run(), ElementsAre("late first"));
     EXPECT_EQ(late.first.left(), Timer::idle);
+}
+
+TEST_F(World_test, ATimerIsReArmedFromItsOwnHandlerMovedOrFiredByHand) {
+    Probe& a = probe("a");
+    a.on("first", [&] { a.first.start(2); }).first.start(2);
+    EXPECT_THAT(run(6), ElementsAre("a first", "a first", "a first"));
+    a.first.add(5);
+    EXPECT_EQ(a.first.left(), 7);
+    a.first.add(-7);
+    EXPECT_EQ(a.first.left(), Timer::idle);
+    a.first.fire();
+    EXPECT_EQ(a.first.left(), 2);
+    a.first.stop();
+    EXPECT_THAT(run(5), ElementsAre("a first"));
+}
+
+TEST(Numbers, SmallStepsReachTheirMarkAndWholeNumbersPrintBare) {
+    double fill = 0;
+    for (int step = 0; step < 300; ++step)
+        fill += 2.0 / 600;
+    EXPECT_TRUE(at_least(fill, 1));
+    EXPECT_FALSE(above(fill, 1));
+    const std::pair<double, const char*> printed[] = {{3, "3"}, {-0.0, "0"}, {0.25, "0.25"}, {-1e9, "-1000000000"}};
+    for (const auto& [number, text] : printed)
+        EXPECT_EQ(number_text(number), text);
 }
 
 TEST_F(World_test, TheReleaseThatClosesADialogDoesNotReachWhatItUncovers) {
