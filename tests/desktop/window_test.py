@@ -11,6 +11,8 @@ import time
 import unittest
 from pathlib import Path
 
+from PIL import ImageGrab
+
 BUILD = Path(sys.argv.pop(1)).resolve()
 PATIENCE = 120  # seconds; the machine may be busy with other tests
 
@@ -68,8 +70,20 @@ class InstalledGame(unittest.TestCase):
         self.assertEqual(self.game.returncode, 1)
         self.assertEqual([complaint in line for line in lines if line.startswith("ruby-trail:")], [True], lines)
 
+    def assert_letterboxed(self, width, height):
+        """The picture keeps its shape in the middle of the window, between black bars."""
+        bar = round((height - width * 3 / 5) / 2)
+
+        def shades(top, bottom):
+            return ImageGrab.grab(bbox=(0, top, width, bottom), xdisplay=None).convert("L").getextrema()
+
+        self.wait_until(lambda: shades(bar + 2, height - bar - 2)[1] > 100)  # the resized window has been drawn
+        self.assertEqual(shades(0, bar - 2), (0, 0))
+        self.assertEqual(shades(height - bar + 2, height), (0, 0))
+
     def test_the_mouse_leads_from_the_menu_into_level_one_in_a_letterboxed_window(self):
         self.open_window(600, 700)
+        self.assert_letterboxed(600, 700)
         self.wait_until(lambda: "Username=system" in self.read("settings.ini"), [NEW_GAME])
         self.wait_until(lambda: "type=1" in self.read("system.dat"), [SKIP_INTRO, ANNA, BEGIN])
         self.wait_until(lambda: "try level 1=1" in self.read("system.dat"))
