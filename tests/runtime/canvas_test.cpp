@@ -45,6 +45,28 @@ TEST(Canvas, ANightMaskLetsTheGroundThroughItsLightSpot) {
     EXPECT_THAT(draw_scene().at(400, 760), Near(colours::green));
 }
 
+TEST(Canvas, AnImageMadeInMidDrawKeepsItsAlphaAndLeavesTheScreenAsItWas) {
+    Faults faults;
+    Sdl_renderer renderer(find_content_folder(), Sdl_renderer::Display::offscreen);
+    Canvas canvas(&renderer, faults);
+    canvas.show({0, 0, view_width, view_height});
+    canvas.clear(colours::green);
+    canvas.rectangle({0, 0, 400, 480}, colours::blue);
+
+    const Image half = canvas.make_image({400, 480});
+    canvas.draw_into(half, {400, 0}, [&] {
+        canvas.rectangle({400, 0, 400, 240}, colours::red);
+        canvas.rectangle({400, 240, 400, 240}, colours::red, 0.5);
+    });
+    canvas.image(half, {400, 0});
+    canvas.flush();
+
+    const Pixels screen = renderer.read_screen();
+    EXPECT_THAT(screen.at(400, 480), Near(colours::blue));
+    EXPECT_THAT(screen.at(1200, 200), Near(colours::red));
+    EXPECT_THAT(screen.at(1200, 760), Near(Colour{128, 128, 0}));
+}
+
 TEST(Font, BreaksAndWrapsByCodePoint) {
     const Font font = fonts::Font_text;
     EXPECT_THAT(font.lines("один#два\r\n\\#3"), testing::ElementsAre(U"один", U"два", U"#3"));
