@@ -19,7 +19,7 @@ struct Bubble_page {
     Vec2 place;
 };
 
-constexpr std::array<Bubble_page, 8> bubble_pages{{
+constexpr std::array<Bubble_page, 9> bubble_pages{{
     {"comics1", "Comics1", {400, 100}},
     {"comics2", "Comics2", {180, 330}},
     {"global_2", "Tutorial global_2", {600, 197}},
@@ -28,6 +28,7 @@ constexpr std::array<Bubble_page, 8> bubble_pages{{
     {"force", "Tutorial force", {130, 380}},
     {"library", "Tutorial library", {130, 380}},
     {"first night", "Tutorial first night", {480, 355}},
+    {"second unit", "Tutorial second unit", {400, 240}}, // between the hero cards
 }};
 
 constexpr double fade_rate = 0.05;

@@ -1,9 +1,7 @@
 #include "dialogs/tutor_box.h"
 
-#include "assets/fonts.h"
-#include "assets/sprites/dialogs.h"
+#include "assets/sounds.h"
 #include "dialogs/dialogs.h"
-#include "dialogs/lettering.h"
 #include "dialogs/message_box.h"
 #include "dialogs/tutorial.h"
 #include "director/controller.h"
@@ -21,6 +19,7 @@ namespace trail {
 namespace {
 
 constexpr int blink_frames = 15;
+constexpr int tutor_sound_priority = 10;
 constexpr Vec2 tap_reach{0.125 * view_width, 0.167 * view_height};
 constexpr Vec2 closing_label_offset{0, 180};
 constexpr double closing_label_reach = 30;
@@ -45,6 +44,11 @@ constexpr std::array<Library_link, 11> library_links{{
     {"ads barrier rock", "rock 3", -8},
     {"ads barrier swamp", "swamp 3", -8},
 }};
+
+std::string hero_name_key(int type) {
+    constexpr std::array<std::string_view, 4> names{"Jack", "Anna", "Louis", "Doctor"};
+    return "Character " + std::string(names.at(static_cast<std::size_t>(type)));
+}
 
 const Library_link* link_of(std::string_view page) {
     const auto found = std::ranges::find(library_links, page, &Library_link::page);
@@ -98,10 +102,38 @@ void Tutor_box_freeze::resume() {
 }
 
 void Tutor_box_freeze::show_page() {
-    const std::string key = "Tutorial " + page();
-    text_ = game().texts.has(key) ? text_of(key) : page();
-    tap_point_ = view().size() / 2;
-    draw_closing_ = link_of(page()) != nullptr;
+    layout_ = find_tutor_page(page()).value_or(Tutor_page{});
+    tap_point_ = default_tap_point;
+    if (layout_.hint_picture) {
+        layout_.speech = view().size() / 2;
+    } else if (!layout_.text_key.empty()) {
+        tap_point_ = layout_.speech;
+    }
+    draw_closing_ = draw_closing_ || layout_.draw_closing;
+    draw_it1_ = draw_it1_ || layout_.draw_it1;
+
+    std::string prefix;
+    if (page() == "2_1") {
+        // Jack and Louis climb rocks; Anna and the Doctor wade through swamps.
+        const bool climber = unit_type_ == hero_type::jack || unit_type_ == hero_type::louis;
+        layout_.img = climber ? 2 : 3;
+        layout_.text_key = climber ? "Tutorial 2_1_1" : "Tutorial 2_1_2";
+        if (unit_type_ != hero_type::none)
+            prefix = text_of(hero_name_key(unit_type_)) + " ";
+    } else if (page() == "read please" && global().experience <= 0) {
+        layout_.text_key = "Tutorial read cannot";
+    } else if (page() == "speed up" && game().runs_on(System::ios)) {
+        layout_.text_key = "Tutorial speed up ios";
+    }
+    text_ = layout_.text_key.empty() ? "" : prefix + text_of(layout_.text_key);
+
+    const bool card =
+        (layout_.pers >= illustration::special_books_from && layout_.pers <= illustration::special_books_to) ||
+        (layout_.pers >= illustration::library_books_from && layout_.pers <= illustration::library_books_to);
+    if (card && !unplay_) {
+        audio().play(sounds::Tutor_sound, tutor_sound_priority);
+        unplay_ = true;
+    }
 }
 
 void Tutor_box_freeze::end_step() {
@@ -148,19 +180,6 @@ void Tutor_box_freeze::on_key_press(Key key) {
         open_dialog(game(), question);
 }
 
-void Tutor_box_freeze::draw(Canvas& canvas) {
-    alpha = std::min(alpha + 0.05, 1.0);
-    if (!ready)
-        return;
-    draw_frozen_scene(canvas);
-    canvas.sprite(sprites::Speech_box_spr, tap_point());
-    draw_fitted(canvas, text_, Rect::around(tap_point(), {120, 80}),
-                {.font = fonts::Font_text, .colour = colours::white});
-    if (draw_closing_)
-        draw_fitted_line(canvas, text_of("Button close"), Rect::around(tap_point() + closing_label_offset, {120, 20}),
-                         {.font = fonts::Font_button, .colour = colours::silver, .outline = colours::ink});
-}
-
 void Tutor_box_freeze::expose(Fields& fields) {
     Overlay::expose(fields);
     fields.show("page", page());
@@ -168,6 +187,11 @@ void Tutor_box_freeze::expose(Fields& fields) {
     fields.show("tap_x", tap_point().x);
     fields.show("tap_y", tap_point().y);
     fields.show("draw_closing", draw_closing_);
+    fields.show("draw_it1", draw_it1_);
+    fields.show("img", layout_.img);
+    fields.show("pers", layout_.pers);
+    fields.show("text1", text_);
+    fields.show("unplay", unplay_);
 }
 
 void show_tutorial(Game& game, std::initializer_list<std::string> pages) {

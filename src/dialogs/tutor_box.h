@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/overlay.h"
+#include "dialogs/tutor_pages.h"
 
 namespace trail {
 
@@ -15,6 +16,9 @@ public:
     const int hint;
 
     const std::string& page() const { return images[page_number_]; }
+    const Tutor_page& layout() const { return layout_; }
+    /// The page's words, in the current language.
+    const std::string& text() const { return text_; }
     /// Where a tap turns the page, in the room.
     Vec2 tap_point() const { return view().origin() + tap_point_; }
     bool leads_to_library() const { return draw_closing_; }
@@ -38,15 +42,30 @@ private:
     void turn_page();
     void act_on_closing();
 
+    // The drawing, in tutor_box_drawing.cpp.
+    void draw_page(Canvas& canvas);
+    void draw_illustration(Canvas& canvas, Vec2 speech);
+    void draw_book_card(Canvas& canvas, std::string_view book, Vec2 centre, double scale);
+    void draw_caption(Canvas& canvas, bool white);
+    void draw_opening_icon(Canvas& canvas) const;
+    std::optional<Vec2> icon_place(int slot) const;
+
     std::size_t page_number_ = 0;
     std::vector<int> level_hints_; ///< by slot, as the director had them
     int unit_type_ = hero_type::none;
     bool arrow_ = false;
+    bool unplay_ = false; ///< the box has sounded its bright idea
 
     // The page shown, in view units.
+    Tutor_page layout_;
     std::string text_;
     Vec2 tap_point_{10000, 1000};
     bool draw_closing_ = false;
+    bool draw_it1_ = false;
+
+    double glow_phase_ = 0;
+    double pirate_frame_ = 0;
+    bool pirate_up_ = true;
 
     Timer opening_{*this, &Tutor_box_freeze::open};
     Timer resuming_{*this, &Tutor_box_freeze::resume};

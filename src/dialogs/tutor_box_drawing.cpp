@@ -1,0 +1,210 @@
+#include "assets/fonts.h"
+#include "assets/sprites/dialogs.h"
+#include "assets/sprites/director.h"
+#include "assets/sprites/frontend.h"
+#include "assets/sprites/levelmap.h"
+#include "dialogs/tutor_box.h"
+#include "director/head_up_display.h"
+#include "library/book_face.h"
+#include "runtime/strings.h"
+
+#include <cmath>
+
+namespace trail {
+
+namespace {
+
+namespace ill = illustration;
+
+constexpr double fade_in_rate = 0.05;
+constexpr double glow_rate = 0.05;
+constexpr double wrap_width = 0.3 * view_width;
+// The speech box is drawn at its own size, so the text keeps clear of its rim.
+constexpr double text_height = 0.31 * view_height;
+constexpr double line_spacing = 25;
+constexpr double smallest_scale = 0.4;
+
+constexpr Vec2 parchment_place{400, 255};
+constexpr double parchment_scale = 1.35;
+constexpr double parchment_text_scale = 1.2;
+
+constexpr Vec2 first_icon{0.069 * view_width, 0.048 * view_height};
+constexpr Vec2 tap_hint{670, 360};
+constexpr Vec2 closing_label_offset{0, 180};
+
+constexpr Vec2 special_card_offset{185, -55};
+constexpr Vec2 library_card_offset{195, -55};
+constexpr double special_card_scale = 0.5, library_card_scale = 0.6;
+constexpr double card_tilt = 5;
+constexpr int krot_backdrop = 24;
+
+constexpr Vec2 shop_button{45, 40};
+constexpr Vec2 caption_place{400, 52};
+constexpr Vec2 relic_offset{195, -55};
+
+constexpr double guide_reach = 250, guide_drop = 100; ///< left of the speech box, standing on its foot
+constexpr Vec2 pirate_offset{110, -95};               ///< on the speech box's roof
+constexpr double pirate_scale = 0.6;
+
+/// The book that each card shows.
+std::string_view card_book(int pers) {
+    switch (pers) {
+    case 10: return "common 1";
+    case 11: return "common 3";
+    case 12: return "common 2";
+    case 14: return "common 5";
+    case 20: return "search 1";
+    case 21: return "rock 3";
+    case 22: return "swamp 3";
+    case 23: return "krot 1";
+    case 24: return "regen 1";
+    case 25: return "bee 3";
+    case 26: return "shaman 2";
+    case 27: return "amulet 2";
+    case 28: return "bee 1";
+    case 29: return "shaman 1";
+    default: return "";
+    }
+}
+
+bool within(int value, int from, int to) {
+    return value >= from && value <= to;
+}
+
+/// The scale at which the wrapped text is no taller than the room; it stops at one that can still be read.
+double page_text_scale(Font font, std::string_view text) {
+    double scale = 1;
+    while (scale - 0.1 >= smallest_scale - 1e-9 &&
+           font.height(text, Wrap{wrap_width / scale, line_spacing}) * scale > text_height + 1e-9)
+        scale -= 0.1;
+    return scale;
+}
+
+} // namespace
+
+void Tutor_box_freeze::draw(Canvas& canvas) {
+    alpha = std::min(alpha + fade_in_rate, 1.0);
+    position = view().origin();
+    if (ready)
+        draw_page(canvas);
+    if (arrow_ && tap_point_ == default_tap_point)
+        canvas.sprite(sprites::Tap_arrow_spr, view().origin() + tap_hint, {.angle = 90, .tint = colours::black});
+    if (layout_.hint_picture || (!ready && contains(page(), "art")))
+        draw_opening_icon(canvas);
+}
+
+void Tutor_box_freeze::draw_page(Canvas& canvas) {
+    const Vec2 origin = view().origin();
+    draw_frozen_scene(canvas);
+    if (layout_.pers == ill::none || layout_.img > 0 || draw_it1_)
+        canvas.stretched(sprites::Tutor_spr, view(), {.frame = layout_.img, .alpha = alpha});
+
+    if (!text_.empty()) {
+        const Vec2 speech = origin + layout_.speech;
+        if (layout_.hint_picture) {
+            canvas.sprite(sprites::Tutor_scroll_spr, origin + parchment_place, {.scale = parchment_scale});
+        }
+        draw_illustration(canvas, speech);
+        if (!layout_.hint_picture) {
+            glow_phase_ = glow_phase_ + glow_rate > pi ? 0 : glow_phase_ + glow_rate;
+            canvas.sprite(sprites::Speech_box_spr, speech);
+            canvas.sprite(sprites::Speech_box_spr, speech, {.frame = 1, .alpha = std::sin(glow_phase_)});
+        }
+        const double width = layout_.hint_picture ? 0.55 * view_width : wrap_width;
+        const double scale = layout_.hint_picture ? parchment_text_scale : page_text_scale(fonts::Font_text, text_);
+        const Vec2 room = layout_.hint_picture ? Vec2{width / 2 + 4, 130} : Vec2{128, 100};
+        canvas.text(text_, speech - Vec2{0, 5},
+                    {.font = fonts::Font_text,
+                     .colour = layout_.hint_picture ? colours::ink : colours::white,
+                     .scale = scale,
+                     .wrap = {width / scale, line_spacing},
+                     .align = Align{},
+                     .box = Rect::around(speech - Vec2{0, 5}, room)});
+    }
+
+    if (draw_closing_) {
+        const Vec2 label = tap_point() + closing_label_offset;
+        Text_look look{.font = fonts::Font_button, .colour = colours::black, .align = Align{}};
+        canvas.text(text_of("Button close"), label + Vec2{2, 2}, look);
+        canvas.text(text_of("Button close"), label - Vec2{2, 2}, look);
+        look.colour = rgb(0x808080);
+        canvas.text(text_of("Button close"), label, look);
+    }
+
+    const Vec2 speech = origin + layout_.speech;
+    if (layout_.pers == ill::guide)
+        canvas.sprite(sprites::Gru_free_spr, speech + Vec2{-guide_reach, guide_drop}, {.scale = {-1, 1}});
+    if (layout_.pers == ill::pirate) {
+        canvas.sprite(sprites::Pirate_spr, speech + pirate_offset,
+                      {.frame = std::floor(pirate_frame_), .scale = pirate_scale});
+        pirate_frame_ += pirate_up_ ? 0.5 : -0.5;
+        if (pirate_up_ && pirate_frame_ >= 4.4)
+            pirate_up_ = false;
+        else if (!pirate_up_ && pirate_frame_ <= 0.6)
+            pirate_up_ = true;
+    }
+}
+
+void Tutor_box_freeze::draw_illustration(Canvas& canvas, Vec2 speech) {
+    const int pers = layout_.pers;
+    const Vec2 origin = view().origin();
+    if (within(pers, ill::special_books_from, ill::special_books_to)) {
+        draw_book_card(canvas, card_book(pers), speech + special_card_offset, special_card_scale);
+    } else if (within(pers, ill::library_books_from, ill::library_books_to)) {
+        if (pers == ill::krot_book)
+            canvas.stretched(sprites::Tutor_spr, view(), {.frame = krot_backdrop, .alpha = alpha});
+        draw_book_card(canvas, card_book(pers), tap_point() + library_card_offset, library_card_scale);
+    } else if (within(pers, ill::frame_opener_from, ill::frame_opener_to)) {
+        if (const auto place = icon_place(hint))
+            canvas.sprite(sprites::Ruby_rect_spr, *place, {.frame = pers - ill::frame_opener_from + 1});
+    } else if (within(pers, ill::frame_first_from, ill::frame_first_to)) {
+        canvas.sprite(sprites::Ruby_rect_spr, origin + first_icon, {.frame = pers - ill::frame_first_from});
+    } else if (pers == ill::shop_button) {
+        const Vec2 at = origin + shop_button;
+        canvas.sprite(sprites::Icons3_spr, at, {.frame = 4, .alpha = std::abs(std::sin(4 * glow_phase_))});
+        canvas.sprite(sprites::Icons3_spr, at, {.frame = 2});
+        canvas.sprite(sprites::Ruby_spr, at + Vec2{18, 5}, {.scale = 0.34, .tint = colours::black, .alpha = 0.4});
+        canvas.sprite(sprites::Ruby_spr, at + Vec2{15, 2}, {.scale = 0.34});
+    } else if (pers == ill::caption_white || pers == ill::caption_black) {
+        draw_caption(canvas, pers == ill::caption_white && room() == Room::Global_map);
+    } else if (within(pers, ill::relics_from, ill::relics_to)) {
+        canvas.sprite(sprites::Art_spr, speech + relic_offset, {.frame = pers - ill::relics_from, .alpha = alpha});
+    }
+}
+
+void Tutor_box_freeze::draw_book_card(Canvas& canvas, std::string_view key, Vec2 centre, double scale) {
+    const Book_record* book = find_book(key);
+    if (!book)
+        return;
+    Book_face(*book, game().texts).draw(canvas, centre, {.scale = scale, .angle = card_tilt, .alpha = alpha});
+}
+
+void Tutor_box_freeze::draw_caption(Canvas& canvas, bool white) {
+    const std::string& words = text_of(room() == Room::Global_map ? "Global map sleep" : "Global map close");
+    const Vec2 at = view().origin() + caption_place;
+    Text_look look{.font = fonts::Font_button, .colour = colours::black, .alpha = 0.4, .scale = 0.55, .align = Align{}};
+    canvas.text(words, at + Vec2{3, 3}, look);
+    look.alpha = 0.6;
+    canvas.text(words, at - Vec2{1, 1}, look);
+    canvas.text(words, at + Vec2{1, 1}, look);
+    look.alpha = 1;
+    look.colour = white ? colours::white : colours::black;
+    canvas.text(words, at, look);
+}
+
+std::optional<Vec2> Tutor_box_freeze::icon_place(int slot) const {
+    if (slot <= 0 || static_cast<std::size_t>(slot) >= level_hints_.size() || level_hints_[slot] < 0)
+        return std::nullopt;
+    Vec2 place = view().origin() + first_icon;
+    for (int before = 1; before < slot; ++before)
+        if (level_hints_[before] >= 0)
+            place.x += Head_up_display::hint_spacing;
+    return place;
+}
+
+void Tutor_box_freeze::draw_opening_icon(Canvas& canvas) const {
+    if (const auto place = icon_place(hint))
+        canvas.sprite(sprites::Ruby_hint_spr, *place, {.frame = level_hints_[hint]});
+}
+
+} // namespace trail

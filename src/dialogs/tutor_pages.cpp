@@ -1,0 +1,147 @@
+#include "dialogs/tutor_pages.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace trail {
+
+namespace {
+
+namespace ill = illustration;
+
+struct Row {
+    std::string_view key;
+    std::string_view text_key;
+    int img;
+    int pers;
+    Vec2 speech;
+    bool draw_closing = false;
+    bool draw_it1 = false;
+};
+
+constexpr Vec2 middle{400, 240};
+
+// The texts of "2_1" and "read please" depend on who plays; the box chooses them.
+constexpr auto rows = std::to_array<Row>({
+    {"piranha", "Tutorial piranha", 0, ill::nothing, {400, 320}},
+    {"2_1", "Tutorial 2_1_2", 3, ill::none, {190, 240}},
+    {"3_1", "Tutorial 3_1", 8, ill::none, {500, 270}},
+    {"collide_hyena", "Tutorial hyena collide", 30, ill::none, {600, 120}},
+    {"time to dig", "Tutorial time to dig", 0, ill::guide, middle, false, true},
+    {"shaman home", "Tutorial shaman home", 22, ill::none, {600, 240}},
+    {"5_2", "Tutorial 5_2", 10, ill::none, {610, 380}},
+    {"5_1", "Tutorial 5_1_2", 4, ill::none, middle},
+    {"20_1", "Tutorial 20_1", 0, ill::none, middle},
+    {"boar", "Tutorial boar", 23, ill::none, {800.0 / 3, 320}},
+    {"monkey", "Tutorial monkey", 28, ill::none, {130, 380}},
+    {"hyena", "Tutorial hyena", 0, ill::none, {400, 160}},
+    {"hyena path", "Tutorial hyena path", 11, ill::none, {200, 120}},
+    {"hyena howl", "Tutorial hyena howl", 0, ill::none, {400, 360}},
+    {"deer_1", "Tutorial deer_1", 0, ill::none, {200, 270}},
+    {"deer_2", "Tutorial deer_2", 18, ill::none, {670, 120}},
+    {"speed up", "Tutorial speed up", 29, ill::none, {550, 340}},
+    {"death player", "Tutorial death player", 0, ill::nothing, {130, 380}},
+    {"quicksand", "Tutorial quicksand", 0, ill::none, middle},
+    {"rain and torch", "Tutorial rain and torch", 0, ill::nothing, {400, 320}},
+    {"mistery1", "Tutorial mistery1", 31, ill::none, {670, 100}},
+    {"mistery2", "Tutorial mistery2", 0, ill::none, middle},
+    {"super1", "Tutorial super1", 0, ill::relics_from, middle},
+    {"super2", "Tutorial super2", 0, ill::relics_from + 1, middle},
+    {"super3", "Tutorial super3", 0, ill::relics_from + 2, middle},
+    {"super4", "Tutorial super4", 0, ill::relics_from + 3, middle},
+    {"frfr", "Tutorial frfr", 0, ill::none, {600, 384}},
+    {"frfr 2", "Tutorial frfr 2", 0, ill::none, {600, 384}},
+    {"balloon back", "Tutorial balloon back", 0, ill::none, {400, 320}},
+    {"vakuas", "Tutorial vakuas", 0, ill::shop_button, {130, 360}},
+    {"vakuas shop", "Tutorial vakuas shop", 0, ill::pirate, {130, 360}},
+    {"pirate shop", "Tutorial pirate shop", 0, ill::pirate, {130, 360}},
+    {"close library", "Tutorial close library", 12, ill::caption_black, {130, 350}},
+    {"read please", "Tutorial read please", 12, ill::caption_white, {400, 210}},
+    {"first points", "Tutorial first points", 27, ill::none, {400, 270}},
+    {"final", "Tutorial final", 0, ill::guide, {500, 340}, false, true},
+    {"continue", "Tutorial continue", 26, ill::none, middle},
+    {"ads torch", "Tutorial ads torch", 0, 10, middle},
+    {"ads regen", "Tutorial ads regen", 0, 24, middle},
+    {"ads gru", "Tutorial ads gru", 0, ill::guide, middle, false, true},
+    {"ads vakuas", "Book description shaman 2", 0, 26, middle},
+    {"ads research", "Tutorial ads research", 0, 20, middle, true},
+    {"ads shaman", "Book description shaman 1", 0, 29, middle, true},
+    {"ads underground", "Tutorial ads underground", 0, ill::krot_book, middle, true},
+    {"ads honey", "Book description bee 3", 0, 25, middle, true},
+    {"ads bees", "Tutorial ads bees", 0, 28, middle, true},
+    {"ads amulet", "Tutorial ads amulet", 0, 27, middle, true},
+    {"ads local help", "Tutorial ads local help", 0, 11, middle, true},
+    {"ads fr", "Tutorial ads fr", 0, 14, middle, true},
+    {"ads balloon", "Tutorial ads balloon", 0, 12, middle, true},
+    {"ads barrier rock", "Tutorial ads barrier", 0, 21, middle, true},
+    {"ads barrier swamp", "Tutorial ads barrier", 0, 22, middle, true},
+});
+
+// The levels whose hint icons open a page, by icon.
+constexpr std::array first_icon_levels{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28,
+                                       29, 30, 31, 32, 33, 34, 35, 36, 38, 39, 40, 41, 42, 45, 46, 47, 48, 49};
+constexpr std::array second_icon_levels{20, 21, 25, 28, 29, 31, 32, 33, 34, 36, 40, 41, 42, 45, 47, 49};
+// Second icons that stand in the middle of the strip get the middle frame.
+constexpr std::array middle_frame_levels{20, 21, 28, 32, 36, 49};
+
+bool listed(auto& levels, int level) {
+    return std::ranges::find(levels, level) != levels.end();
+}
+
+/// "art21_2" is the second hint of level 21.
+std::optional<Tutor_page> hint_picture_page(std::string_view key) {
+    if (!key.starts_with("art"))
+        return std::nullopt;
+    std::string_view rest = key.substr(3);
+    const bool second = rest.ends_with("_2");
+    if (second)
+        rest.remove_suffix(2);
+    int level = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), level);
+    if (error != std::errc{} || end != rest.data() + rest.size())
+        return std::nullopt;
+
+    Tutor_page page{.text_key = "Tutorial " + std::string(key), .hint_picture = true};
+    if (second)
+        page.pers = listed(middle_frame_levels, level) ? ill::frame_opener_from : ill::frame_opener_to;
+    else if (level == 15 || level == 38 || level == 46)
+        page.pers = ill::frame_first_to;
+    else if (level == 48)
+        page.pers = ill::frame_first_from + 1;
+    else
+        page.pers = ill::frame_first_from;
+    return page;
+}
+
+} // namespace
+
+std::optional<Tutor_page> find_tutor_page(std::string_view key) {
+    if (key.empty())
+        return std::nullopt;
+    if (auto page = hint_picture_page(key))
+        return page;
+    const auto row = std::ranges::find(rows, key, &Row::key);
+    if (row == rows.end())
+        return std::nullopt;
+    return Tutor_page{.text_key = std::string(row->text_key),
+                      .img = row->img,
+                      .pers = row->pers,
+                      .speech = row->speech,
+                      .draw_closing = row->draw_closing,
+                      .draw_it1 = row->draw_it1};
+}
+
+std::vector<std::string> tutor_page_keys() {
+    std::vector<std::string> keys;
+    for (const Row& row : rows)
+        if (!row.key.empty())
+            keys.emplace_back(row.key);
+    for (int level : first_icon_levels)
+        keys.push_back("art" + std::to_string(level));
+    for (int level : second_icon_levels)
+        keys.push_back("art" + std::to_string(level) + "_2");
+    return keys;
+}
+
+} // namespace trail

@@ -1,0 +1,115 @@
+#include "assets/sounds.h"
+#include "dialog_test.h"
+#include "dialogs/hint_bubble.h"
+#include "dialogs/tutor_box.h"
+#include "dialogs/tutorial.h"
+
+namespace trail {
+namespace {
+
+using Tutorials = Dialog_test;
+
+/// Opens a box with these pages and waits until it shows the first.
+Tutor_box_freeze& open(Dialog_test& test, Game& game, std::initializer_list<std::string> pages) {
+    show_tutorial(game, pages);
+    Tutor_box_freeze& box = *game.world.including_inactive<Tutor_box_freeze>().back();
+    test.step(11);
+    return box;
+}
+
+TEST_F(Tutorials, EveryPageAndBubbleHasItsWordsInBothLanguagesAndTheyStayInTheirBox) {
+    world().canvas.check_texts = true;
+    play(short_trail, {.level = 12});
+    for (const char* language : {"en", "ru"}) {
+        game().texts.fill(global().language = language);
+        for (const std::string& page : tutor_page_keys()) {
+            // The hint pages come with their levels, and a level without the words shows no page.
+            if (page.starts_with("art") && !game().texts.has("Tutorial " + page))
+                continue;
+            Tutor_box_freeze& box = open(*this, game(), {page});
+            EXPECT_TRUE(box.ready) << page;
+            EXPECT_FALSE(box.text().empty()) << page;
+            box.close_and_destroy();
+            step(1);
+        }
+        for (const char* page : {"global_2", "piranha", "morning enemies", "force", "library", "first night",
+                                 "second unit", "comics1", "comics2"}) {
+            show_hint_bubble(game(), page);
+            step(2);
+            EXPECT_EQ(count<Tutor_box_unfreeze>(), 1) << page;
+            the<Tutor_box_unfreeze>().destroy();
+            step(1);
+        }
+    }
+}
+
+TEST_F(Tutorials, PagesThatDependOnWhoPlaysChooseTheirPictureAndWords) {
+    struct Case {
+        int hero;
+        int experience;
+        std::string page;
+        int img;
+        std::string text;
+    };
+    const Case cases[]{
+        {hero_type::louis, 0, "2_1", 2, "Character Louis|Tutorial 2_1_1"},
+        {hero_type::doctor, 0, "2_1", 3, "Character Doctor|Tutorial 2_1_2"},
+        {hero_type::jack, 0, "read please", 12, "Tutorial read cannot"},
+        {hero_type::jack, 5, "read please", 12, "Tutorial read please"},
+        {hero_type::jack, 0, "no such page", 0, ""},
+    };
+    for (const Case& c : cases) {
+        play(short_trail, {.level = 12, .hero = c.hero, .arrange = [&](Globals& g) { g.experience = c.experience; }});
+        const Tutor_box_freeze& box = open(*this, game(), {c.page});
+        std::string expected;
+        if (const auto bar = c.text.find('|'); bar != std::string::npos)
+            expected = game().texts[c.text.substr(0, bar)] + " " + game().texts[c.text.substr(bar + 1)];
+        else if (!c.text.empty())
+            expected = game().texts[c.text];
+        EXPECT_EQ(box.layout().img, c.img) << c.page;
+        EXPECT_EQ(box.text(), expected) << c.page;
+    }
+    // A page that no table knows waits for a tap at the lower right, and the tap closes it.
+    const Tutor_box_freeze& box = the<Tutor_box_freeze>();
+    EXPECT_EQ(box.tap_point(), world().view.origin() + default_tap_point);
+    tap({700, 400});
+    EXPECT_EQ(count<Tutor_box_freeze>(), 0);
+}
+
+TEST_F(Tutorials, EachPageMovesTheTapToItsSpeechBoxAndTheLastTapWakesTheLevel) {
+    play(short_trail, {.level = 12});
+    Tutor_box_freeze& box = open(*this, game(), {"deer_1", "deer_2"});
+    EXPECT_FALSE(level_runs());
+    EXPECT_EQ(box.tap_point(), world().view.origin() + Vec2(200, 270));
+
+    tap({200 + 99, 270 + 80}); // just inside the reach of the speech box
+    EXPECT_EQ(box.page(), "deer_2");
+    EXPECT_EQ(box.tap_point(), world().view.origin() + Vec2(670, 120));
+    tap({200, 270});
+    EXPECT_EQ(count<Tutor_box_freeze>(), 1);
+    tap({670 - 100, 120}); // a hundred units aside is too far
+    EXPECT_EQ(count<Tutor_box_freeze>(), 1);
+    tap({670, 120});
+    EXPECT_EQ(count<Tutor_box_freeze>(), 0);
+    EXPECT_TRUE(level_runs());
+}
+
+TEST_F(Tutorials, ABookCardSoundsOnceAndItsClosingLabelOnlyClosesTheBox) {
+    play(short_trail, {.level = 12});
+    const Tutor_box_freeze& guide = open(*this, game(), {"ads gru"});
+    EXPECT_EQ(guide.layout().pers, illustration::guide);
+    EXPECT_EQ(times_played(sounds::Tutor_sound), 0);
+    tap({400, 240});
+
+    const Tutor_box_freeze& advice = open(*this, game(), {"ads research"});
+    EXPECT_TRUE(advice.leads_to_library());
+    EXPECT_EQ(times_played(sounds::Tutor_sound), 1);
+    tap({600, 240 + 180}); // the label lies under the speech box, at any height within 30
+    EXPECT_EQ(count<Tutor_box_freeze>(), 0);
+    EXPECT_EQ(count<MessageBox>(), 0);
+    EXPECT_TRUE(global().skill_book.empty());
+    EXPECT_TRUE(level_runs());
+}
+
+} // namespace
+} // namespace trail
