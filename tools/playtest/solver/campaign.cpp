@@ -1,11 +1,14 @@
 #include "playtest/solver/campaign.h"
 
+#include "dialogs/dialogs.h"
 #include "director/controller.h"
 #include "director/new_game.h"
 #include "frontend/character_select.h"
 #include "frontend/english_box.h"
 #include "frontend/level_select.h"
 #include "levelmap/node.h"
+#include "library/ability_button.h"
+#include "library/skill_window.h"
 #include "playtest/solver/screens.h"
 
 namespace trail::solver {
@@ -70,6 +73,85 @@ void settle_on_world_map(Driver& driver) {
         });
 }
 
+/// The books he saves up for, one after the other. Level 47 has him carry two rubies; and since his force goes with
+/// him from level to level, a hero who has spent it all gets some back at every try only by regeneration.
+constexpr std::string_view wanted_books[] = {"amulet 1", "amulet 2", "regen 1", "regen 2", "regen 3"};
+
+const Ability_button* next_purchase(Driver& driver) {
+    for (const std::string_view key : wanted_books) {
+        const Ability_button* book =
+            driver.world().first<Ability_button>([key](const Ability_button& any) { return any.record.type == key; });
+        if (book && !book->learned)
+            return book->available && !book->locked && driver.global().ruby >= book->record.night_cost ? book : nullptr;
+    }
+    return nullptr;
+}
+
+/// Whether the library will sell him a wanted book; read from the table, as a player knows the prices.
+bool can_buy_a_book(const Globals& global, int level) {
+    for (const std::string_view key : wanted_books) {
+        const Book_record* book = find_book(key);
+        if (global.slot1.*book->skill >= book->number)
+            continue;
+        return global.slot1.*book->skill == book->number - 1 && global.ruby >= book->night_cost &&
+               !still_locked(global, level, book->lock);
+    }
+    return false;
+}
+
+void wait_for_shelves(Driver& driver) {
+    (void)driver.step_until(
+        [&] {
+            const Skill_window* bookcase = driver.world().first<Skill_window>();
+            return bookcase && !bookcase->settling() && std::abs(bookcase->inert) <= 3 && !dialog_open(driver.game());
+        },
+        seconds(3));
+    driver.step(seconds(0.3));
+}
+
+/// Scrolls the shelves by their arrows until the book stands clear of the top bar and the bottom edge.
+void bring_into_view(Driver& driver, const Ability_button& book) {
+    constexpr double highest = 150, lowest = 400;
+    constexpr int arrow_hold = 6;
+    for (int taps = 0; taps < 2 * shelf_rows && (book.position.y < highest || book.position.y > lowest); ++taps) {
+        driver.tap(book.position.y > lowest ? English_box::down_arrow : English_box::up_arrow, arrow_hold);
+        wait_for_shelves(driver);
+    }
+}
+
+/// Buys with the rubies he has won the wanted books that are on sale, then goes back to the world map.
+void visit_library(Driver& driver) {
+    constexpr Vec2 library_button{760, 30}, top_bar{400, 50};
+    Game& game = driver.game();
+    get_through(
+        driver, "the library", [&] { return game.room() == Room::Skill_room; },
+        [&] {
+            driver.tap(library_button);
+            (void)driver.step_until([&] { return game.room() == Room::Skill_room; }, seconds(0.5));
+        });
+    for (int purchases = 0; purchases < std::ssize(wanted_books); ++purchases) {
+        get_through(driver, "the shelves", [&] { return !dialog_open(game); });
+        wait_for_shelves(driver);
+        const Ability_button* book = next_purchase(driver);
+        if (!book)
+            break;
+        bring_into_view(driver, *book);
+        driver.tap(book->position);
+        if (!driver.step_until([&] { return book->selected; }, seconds(1)))
+            break;
+        driver.step(seconds(0.5));
+        // The description opens in the half of the view that the book leaves free, with the read caption on it.
+        driver.tap(book->position.y > 260 ? Vec2{400, 250} : Vec2{400, 440});
+        (void)driver.step_until([&] { return !book->selected; }, seconds(1));
+    }
+    get_through(
+        driver, "the way back from the library", [&] { return game.room() == Room::Global_map; },
+        [&] {
+            driver.tap(top_bar);
+            (void)driver.step_until([&] { return game.room() == Room::Global_map; }, seconds(1));
+        });
+}
+
 } // namespace
 
 void play_campaign(Driver& driver, int hero, Style style, const Report& report) {
@@ -78,6 +160,10 @@ void play_campaign(Driver& driver, int hero, Style style, const Report& report) 
     start_new_game(driver, hero);
     for (int level = 1; level <= last_campaign_level; ++level) {
         settle_on_world_map(driver);
+        if (can_buy_a_book(global, level)) {
+            visit_library(driver);
+            settle_on_world_map(driver);
+        }
         enter_level(driver, level);
         const Result result = play_level(driver, style);
         report(std::to_string(level), result);
