@@ -52,6 +52,7 @@ TEST(LevelChecker, FindsEachKindOfMistake) {
         {"touches-zone fruit 0-1", {"fruit_cells = [{ road = '0-1', along = 0.042 }]"}},
         {"barriers-merge swamp 0-1", {"swamps = [[300, 100]]\nrocks = [[340, 100]]"}},
         {"out-of-reach hive 0", {"hives = [[150, 150]]"}},
+        {"out-of-reach hut 0", {"huts = [[170, 170]]"}},
         {"covers-road lake 0-1", {"lakes = [[300, 120]]"}},
         {"stones-close 0-1", {"stones = [[300, 250], [350, 250]]"}},
         {"cycle", {"mistery = '0.1.2'\nstones = [[300, 250], [400, 250]]"}},
@@ -62,6 +63,10 @@ TEST(LevelChecker, FindsEachKindOfMistake) {
         {"no-logs 2-3", {river + "log_path = [[350, -40], [350, 200]]"}},
         {"wet-road 0-1", {river + "strips = ['2-3']"}},
         {"lone-seat 4", {river, "4 = { at = [300, 250], croc_seat = true }"}},
+        {"separate-waters",
+         {"courses = [[[350, -40], [350, 520]], [[500, -40], [500, 520]]]",
+          "4 = { at = [300, 250], croc_seat = true }\n5 = { at = [300, 330], croc_seat = true }\n"
+          "6 = { at = [450, 250], croc_seat = true }"}},
         {"dry-logs", {"log_path = [[0, 250], [800, 250]]"}},
         {"stale-oddity", {"oddities = ['dry-logs']"}},
     };
