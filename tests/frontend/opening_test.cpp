@@ -1,9 +1,14 @@
 #include "dialogs/dialogs.h"
+#include "director/continue_game.h"
 #include "director/new_game.h"
+#include "frontend/english_box.h"
 #include "frontend/front_end_test.h"
 #include "frontend/intro.h"
 #include "frontend/letter.h"
 #include "frontend/menu.h"
+#include "frontend/zeppelins.h"
+#include "playtest/solver/level_play.h"
+#include "playtest/solver/screens.h"
 #include "runtime/strings.h"
 
 namespace trail {
@@ -157,6 +162,35 @@ TEST_F(Opening_test, the_developer_chooses_two_heroes) {
     EXPECT_EQ(global().slot2.type, hero_type::louis);
     EXPECT_EQ(global().slot2.rocker, 1);
     EXPECT_EQ(global().analize_que.size(), 2u);
+}
+
+// The player's very first road, by pointer alone, and back again on the next day.
+TEST_F(Opening_test, a_new_game_comes_back_from_level_1_to_the_map_and_continues_there_after_a_quit) {
+    reach_hero_selection();
+    step();
+    tap(louis_panel);
+    step(10);
+    tap(middle);
+    frames_until_room(Room::Level_room);
+    ASSERT_EQ(global().level, 1);
+
+    ASSERT_TRUE(solver::play_level(*this, {}).won);
+    solver::get_through(*this, "the world map", [&] { return game().room() == Room::Global_map; });
+    step(25);
+    EXPECT_EQ(the<English_box>().my_level, 2);
+    EXPECT_FALSE(world().any<Intro_ship>());
+
+    restart();
+    step();
+    ASSERT_TRUE(the<Continue_game>().ready);
+    tap(the<Continue_game>().position);
+    frames_until_room(Room::Global_map);
+    step(25);
+    EXPECT_EQ(global().slot1.type, hero_type::louis);
+    EXPECT_EQ(the<English_box>().my_level, 2);
+    tap_marker(2);
+    EXPECT_EQ(frames_until_room(Room::Level_room), 1);
+    EXPECT_EQ(global().level, 2);
 }
 
 class Opening_language_test : public Opening_test, public testing::WithParamInterface<const char*> {
