@@ -122,6 +122,21 @@ TEST_P(Wildlife_at_pace, a_monkey_uses_its_roads_both_ways_and_stops_for_apples)
     EXPECT_THAT(frames_until_moving(monkey), lasts(190));
 }
 
+TEST_P(Wildlife_at_pace, a_monkey_crosses_a_river_on_a_log_and_wades_a_swamp) {
+    watch(pair("strips = [[200, 200]]", monkey_here, ", monkey_home = true"));
+    Monkey& monkey = the<Monkey>();
+    EXPECT_EQ(next_stop(monkey), 0);
+    EXPECT_EQ(times_played(sounds::Hit_sound), 1);
+    frames_until([&] { return monkey.moving && monkey.position.x > 170; });
+    static const Log_course course{Path({{200, 195}, {200, 470}}), {}};
+    world().create<Timber>({200, 195}, course, 0.0);
+    EXPECT_EQ(next_stop(monkey), 1);
+
+    watch(pair("swamps = [[200, 200]]", monkey_here, ", monkey_home = true"));
+    frames_until([&] { return the<Monkey>().position.x > 200; });
+    EXPECT_THAT(stride_of(the<Monkey>()), moves(0.72));
+}
+
 TEST_F(Wildlife, a_monkey_that_runs_into_a_hero_swaps_rubies) {
     const struct { int monkey, hero, monkey_after, hero_after; } cases[]{{0, 2, 2, 0}, {1, 2, 0, 3}, {1, 0, 0, 1}};
     for (const auto& swap : cases) {
