@@ -116,7 +116,8 @@ std::vector<Node*> Deer::strolls() const {
 }
 
 void Deer::wander() {
-    if (!smell)
+    // One that has just smelled danger flees instead, in its step; a monkey without rubies never does.
+    if (!smell || !minds_scent())
         walk_to_one_of(strolls());
 }
 

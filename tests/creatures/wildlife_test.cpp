@@ -137,6 +137,20 @@ TEST_P(Wildlife_at_pace, a_monkey_crosses_a_river_on_a_log_and_wades_a_swamp) {
     EXPECT_THAT(stride_of(the<Monkey>()), moves(0.72));
 }
 
+TEST_F(Wildlife, a_monkey_without_rubies_pays_no_heed_to_scent) {
+    for (const int rubies : {0, 1}) {
+        watch(pair("", monkey_here, ", monkey_home = true"));
+        Monkey& monkey = the<Monkey>();
+        monkey.amulet = rubies;
+        frames_until([&] { return monkey.frames_to_move() == 1; });
+        const int cries = times_played(sounds::Monkey_sound);
+        monkey.smell = true; // a scent touched it just before it meant to go
+        step();
+        EXPECT_TRUE(monkey.moving) << "it strolls, or with a ruby it flees";
+        EXPECT_EQ(times_played(sounds::Monkey_sound) - cries, rubies) << rubies;
+    }
+}
+
 TEST_F(Wildlife, a_monkey_that_runs_into_a_hero_swaps_rubies) {
     const struct { int monkey, hero, monkey_after, hero_after; } cases[]{{0, 2, 2, 0}, {1, 2, 0, 3}, {1, 0, 0, 1}};
     for (const auto& swap : cases) {
