@@ -182,6 +182,41 @@ TEST_F(Library_test, advice_opens_the_library_at_its_book) {
     }
 }
 
+// Some books change a hero's numbers besides his skill, and those numbers are saved as they are changed.
+TEST_F(Library_test, books_that_change_a_hero_s_numbers_change_them_in_memory_and_in_the_save) {
+    open_library(25, 100);
+    save().write("General", "balloon_reload", 77);
+    for (const char* key : {"dig 2", "dig 3", "search 1", "search 2", "hunter 1", "hunter 2", "sport 1", "sport 2",
+                            "sport 3", "common 2"}) {
+        Ability_button& reading = book(key);
+        bookcase().y_grid += 180 - bookcase().row_y(reading.record.row);
+        step();
+        tap(reading.position);
+        tap(read_below);
+        step(2);
+        ASSERT_TRUE(reading.learned) << key;
+    }
+    const Hero_slot& hero = global().slot1;
+    EXPECT_EQ(global().ruby, 100 - 63);
+    const struct {
+        const char* key;
+        double in_memory, kept;
+    } numbers[] = {{"digspeed", static_cast<double>(hero.digspeed), 300},
+                   {"digcost", static_cast<double>(hero.digcost), 2},
+                   {"researchspeed", static_cast<double>(hero.researchspeed), 600},
+                   {"researchcost", static_cast<double>(hero.researchcost), 3},
+                   {"smell_speed", hero.smell_speed, 1.3 * 0.7 * 0.572},
+                   {"force_max", static_cast<double>(hero.force_max), 20}};
+    for (const auto& [key, in_memory, kept] : numbers) {
+        EXPECT_NEAR(in_memory, kept, 1e-9) << key;
+        EXPECT_NEAR(save().number("Unit 1", key), kept, 1e-6) << key;
+    }
+    EXPECT_EQ(global().balloon_calls, 5);
+    EXPECT_EQ(save().whole("General", "balloon_calls"), 5);
+    EXPECT_EQ(save().whole("General", "balloon_reload", -1), 0);
+    EXPECT_EQ(save().whole("General", "signal"), 1);
+}
+
 TEST_F(Library_test, a_book_in_progress_has_to_be_dropped_first) {
     open_library(7, 8);
     global().slot1.reading = "Fitness";
