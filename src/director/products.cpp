@@ -12,12 +12,13 @@ namespace {
 constexpr char purchase_record[] = "store/iap_data.dat";
 
 constexpr std::array<Product, 6> products{{
-    {20, "Тарелка", "Тарелка", "plate", "000000574501"},
-    {45, "Змея", "Змея", "snake", "000000574502"},
-    {70, "Скамья", "Скамья", "bench", "000000574503"},
-    {100, "Фигурка", "Фигурка", "figurine", "000000574504"},
-    {150, "Скульптура", "Скульптура", "sculpture", "000000574505"},
-    {305, "Бочка валюты (+70 недель отдыха)", "Бочка валюты (+70 недель отдыха) со скидкой", "money6_17.01.14"},
+    {20, "Тарелка", "plate", "000000574501"},
+    {45, "Змея", "snake", "000000574502"},
+    {70, "Скамья", "bench", "000000574503"},
+    {100, "Фигурка", "figurine", "000000574504"},
+    {150, "Скульптура", "sculpture", "000000574505"},
+    // Never offered nor registered, but granted when the store reports it.
+    {305, "", "money6_17.01.14"},
 }};
 
 std::string sold_key(int number) {

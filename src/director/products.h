@@ -14,9 +14,8 @@ struct Store_event;
 /// A pack of rubies in the shop.
 struct Product {
     int rubies;
-    std::string_view title;
-    std::string_view discount_title;
-    std::string_view word; ///< its store id, except on Tizen
+    std::string_view title; ///< given to the store in every language; a discount does not change it
+    std::string_view word;  ///< its store id, except on Tizen
     std::string_view tizen_id;
 };
 
