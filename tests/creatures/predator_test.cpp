@@ -201,6 +201,46 @@ TEST_F(Predators, what_a_meeting_costs) {
     }
 }
 
+TEST_F(Predators, of_two_bound_for_one_zone_the_nearer_keeps_its_way) {
+    watch(R"(roads = ["0-1-2"]
+[zones]
+0 = { at = [100, 200], has_enemy = true, enemy_order = "0" }
+1 = { at = [250, 200] }
+2 = { at = [250, 50], has_enemy = true, enemy_order = "2" }
+)");
+    Hyena& nearer = predator_from(0);
+    Hyena& farther = predator_from(2);
+    const auto send = [&](Hyena& hyena, Vec2 at, int from) {
+        hyena.position = at;
+        hyena.last_node = from;
+        hyena.move_to = 1;
+        hyena.moving = true;
+    };
+    send(nearer, {235, 200}, 0);
+    send(farther, {250, 180}, 2);
+    frames_until([&] { return nearer.shock > 0; }, 10);
+    EXPECT_EQ(nearer.move_to, 1);
+    EXPECT_EQ(farther.move_to, 2);
+    EXPECT_EQ(nearer.force + farther.force, 18);
+    EXPECT_EQ(next_stop(nearer), 1);
+    frames_until_standing(farther);
+    EXPECT_EQ(farther.node_id, 2);
+}
+
+TEST_F(Predators, a_waiting_rat_makes_way_for_one_who_arrives) {
+    watch(row(enemy("hyena", "0"), enemy("rat", "2.3", ", enemy_difficulty = 1")));
+    Hyena& hyena = predator_from(0);
+    Rat& rat = the<Rat>();
+    ASSERT_GT(rat.frames_to_move(), 100);
+    hyena.position = zone_position(2) - Vec2{10, 0};
+    hyena.last_node = 1;
+    hyena.move_to = 2;
+    hyena.moving = true;
+    frames_until_standing(hyena);
+    EXPECT_LE(rat.frames_to_move(), 3);
+    EXPECT_EQ(rat.force, rat.force_max) << "rats never fight";
+}
+
 TEST_F(Predators, two_on_one_zone_fight_every_five_frames_and_the_winner_eats) {
     watch(row(enemy("wolf", "0"), enemy("hyena", "2", ", enemy_force = 2")));
     Hyena& wolf = predator_from(0);

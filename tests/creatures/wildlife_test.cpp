@@ -212,6 +212,15 @@ TEST_P(Wildlife_at_pace, a_crocodile_swims_from_seat_to_seat_and_is_hurt_only_at
     EXPECT_EQ(crocodile.position, zone_position(0));
 }
 
+TEST_F(Wildlife, of_two_crocodiles_the_second_sets_off_at_once) {
+    watch(pair(water, crocodile_here, crocodile_here) + "2 = { at = [500, 200]" + seat + " }\n");
+    const auto crocodiles = world().including_inactive<Crocodile>();
+    EXPECT_TRUE(crocodiles[1]->moving);
+    EXPECT_FALSE(crocodiles[0]->moving);
+    const long now = world().frame();
+    EXPECT_NEAR(now + frames_until([&] { return crocodiles[0]->path() != nullptr; }), 240, 4) << "its full rest";
+}
+
 TEST_F(Wildlife, a_crocodile_leaves_a_seat_to_a_predator) {
     watch(pair(water, crocodile_here + ", has_enemy = true", seat));
     Crocodile& crocodile = the<Crocodile>();
