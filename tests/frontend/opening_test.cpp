@@ -1,3 +1,4 @@
+#include "assets/fonts.h"
 #include "dialogs/dialogs.h"
 #include "director/continue_game.h"
 #include "director/new_game.h"
@@ -233,6 +234,9 @@ TEST_P(Opening_language_test, the_letter_keeps_clear_of_its_pictures_and_the_pen
         const auto lines = split(game().texts[key], '#');
         EXPECT_LE(lines.size(), most_lines) << key;
         EXPECT_THAT(lines, testing::Each(testing::Ne(""))) << key;
+        // The pen follows the typed characters, so no line may be wrapped.
+        for (const std::string& line : lines)
+            EXPECT_LE(fonts::Font_intro.width(line), view_width / 1.5) << key << ": " << line;
     }
 }
 
