@@ -24,8 +24,9 @@ def falloff(rx, ry, colour, *stops, x=0, y=0):
 
 def night_ground():
     rng = Random(4)
-    return (fill(TILE, "#1e3264") + mottle(rng, 50, ("#263c74", "#182854", "#1c3864"), 0.5)
-            + strewn(rng, 260, lambda: tuft(rng, 0, 0, rng.choice(("#2c4480", "#121c44")), 4)))
+    # Paler than the trees by moonlight, so that paths, clearings and water still show between them.
+    return (fill(TILE, "#2e4678") + mottle(rng, 50, ("#3a5490", "#253c6c", "#31508a"), 0.5)
+            + strewn(rng, 260, lambda: tuft(rng, 0, 0, rng.choice(("#4260a0", "#1c2c5c")), 4)))
 
 
 def downpour():
