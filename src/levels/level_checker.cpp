@@ -128,7 +128,7 @@ private:
             return;
         if (is_under_display(at, size::zone))
             report("under-display " + name_of(zone), at, "the head-up display hides the zone");
-        if (distance_to_lines(at, level_.river_courses) < size::water + size::hero + margin)
+        if (distance_to_lines(at, level_.river_courses) < size::water + size::hero_standing + margin)
             report("wet-zone " + name_of(zone), at, "the zone lies in the river");
         for (const Zone_definition& other : level_.zones) {
             const bool close = distance(at, other.position) <= 2 * (size::zone + size::zone_tap_reach);
@@ -195,7 +195,7 @@ private:
             return check_on_road(object, *traits);
         switch (object.kind) {
         case Object_kind::lake: return check_scenery("lake", size::lake(object));
-        case Object_kind::shaman_home: return check_home(object, "hut", size::hut, size::hut_reach + size::hero);
+        case Object_kind::shaman_home: return check_hut(object);
         case Object_kind::bee_home:
             check_bee_route(object);
             return check_home(object, "hive", size::hive, size::hive_reach + size::zone);
@@ -209,13 +209,13 @@ private:
         const Vec2 at = object.position;
         const Road* road = road_under(at);
         const std::string what = std::string(traits.name) + (road ? " " + name_of(*road) : "");
-        const double reach = traits.radius + size::hero;
+        const double reach = traits.radius + size::hero_walking;
         // A barrier must be met squarely; anything else need only be brushed.
         if (!road || distance_to(*road, at) > (traits.stops_heroes ? size::road : reach - margin))
             return report("off-road " + what, at, "a hero walking the road does not meet it");
         if (!level_.room().contains(at))
             report("outside-room " + what, at, "it lies outside the room");
-        if (distance(nearest_zone(at).position, at) < reach + margin)
+        if (distance(nearest_zone(at).position, at) < traits.radius + size::hero_standing + margin)
             report("touches-zone " + what, at, "a hero standing on the nearest zone touches it");
         for (const Road& other : roads_) {
             if (&other != road && distance_to(other, at) < reach + 1)
@@ -226,7 +226,7 @@ private:
             if (&other <= &object || !its || road_under(other.position) != road)
                 continue;
             const double gap = distance(at, other.position) - traits.radius - its->radius;
-            if (traits.stops_heroes && its->stops_heroes && gap < 2 * size::hero + 2 * margin)
+            if (traits.stops_heroes && its->stops_heroes && gap < 2 * size::hero_walking + 2 * margin)
                 report("barriers-merge " + what, at, "a hero meets the next before he is clear of this one");
             if (object.kind == Object_kind::hidden_road && other.kind == object.kind && gap < 0)
                 report("markers-overlap " + what, at, "one of the two removes itself");
@@ -252,6 +252,17 @@ private:
         const Zone_definition& zone = nearest_zone(home.position);
         if (distance(zone.position, home.position) > radius + reach - margin || !is_inside(zone))
             report("out-of-reach " + name + " " + name_of(zone), home.position, "too far from the nearest zone");
+    }
+
+    /// A hero's ritual reaches the hut when their boxes lie near enough.
+    void check_hut(const Placed_object& hut) {
+        check_scenery("hut", {hut.position, hut.position, size::hut});
+        const Zone_definition& zone = nearest_zone(hut.position);
+        const Vec2 apart = zone.position - hut.position;
+        const double across = std::max(0.0, std::abs(apart.x) - size::hut - size::hero_standing);
+        const double down = std::max(0.0, std::abs(apart.y) - size::hut - size::hero_standing);
+        if (std::hypot(across, down) > size::hut_reach - margin || !is_inside(zone))
+            report("out-of-reach hut " + name_of(zone), hut.position, "too far from the nearest zone");
     }
 
     void check_bee_route(const Placed_object& hive) {
@@ -413,7 +424,8 @@ private:
     bool is_passable(const Road& road, Object_kind crossable) const {
         return std::ranges::none_of(level_.objects, [&](const Placed_object& object) {
             const Road_object* traits = as_road_object(object);
-            if (!traits || !traits->stops_heroes || distance_to(road, object.position) > traits->radius + size::hero)
+            if (!traits || !traits->stops_heroes ||
+                distance_to(road, object.position) > traits->radius + size::hero_walking)
                 return false;
             return object.kind == Object_kind::river ? !has_logs(object.position) : object.kind != crossable;
         });

@@ -9,13 +9,15 @@ namespace trail::map_sizes {
 
 // Radii of collision shapes. They repeat what the sprites declare.
 inline constexpr double zone = 9;
-inline constexpr double hero = 11;
+/// A hero's shape follows the size at which he is drawn: 0.8 of its own standing, 0.65 on the road.
+inline constexpr double hero_standing = 8.8;
+inline constexpr double hero_walking = 7.15;
 inline constexpr double strip = 15;
 inline constexpr double barrier = 13; ///< A swamp or a rock.
 inline constexpr double block = 10;
 inline constexpr double marker = 8; ///< Also a fruit spot, a pile and a meter.
 inline constexpr double stone = 14;
-inline constexpr double hut = 18;
+inline constexpr double hut = 18; ///< Half the side of its square.
 inline constexpr double hive = 9;
 inline constexpr double log = 7; ///< Half its thickness.
 

@@ -49,7 +49,7 @@ TEST(LevelChecker, FindsEachKindOfMistake) {
         {"digit 4", {.zones = "4 = { at = [300, 250], ruby_dist = 1 }", .roads = "'4-0'"}},
         {"digit 3", {"meters = [{ zone = 3, dst = 3 }]"}},
         {"off-road rock 0-1", {"rocks = [[300, 120]]"}},
-        {"touches-zone fruit 0-1", {"fruit_cells = [{ road = '0-1', along = 0.042 }]"}},
+        {"touches-zone fruit 0-1", {"fruit_cells = [{ road = '0-1', along = 0.03 }]"}},
         {"barriers-merge swamp 0-1", {"swamps = [[300, 100]]\nrocks = [[340, 100]]"}},
         {"out-of-reach hive 0", {"hives = [[150, 150]]"}},
         {"out-of-reach hut 0", {"huts = [[170, 170]]"}},
