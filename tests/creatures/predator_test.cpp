@@ -111,6 +111,38 @@ TEST_P(Predators_at_pace, scent_spreads_to_the_next_zone_or_the_water_and_runs_o
     EXPECT_THAT(frames_until([&] { return !scent; }), lasts(62, 64));
 }
 
+TEST_P(Predators_at_pace, a_hunters_scent_spreads_late_and_his_trail_lingers) {
+    for (const bool stays : {true, false}) {
+        play(row("", hero));
+        Unit& hunter = the<Unit>();
+        hunter.hunter_skill = 2;
+        tap_zone(3);
+        global().global_speed = pace(); // a release ends fast-forward
+        frames_until_moving(hunter);
+        frames_until_standing(hunter);
+        const Handle<Road_smell> trail = world().first<Road_smell>();
+        const Handle<Node_smell> spot =
+            world().first<Node_smell>([](const Node_smell& scent) { return scent.node_id == 3; });
+        ASSERT_TRUE(trail && spot);
+        if (!stays) {
+            tap_zone(2);
+            EXPECT_LE(frames_until([&] { return !spot; }), 3) << "ended before it ever spread";
+            continue;
+        }
+        int spreads = 0;
+        int runs_out = 0;
+        for (int frame = 1; frame <= 100 && !(spreads && runs_out); ++frame) {
+            step();
+            if (!spreads && !spot->rays.empty())
+                spreads = frame;
+            if (!runs_out && trail->death_timer == 0)
+                runs_out = frame;
+        }
+        EXPECT_THAT(spreads, lasts(60));
+        EXPECT_THAT(runs_out, lasts(60, 61)) << "counted from the frame in which it ended";
+    }
+}
+
 TEST_P(Predators_at_pace, a_wolf_runs_down_the_hero_whose_scent_reaches_it) {
     play("roads = ['0-1-2']\n[zones]\n0 = { at = [100, 200] }\n1 = { at = [250, 200]" + enemy("wolf", "1.0") +
          " }\n2 = { at = [500, 200], has_unit = true }\n");
