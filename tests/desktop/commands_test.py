@@ -3,6 +3,7 @@
 Usage: commands_test.py BUILD_FOLDER [unittest arguments]
 """
 import json
+import os
 import struct
 import subprocess
 import sys
@@ -16,8 +17,11 @@ PATIENCE = 120  # seconds
 
 def drive(*lines, arguments=()):
     """Answers to the lines, one parsed JSON value each."""
+    environment = dict(os.environ)
+    if "--render" in arguments:
+        environment["ASAN_OPTIONS"] = "detect_leaks=0"  # the graphics driver leaks
     run = subprocess.run([BUILD / "playtest", "drive", *arguments], input="".join(line + "\n" for line in lines),
-                         capture_output=True, text=True, timeout=PATIENCE, check=True)
+                         capture_output=True, text=True, timeout=PATIENCE, check=True, env=environment)
     return [json.loads(answer) for answer in run.stdout.splitlines()]
 
 
