@@ -1,5 +1,6 @@
 #include "assets/sounds.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/hint_bubble.h"
 #include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
 #include "frontend/comics_obj.h"
@@ -173,6 +174,31 @@ TEST_F(World_map_test, the_bar_opens_what_the_level_allows) {
         open_map(level);
         tap(button);
         EXPECT_EQ(game().room(), opens);
+    }
+}
+
+TEST_F(World_map_test, the_map_and_the_shop_each_teach_their_lesson_once_at_its_level) {
+    const auto lesson_shown = [&] {
+        if (const Tutor_box_unfreeze* bubble = world().first<Tutor_box_unfreeze>())
+            return bubble->page;
+        const Tutor_box_freeze* page = world().first<Tutor_box_freeze>();
+        return page ? page->page() : std::string();
+    };
+    for (const auto& [level, lesson] : {std::pair{5, ""}, {6, "global_2"}, {7, ""}, {11, "vakuas"}, {12, ""}}) {
+        SCOPED_TRACE(level);
+        make_profile(level);
+        global().tutorials.set(Lesson::world_map);
+        global().tutorials.set(Lesson::vakuas);
+        enter_map(12);
+        EXPECT_EQ(lesson_shown(), lesson);
+        enter_map(12);
+        EXPECT_EQ(lesson_shown(), "");
+    }
+    global().tutorials.set(Lesson::vakuas_shop);
+    for (const char* lesson : {"vakuas shop", ""}) {
+        game().go_to(Room::Shop_room);
+        step(12);
+        EXPECT_EQ(lesson_shown(), lesson);
     }
 }
 
