@@ -29,18 +29,20 @@ constexpr double parchment_scale = 1.35;
 constexpr double parchment_text_scale = 1.2;
 
 constexpr Vec2 first_icon{0.069 * view_width, 0.048 * view_height};
-constexpr Vec2 tap_hint{670, 360};
+constexpr Vec2 tap_hint{670, 360}; ///< the arrow's tip points on from there to the tap point
 constexpr Vec2 closing_label_offset{0, 180};
 
-constexpr Vec2 special_card_offset{185, -55};
-constexpr Vec2 library_card_offset{195, -55};
-constexpr double special_card_scale = 0.5, library_card_scale = 0.6;
+// Cards stand clear of the speech box, at a size where their titles can be read.
+constexpr Vec2 special_card_offset{200, -55};
+constexpr Vec2 library_card_offset{205, -55};
+constexpr double special_card_scale = 0.9, library_card_scale = 0.95;
 constexpr double card_tilt = 5;
 constexpr int krot_backdrop = 24;
 
 constexpr Vec2 shop_button{45, 40};
 constexpr Vec2 caption_place{400, 52};
 constexpr Vec2 relic_offset{195, -55};
+constexpr double relic_scale = 2.2;
 
 constexpr double guide_reach = 250, guide_drop = 100; ///< left of the speech box, standing on its foot
 constexpr Vec2 pirate_offset{110, -95};               ///< on the speech box's roof
@@ -88,7 +90,7 @@ void Tutor_box_freeze::draw(Canvas& canvas) {
     if (ready)
         draw_page(canvas);
     if (arrow_ && tap_point_ == default_tap_point)
-        canvas.sprite(sprites::Tap_arrow_spr, view().origin() + tap_hint, {.angle = 90, .tint = colours::black});
+        canvas.sprite(sprites::Tutor_arrow_spr, view().origin() + tap_hint + Vec2{12, 16}, {.tint = colours::black});
     if (layout_.hint_picture || (!ready && contains(page(), "art")))
         draw_opening_icon(canvas);
 }
@@ -168,7 +170,8 @@ void Tutor_box_freeze::draw_illustration(Canvas& canvas, Vec2 speech) {
     } else if (pers == ill::caption_white || pers == ill::caption_black) {
         draw_caption(canvas, pers == ill::caption_white && room() == Room::Global_map);
     } else if (within(pers, ill::relics_from, ill::relics_to)) {
-        canvas.sprite(sprites::Art_spr, speech + relic_offset, {.frame = pers - ill::relics_from, .alpha = alpha});
+        canvas.sprite(sprites::Art_spr, speech + relic_offset,
+                      {.frame = pers - ill::relics_from, .scale = relic_scale, .alpha = alpha});
     }
 }
 

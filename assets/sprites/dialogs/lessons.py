@@ -106,10 +106,10 @@ def rubies(x, y, count=1, scale=0.7):
     return "".join(glow(x + 16 * i, y, 18, 18, "#ff6078", 0.5) + at(x + 16 * i, y, sprite("ruby"), scale) for i in range(count))
 
 
-def climbers(who, passes_rock):
-    """A hero at a rock and a swamp: one of them is for him."""
+def climbers(first, second, passes_rock):
+    """Two heroes of a kind, at a rock and at a swamp: one of them is for them."""
     scene = (road((-190, -70), (190, -70)) + road((-190, 70), (190, 70)) + rock(10, -80) + swamp(10, 70)
-             + hero(who, -110, -50, 0.5) + hero(who, -110, 90, 0.5))
+             + hero(first, -110, -50, 0.5) + hero(second, -110, 90, 0.5))
     marks = (tick(120, -120), cross(120, 40)) if passes_rock else (cross(120, -120), tick(120, 40))
     return window(545, 240, 420, 330, scene + "".join(marks))
 
@@ -119,8 +119,8 @@ def hyena_ring():
     scene = (line(ring, ROAD_EDGE, 20) + line(ring, ROAD, 16) + road((100, 0), (150, 0)) + zone(150, 0, 0.8)
              + "".join(zone(100 * math.cos(a), 80 * math.sin(a), 0.8) for a in (0, 1.57, 3.14, 4.71))
              + group(line(oval(0, 0, 100, 80), "#ffe860", 4), stroke_dasharray="4 14")
-             + arrow(-60, -72, 10, -82) + beast("hyena", -30, 80, 0.3, flip=True) + hero("jack", 150, 10, 0.45))
-    return window(190, 250, 330, 300, scene)
+             + arrow(-60, -72, 10, -82) + beast("hyena", -30, 80, 0.3, flip=True) + hero("jack", 122, 10, 0.45))
+    return window(200, 250, 350, 300, scene)
 
 
 def collide():
@@ -156,8 +156,7 @@ def bees():
 def boar():
     scene = (road((-230, 40), (230, 40)) + zone(-150, 40) + zone(160, 40) + beast("boar", -10, 55, 0.4)
              + "".join(line(f"M{-80 - i * 16} {20 + i * 10}h-40", "#fff6dc", 4, 0.7) for i in range(3))
-             + at(170, 60, sprite("palm-tree", outline=5), 0.45) + hero("jack", 190, -10, 0.42)
-             + arrow(60, 5, 130, 5))
+             + hero("jack", 150, 50, 0.45, flip=True) + cross(150, -50, 0.8) + arrow(50, 5, 100, 5))
     return window(575, 175, 420, 280, scene)
 
 
@@ -231,8 +230,8 @@ def catacombs():
 
 
 PICTURES = {
-    2: climbers("jack", True),
-    3: climbers("anna", False),
+    2: climbers("jack", "louis", True),
+    3: climbers("anna", "doctor", False),
     4: bees(),
     8: hyena_ring(),
     10: crocodile(),
@@ -271,3 +270,13 @@ def blur_rim(rim, colour):
 
 # Around a hint icon: the first one, one in the middle, the last.
 declare("Ruby_rect_spr", [hint_frame(colour) for colour in ("#ffe860", "#6fe8ff", "#ff8a2e")], (-60, -38, 120, 76))
+
+
+def tap_hint():
+    """Points down and to the right, its tip on the origin."""
+    d = "M0 0 L-30 -6 L-19 -13 L-44 -38 L-38 -44 L-13 -19 L-6 -30Z"
+    return glow(-12, -12, 30, 30, "#fff6dc", 0.5) + line(d, "#fff6dc", 5) + fill(d, "#ffffff")
+
+
+# Drawn in black where a page waits for a tap at its lower right.
+declare("Tutor_arrow_spr", tap_hint(), (-56, -56, 64, 64))
