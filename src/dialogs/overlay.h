@@ -29,6 +29,8 @@ public:
     /// Wakes the scene again.
     virtual void close_box();
     void close_and_destroy();
+    /// The still picture of the scene is there to be shown.
+    bool picture_shown() const { return picture_.exists(); }
 
     void expose(Fields& fields) override;
 

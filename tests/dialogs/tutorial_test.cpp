@@ -111,5 +111,42 @@ TEST_F(Tutorials, ABookCardSoundsOnceAndItsClosingLabelOnlyClosesTheBox) {
     EXPECT_TRUE(level_runs());
 }
 
+TEST_F(Tutorials, APageOutlivesALostPictureAndThePauseOpenedAboveIt) {
+    play(short_trail, {.level = 12});
+    const Tutor_box_freeze& box = open(*this, game(), {"quicksand"});
+    lose_images();
+    step();
+    EXPECT_TRUE(box.picture_shown());
+    EXPECT_FALSE(level_runs());
+
+    type(Key::back);
+    step(10);
+    ASSERT_EQ(count<MessageBox>(), 1);
+    EXPECT_EQ(the<MessageBox>().type, "to_global");
+    EXPECT_FALSE(box.active());
+    choose(the<MessageBox>(), Slot::no);
+    step(2);
+    EXPECT_TRUE(box.active());
+    EXPECT_FALSE(level_runs());
+    tap({400, 240});
+    EXPECT_EQ(count<Tutor_box_freeze>(), 0);
+    EXPECT_TRUE(level_runs());
+}
+
+TEST_F(Tutorials, AdviceGivesWayToADialogAndOtherwiseLeadsToItsBook) {
+    play(short_trail, {.level = 12});
+    show("settings");
+    show_tutorial(game(), {"ads research"});
+    step(2);
+    EXPECT_EQ(count<Tutor_box_freeze>(), 0);
+    the<MessageBox>().close_and_destroy();
+
+    open(*this, game(), {"ads research"});
+    tap({400, 240});
+    EXPECT_EQ(count<Tutor_box_freeze>(), 0);
+    ASSERT_TRUE(reach(Room::Skill_room));
+    EXPECT_EQ(global().skill_inert, -1000);
+}
+
 } // namespace
 } // namespace trail
