@@ -148,6 +148,25 @@ TEST_F(World_map_test, the_first_arrival_takes_no_input_and_ends_in_level_1) {
     EXPECT_EQ(global().introship, 0);
 }
 
+TEST_F(World_map_test, a_pause_holds_the_first_arrival_where_it_was) {
+    make_profile(1);
+    global().introship = 1;
+    enter_map(2);
+    ASSERT_TRUE(wait_for<Zeppelin2>(3));
+    step(30);
+    pause();
+    ASSERT_TRUE(step_until([&] { return !the<Zeppelin2>().active(); }, 20));
+    const Vec2 held = the<Zeppelin2>().position;
+    step(200);
+    EXPECT_EQ(game().room(), Room::Global_map);
+    EXPECT_EQ(the<Zeppelin2>().position, held);
+
+    type(Key::back);
+    const int flown = frames_until_room(Room::Level_room);
+    EXPECT_GT(flown, 40);
+    EXPECT_LT(flown, 92);
+}
+
 TEST_F(World_map_test, a_fling_glides_on_and_a_slow_drag_does_not) {
     open_map(1);
     drag(5, 10);
