@@ -101,6 +101,22 @@ TEST_F(Library_test, each_hero_has_45_books_with_his_own_third_volume) {
     }
 }
 
+TEST_F(Library_test, a_tap_reaches_one_book_and_every_book_reaches_the_bands_that_bound_a_scroll) {
+    constexpr double tap_reach = 14;
+    open_library(7, 0);
+    for (Ability_button& one : world().all<Ability_button>()) {
+        SCOPED_TRACE(one.record.type);
+        const Rect box = one.box().box();
+        EXPECT_GT(one.position.y - box.y, 20);
+        EXPECT_GT(box.bottom() - one.position.y, 22);
+        EXPECT_THAT(box.width / 2, testing::AllOf(testing::Ge(20), testing::Le(36)));
+        for (Ability_button& other : world().all<Ability_button>())
+            if (&other != &one && other.record.row == one.record.row) {
+                EXPECT_GT(one.box().distance_to(other.box()), 2 * tap_reach) << other.record.type;
+            }
+    }
+}
+
 TEST_F(Library_test, a_book_is_not_sold_twice_out_of_order_or_on_credit) {
     open_library(7, 5);
     for (const auto& [key, complaints] : {std::pair{"rock 1", 0}, {"rock 3", 1}, {"swamp 1", 2}}) {
