@@ -292,6 +292,23 @@ TEST_P(Wildlife_at_pace, a_bee_stings_a_passing_hero_once_as_his_skill_allows) {
     }
 }
 
+TEST_F(Wildlife, a_bee_resting_in_a_shipped_hive_touches_no_zone) {
+    const Start_options levels[]{{.level = 47},
+                                 {.level = 12, .bonus_slot = 2},
+                                 {.level = 12, .bonus_slot = 3},
+                                 {.level = 12, .bonus_slot = 4},
+                                 {.level = 12, .bonus_slot = 8}};
+    for (const Start_options& level : levels) {
+        start(level);
+        skip_to_play();
+        ASSERT_TRUE(world().any<Bee>()) << level.level << " " << level.bonus_slot;
+        for (const Bee& bee : world().all<Bee>()) {
+            const bool at_a_zone = world().touching<Node>(bee.area());
+            EXPECT_FALSE(!bee.moving && at_a_zone) << level.level << " " << level.bonus_slot;
+        }
+    }
+}
+
 TEST_F(Wildlife, a_bee_without_a_route_flies_only_to_other_hives_and_stings_on_the_way) {
     watch(pair("hives = [{ at = [100, 100], has_bee = true }]", ""));
     EXPECT_FALSE(step_until([&] { return the<Bee>().moving; }, 400));
