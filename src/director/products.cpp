@@ -37,10 +37,12 @@ void save_purchases(Game& game) {
     Ini record;
     for (const auto& [id, bought] : game.global.purchaseMap)
         record.write("Purchases", id, bought);
-    std::vector<std::string> pending;
+    // A consumed pack is not consumed again: the store would have nothing to answer.
+    std::vector<std::string> pending, consumed;
     for (const Pending_purchase& purchase : game.global.pending_purchases)
-        pending.push_back(purchase.store_id);
+        (purchase.consumed ? consumed : pending).push_back(purchase.store_id);
     record.write("Pending", "packs", join(pending, ","));
+    record.write("Pending", "consumed", join(consumed, ","));
     game.storage.write_file(purchase_record, record.file_contents());
 }
 
@@ -51,9 +53,10 @@ void read_purchases(Game& game) {
         const std::string id = store_id(game, number);
         game.global.purchaseMap[id] = record.whole("Purchases", id) == 1;
     }
-    for (const std::string& id : split(record.text("Pending", "packs"), ','))
-        if (product_number(id))
-            game.global.pending_purchases.push_back({id});
+    for (const bool consumed : {false, true})
+        for (const std::string& id : split(record.text("Pending", consumed ? "consumed" : "packs"), ','))
+            if (product_number(id))
+                game.global.pending_purchases.push_back({id, consumed});
     if (!contents)
         save_purchases(game);
 }

@@ -85,6 +85,24 @@ TEST_F(Shop_test, a_purchase_reported_after_leaving_is_granted_at_the_next_visit
     }
 }
 
+TEST_F(Shop_test, a_pack_consumed_after_leaving_is_granted_in_a_later_run_without_asking_the_store_again) {
+    go_to(Room::Shop_room);
+    tap(snake_plate);
+    step(5);
+    report_purchase("snake");
+    ASSERT_THAT(machine().store.consumed, ElementsAre("snake"));
+    go_to(Room::Global_map);
+    report_consumption("snake");
+    EXPECT_EQ(global().ruby, 0);
+
+    restart();
+    ASSERT_TRUE(load_profile(game()));
+    go_to(Room::Shop_room);
+    step(12);
+    EXPECT_EQ(global().ruby, 45);
+    EXPECT_THAT(machine().store.consumed, testing::IsEmpty());
+}
+
 TEST_F(Shop_test, a_panel_without_an_answer_says_why_and_closes_on_a_press) {
     go_to(Room::Shop_room);
     for (const auto& [online, frames, key] : {std::tuple{false, 41, "IAP error"}, {true, 600, "IAP timeout"}}) {
