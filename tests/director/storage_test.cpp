@@ -213,5 +213,25 @@ TEST(Config, takes_what_is_sound_and_keeps_the_rest) {
     EXPECT_EQ(config.developer_profile, "quor");
 }
 
+TEST(Config, a_marker_is_a_hundred_letters_and_digits_unlike_the_other) {
+    const Config built_in;
+    const std::string own(100, 'Q');
+    // "0" is what a save holds for no discount: taking it as a marker would give every profile the discount.
+    const std::tuple<std::string, std::string, std::string> cases[]{
+        {"pirate_code=" + own + "\nvakuas_code=" + own + "9\n", own, built_in.vakuas_code},
+        {"pirate_code=0\nvakuas_code=" + own.substr(1) + " \n", built_in.pirate_code, built_in.vakuas_code},
+        {"pirate_code=" + own + "\nvakuas_code=" + own + "\n", built_in.pirate_code, built_in.vakuas_code},
+        {"pirate_code=" + own.substr(1) + "-\n", built_in.pirate_code, built_in.vakuas_code},
+    };
+    for (const auto& [file, pirate, vakuas] : cases) {
+        const Scratch_folder folder;
+        folder.write("config.ini", file + "developer_digits=12a\n");
+        const Config config = read_config(Disk_files(folder.path()));
+        EXPECT_EQ(config.pirate_code, pirate) << file;
+        EXPECT_EQ(config.vakuas_code, vakuas) << file;
+        EXPECT_EQ(config.developer_digits, built_in.developer_digits);
+    }
+}
+
 } // namespace
 } // namespace trail
