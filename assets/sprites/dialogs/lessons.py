@@ -169,7 +169,7 @@ def monkey():
 
 def howling():
     zones = [(-150, 60), (-30, -10), (90, 50), (190, -30)]
-    scene = (road(*zones, width=14) + "".join(zone(x, y, 0.7) for x, y in zones)
+    scene = ("".join(road(a, b, width=14) for a, b in zip(zones, zones[1:])) + "".join(zone(x, y, 0.7) for x, y in zones)
              + beast("hyena", -150, 75, 0.32) + "".join(line(oval(-120, 20, r, r * 0.7), "#ffe860", 3, 0.6 - r / 200)
                                                         for r in (20, 36, 52))
              + "".join(at(x, y - 30, glow(0, 0, 18, 18, "#ffe860", 0.8) + fill(oval(0, 0, 8, 8), "#ffe860"))
@@ -186,10 +186,12 @@ def deer_caught():
 
 
 def speed_button():
-    ring = "".join(line(oval(764, 452, r, r), "#ffe860", 5, 0.9 - r / 120) for r in (36, 50, 64))
-    chevrons = "".join(line(f"M{740 + i * 18} 340l16 18l-16 18", INK, 9) + line(f"M{740 + i * 18} 340l16 18l-16 18", "#ffe860", 5)
+    """The fast-forward button in the corner, held down."""
+    ring = "".join(line(oval(764, 452, r, r * 0.8), "#ffe860", 5, 0.9 - r / 120) for r in (40, 54, 68))
+    chevrons = "".join(line(f"M{704 + i * 18} 300l16 18l-16 18", INK, 9) + line(f"M{704 + i * 18} 300l16 18l-16 18", "#ffe860", 5)
                        for i in range(2))
-    return glow(764, 452, 110, 90, "#fff2a0", 0.35) + ring + chevrons + at(760, 410, sprite("pointing-hand", outline=4), 0.8, 90)
+    return (glow(764, 452, 110, 90, "#fff2a0", 0.35) + ring + chevrons
+            + at(766, 418, sprite("pointing-hand", outline=4), 0.9))
 
 
 def ruby_meter():
