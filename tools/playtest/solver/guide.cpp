@@ -81,9 +81,9 @@ bool Guide::act(const Guide* partner) {
 // On a road
 
 bool Guide::mind_the_road() {
-    if (hero_->frbar > 0 && hunter_at_heels())
-        hands_.shoot_fruit();
-    else if (hero_->fruit_in_reach() && hero_->frbar < hero_->fr_max && hands_.sees(hero_->position))
+    if (hero_->frbar > 0 && hunter_at_heels() && hands_.shoot_fruit())
+        return true;
+    if (hero_->fruit_in_reach() && hero_->frbar < hero_->fr_max && hands_.sees(hero_->position))
         hands_.tap_near(hero_->position);
     else
         return false;

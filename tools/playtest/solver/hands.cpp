@@ -65,9 +65,11 @@ void Hands::tap_near(Vec2 point, int frames) {
     driver_.tap_in_room(clear_point_near(point), frames);
 }
 
-void Hands::shoot_fruit() {
-    if (const Frt_button* button = world().first<Frt_button>())
+bool Hands::shoot_fruit() {
+    const Frt_button* button = world().first<Frt_button>();
+    if (button)
         driver_.tap_in_room(button->position);
+    return button;
 }
 
 bool Hands::drop_bomb(const Bombardier2& balloon) {

@@ -27,7 +27,8 @@ public:
     void command(const Unit& hero, Button_parent& button);
     /// Taps at or close by the point, wherever that sets off nothing else.
     void tap_near(Vec2 point, int frames = 1);
-    void shoot_fruit();
+    /// Throws a fruit at whatever follows the hero. False when there is no fruit button.
+    bool shoot_fruit();
     /// False when every tap on the balloon would also be one on a zone, or it is out of sight.
     bool drop_bomb(const Bombardier2& balloon);
 
