@@ -159,6 +159,22 @@ TEST_F(Shipped_levels, EveryBonusMapIsInViewInEitherRoom) {
     }
 }
 
+TEST(Shipped_road_tables, PaintEachRoadFromBothEndsSaveWhereTheLevelSaysOtherwise) {
+    // 19 has a road to a missing zone, painted as a stroke without length; 20 paints one road from one end only; 42
+    // leaves five roads unpainted.
+    const struct {
+        int level;
+        std::size_t roads;
+        int strokes;
+    } cases[] = {{3, 13, 26}, {19, 10, 21}, {20, 27, 53}, {42, 61, 112}, {48, 61, 122}};
+    for (const auto& [number, roads, strokes] : cases) {
+        SCOPED_TRACE(number);
+        const Level_definition level = read_campaign_level(RUBY_TRAIL_TESTS_DIR "/../levels", number).value();
+        EXPECT_EQ(level.roads().size(), roads);
+        EXPECT_EQ(level.line_count, strokes);
+    }
+}
+
 using First_bonus = Dialog_test;
 
 TEST_F(First_bonus, FollowsTheVictoryThatCrossesAHundredPointsAndLeadsToTheShop) {
