@@ -297,6 +297,17 @@ TEST_F(Predators, a_retry_records_no_kill) {
     EXPECT_FALSE(save().has("Kills"));
 }
 
+TEST_F(Predators, a_retry_marks_no_creature_dead) {
+    watch(row(enemy("hyena"), enemy("wolf")));
+    frames_until([&] { return predator_from(0).howling(); });
+    ASSERT_EQ(save().text("Nodes force", "0"), "10");
+    world().restart_room();
+    step();
+    EXPECT_EQ(save().text("Nodes force", "0"), "10");
+    EXPECT_FALSE(save().has("Nodes force", "2")) << "the wolf had not planned yet";
+    EXPECT_FALSE(save().has("Kills"));
+}
+
 TEST_F(Predators, a_howl_wave_drives_off_and_spores_hold_the_wait) {
     watch(row("", enemy("hyena", "2.1")));
     Hyena& hyena = the<Hyena>();
