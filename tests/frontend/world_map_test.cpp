@@ -3,6 +3,7 @@
 #include "dialogs/hint_bubble.h"
 #include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
+#include "frontend/buy_obj.h"
 #include "frontend/comics_obj.h"
 #include "frontend/english_box.h"
 #include "frontend/front_end_test.h"
@@ -264,6 +265,51 @@ TEST_F(World_map_test, the_campaign_ends_with_a_flight_from_the_last_marker_and_
     }
     EXPECT_LT(frames_until_room(Room::Menu), 60);
 }
+
+class World_map_language_test : public World_map_test, public testing::WithParamInterface<const char*> {};
+
+// Texts that leave their place are reported as faults on the way.
+TEST_P(World_map_language_test, the_map_the_shop_and_the_closing_pages_fit_their_words) {
+    make_profile(11);
+    game().texts.fill(GetParam());
+    global().tutorials.set(Lesson::vakuas);
+    global().tutorials.set(Lesson::vakuas_shop);
+    type(key_of('4'));
+    enter_map(60);
+    ASSERT_TRUE(tutorial_open(game()));
+    tap_in_room(the<Tutor_box_freeze>().tap_point());
+    step(20);
+
+    tap(shop_button);
+    step(30);
+    tap_in_room(the<Tutor_box_freeze>().tap_point());
+    step(20);
+    machine().web.connected = false;
+    tap({375, 363});
+    step(50);
+    EXPECT_EQ(the<Buy_obj>().text, game().texts["IAP error"]);
+    tap({400, 200});
+    machine().web.connected = true;
+    tap({375, 363});
+    step(10);
+    send(Store_event{Store_event::purchase, 0});
+    machine().store.purchases.push_back({0, "snake"});
+    step(12);
+    send(Store_event{.type = Store_event::consumption, .product = "snake"});
+    step(30);
+    EXPECT_EQ(the<Buy_obj>().text, game().texts["IAP done"]);
+
+    make_profile(51);
+    enter_map(60);
+    for (int page = 0; page < 2; ++page) {
+        ASSERT_TRUE(tutorial_open(game()));
+        step(20);
+        tap_in_room(the<Tutor_box_freeze>().tap_point());
+    }
+    EXPECT_LT(frames_until_room(Room::Menu), 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, World_map_language_test, testing::Values("en", "ru"));
 
 } // namespace
 } // namespace trail
