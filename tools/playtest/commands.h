@@ -7,6 +7,7 @@ namespace trail::commands {
 
 int bench(Arguments& arguments);
 int drive(Arguments& arguments);
+int gallery(Arguments& arguments);
 int soak(Arguments& arguments);
 int solve(Arguments& arguments);
 

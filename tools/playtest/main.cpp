@@ -17,6 +17,7 @@ constexpr Command all_commands[] = {
     {"bench", "bench [--level N] [--render]", commands::bench},
     {"soak", "soak --frames N [--seed N] [--render]", commands::soak},
     {"drive", "drive [--data DIR] [--seed N] [--language en|ru] [--render]", commands::drive},
+    {"gallery", "gallery DIR [--language en|ru]", commands::gallery},
     {"solve", "solve (--level LEVEL | --campaign) [--hero 0..3] [--seed N] [--exhausted] [--trace]", commands::solve},
 };
 

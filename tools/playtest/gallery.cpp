@@ -1,0 +1,558 @@
+// `playtest gallery`: a picture of every screen, dialog, lesson page and level, and contact sheets of every sprite
+// frame. It fails on what a player would see wrong: a missing picture, frame, sound, glyph or text, and a text that
+// leaves its box.
+
+#include "assets/fonts.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/hint_bubble.h"
+#include "dialogs/loss_screen.h"
+#include "dialogs/message_box.h"
+#include "dialogs/tutor_box.h"
+#include "dialogs/tutorial.h"
+#include "director/controller.h"
+#include "director/state/texts.h"
+#include "levelmap/night.h"
+#include "levels/hint_icons.h"
+#include "playtest/commands.h"
+#include "playtest/driver.h"
+#include "runtime/sound.h"
+#include "runtime/strings.h"
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <map>
+#include <regex>
+#include <set>
+
+namespace trail {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A lesson page and the texts that it can show.
+struct Lesson_page {
+    std::string_view page;
+    std::vector<std::string_view> texts;
+    bool bubble = false;
+};
+
+const std::vector<Lesson_page>& lesson_pages() {
+    static const std::vector<Lesson_page> pages{
+        {"2_1", {"Tutorial 2_1_1", "Tutorial 2_1_2"}},
+        {"3_1", {"Tutorial 3_1"}},
+        {"5_1", {"Tutorial 5_1_2"}},
+        {"5_2", {"Tutorial 5_2"}},
+        {"20_1", {"Tutorial 20_1"}},
+        {"collide_hyena", {"Tutorial hyena collide"}},
+        {"time to dig", {"Tutorial time to dig"}},
+        {"shaman home", {"Tutorial shaman home"}},
+        {"boar", {"Tutorial boar"}},
+        {"monkey", {"Tutorial monkey"}},
+        {"hyena", {"Tutorial hyena"}},
+        {"hyena path", {"Tutorial hyena path"}},
+        {"hyena howl", {"Tutorial hyena howl"}},
+        {"deer_1", {"Tutorial deer_1"}},
+        {"deer_2", {"Tutorial deer_2"}},
+        {"speed up", {"Tutorial speed up"}},
+        {"death player", {"Tutorial death player"}},
+        {"quicksand", {"Tutorial quicksand"}},
+        {"rain and torch", {"Tutorial rain and torch"}},
+        {"mistery1", {"Tutorial mistery1"}},
+        {"mistery2", {"Tutorial mistery2"}},
+        {"super1", {"Tutorial super1"}},
+        {"super2", {"Tutorial super2"}},
+        {"super3", {"Tutorial super3"}},
+        {"super4", {"Tutorial super4"}},
+        {"frfr", {"Tutorial frfr"}},
+        {"frfr 2", {"Tutorial frfr 2"}},
+        {"balloon back", {"Tutorial balloon back"}},
+        {"vakuas", {"Tutorial vakuas"}},
+        {"vakuas shop", {"Tutorial vakuas shop"}},
+        {"pirate shop", {"Tutorial pirate shop"}},
+        {"close library", {"Tutorial close library"}},
+        {"read please", {"Tutorial read please", "Tutorial read cannot"}},
+        {"first points", {"Tutorial first points"}},
+        {"final", {"Tutorial final"}},
+        {"continue", {"Tutorial continue"}},
+        {"ads torch", {"Tutorial ads torch"}},
+        {"ads regen", {"Tutorial ads regen"}},
+        {"ads gru", {"Tutorial ads gru"}},
+        {"ads vakuas", {"Book description shaman 2"}},
+        {"ads research", {"Tutorial ads research"}},
+        {"ads shaman", {"Book description shaman 1"}},
+        {"ads underground", {"Tutorial ads underground"}},
+        {"ads honey", {"Book description bee 3"}},
+        {"ads bees", {"Tutorial ads bees"}},
+        {"ads amulet", {"Tutorial ads amulet"}},
+        {"ads local help", {"Tutorial ads local help"}},
+        {"ads fr", {"Tutorial ads fr"}},
+        {"ads balloon", {"Tutorial ads balloon"}},
+        {"ads barrier rock", {"Tutorial ads barrier"}},
+        {"ads barrier swamp", {"Tutorial ads barrier"}},
+        {"piranha", {"Tutorial piranha"}},
+        {"piranha", {"Tutorial piranha"}, true},
+        {"force", {"Tutorial force"}, true},
+        {"library", {"Tutorial library"}, true},
+        {"second unit", {"Tutorial second unit"}, true},
+        {"first night", {"Tutorial first night"}, true},
+        {"morning enemies", {"Tutorial morning enemies"}, true},
+        {"global_2", {"Tutorial global_2"}, true},
+        {"comics1", {"Comics1"}, true},
+        {"comics2", {"Comics2"}, true},
+    };
+    return pages;
+}
+
+constexpr int campaign_levels = 50;
+constexpr int settling_frames = 40; ///< enough for boxes and pages to fade in
+constexpr int view_pixels = 2;      ///< screen pixels to a view unit
+
+/// A file name from a key such as "ads barrier rock".
+std::string file_word(std::string_view key) {
+    std::string word(key);
+    std::ranges::replace_if(
+        word, [](char c) { return c == ' ' || c == '/' || c == '\\'; }, '-');
+    return word;
+}
+
+/// The size of a PNG, from its header; none when the file is not a PNG.
+std::optional<std::pair<int, int>> png_size(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[2] != 'N')
+        return std::nullopt;
+    const auto number = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return std::pair{number(16), number(20)};
+}
+
+bool frame_is_empty(const Sprite_frame& frame) {
+    return frame.pixels.width <= 1 && frame.pixels.height <= 1;
+}
+
+class Gallery {
+public:
+    Gallery(std::string folder, const std::string& language)
+        : folder_(std::move(folder)), language_(language), driver_({.seed = 1, .language = language, .render = true}) {
+        fs::create_directories(folder_);
+        world().canvas.check_texts = true;
+    }
+
+    int run() {
+        check_files();
+        check_tables();
+        shoot_rooms();
+        shoot_dialogs();
+        shoot_pages();
+        shoot_levels();
+        shoot_sheets();
+        while (!writing_.empty())
+            wait_for_oldest();
+        for (const auto& [problem, where] : problems_)
+            std::printf("%s%s\n", problem.c_str(), where.empty() ? "" : (" (" + where + ")").c_str());
+        std::fprintf(stderr, "%d pictures in %s, %zu problems\n", pictures_, folder_.c_str(), problems_.size());
+        return problems_.empty() ? 0 : 1;
+    }
+
+private:
+    World& world() { return driver_.world(); }
+    Game& game() { return driver_.game(); }
+    const std::string& content() { return game().platform.content_folder; }
+
+    void problem(std::string text, std::string where = {}) { problems_.emplace(std::move(text), std::move(where)); }
+
+    /// Writes the last frame and files what went wrong in it under its name.
+    void take(const std::string& name) { write(driver_.screen(), name); }
+
+    /// Compressing takes longer than drawing, so a few pictures are written at once while the game goes on.
+    void write(Pixels picture, const std::string& name) {
+        constexpr std::size_t writers = 3;
+        if (writing_.size() >= writers)
+            wait_for_oldest();
+        writing_.push_back(
+            std::async(std::launch::async, [picture = std::move(picture), file = folder_ + "/" + name + ".png"] {
+                picture.write_png(file);
+            }));
+        ++pictures_;
+        note_faults(name + ".png");
+    }
+    void wait_for_oldest() {
+        writing_.front().get();
+        writing_.pop_front();
+    }
+    void note_faults(const std::string& where) {
+        for (const std::string& fault : world().faults.list())
+            problem(fault, where);
+        world().faults.clear();
+    }
+
+    // What is checked without drawing
+
+    void check_files() {
+        std::map<std::string_view, std::optional<std::pair<int, int>>> pages;
+        for (const Sprite sprite : all_sprites()) {
+            const std::string name(sprite.name());
+            if (sprite.frame_count() == 0) {
+                problem("the sprite " + name + " has no frames");
+                continue;
+            }
+            for (int i = 0; i < sprite.frame_count(); ++i) {
+                const Sprite_frame& frame = sprite.frame(i);
+                const std::string which = "frame " + std::to_string(i) + " of " + name;
+                if (!pages.contains(frame.page->file))
+                    pages[frame.page->file] = png_size(fs::path(content()) / frame.page->file);
+                const auto& size = pages[frame.page->file];
+                if (!size)
+                    problem("the picture " + std::string(frame.page->file) + " of " + name + " is missing");
+                else if (frame_is_empty(frame))
+                    problem(which + " is empty");
+                else if (frame.pixels.right() > size->first || frame.pixels.bottom() > size->second)
+                    problem(which + " lies outside its picture");
+            }
+        }
+        for (const Sound sound : all_sounds()) {
+            const Sound_data& data = sound.data();
+            std::error_code error;
+            if (fs::file_size(fs::path(content()) / data.file, error) == 0 || error)
+                problem("the sound " + std::string(data.name) + " is missing");
+            else if (!(data.seconds > 0))
+                problem("the sound " + std::string(data.name) + " is silent");
+        }
+    }
+
+    /// Both tables have the same keys, and every letter of this one is in the fonts that set running text.
+    void check_tables() {
+        Faults ignored;
+        Texts other(content() + "/text", ignored);
+        other.fill(language_ == "ru" ? "en" : "ru");
+        const auto& own = game().texts.all();
+        for (const auto& [key, text] : other.all())
+            if (!own.contains(key))
+                problem("missing text \"" + key + "\"", language_);
+        std::set<std::pair<std::string_view, char32_t>> lacking;
+        for (const auto& [key, text] : own) {
+            for (const Font font : {fonts::Font_text, fonts::Font_button, fonts::Font_intro})
+                for (const std::u32string& line : font.lines(text))
+                    for (const char32_t code : line)
+                        if (!font.find(code) && lacking.emplace(font.name(), code).second)
+                            problem(std::string(font.name()) + " lacks " + encode_utf8({&code, 1}) + " of \"" + key +
+                                    "\"");
+        }
+    }
+
+    // Screens
+
+    void settle(int frames = settling_frames) { driver_.step(frames); }
+
+    void shoot_rooms() {
+        settle(120);
+        take("room-menu");
+        game().go_to(Room::Intro_room);
+        for (int part = 1; part <= 4; ++part) {
+            settle(part == 1 ? 90 : 300);
+            take("room-intro-" + std::to_string(part));
+        }
+        game().go_to(Room::Character_select);
+        settle(90);
+        take("room-character-select");
+
+        driver_.start("12");
+        driver_.skip_to_play();
+        game().go_to(Room::Global_map);
+        settle(90);
+        take_whole_room("room-world-map");
+        game().go_to(Room::Skill_room);
+        settle(90);
+        take("room-library");
+        game().go_to(Room::Shop_room);
+        settle(90);
+        take("room-shop");
+    }
+
+    void shoot_dialogs() {
+        driver_.start("12");
+        driver_.skip_to_play();
+        for (const std::string& kind : dialog_kinds()) {
+            open_dialog(game(), kind);
+            MessageBox* box = world().including_inactive<MessageBox>().back();
+            settle(kind == "victory" ? 300 : settling_frames);
+            take("dialog-" + file_word(kind));
+            box->close_and_destroy();
+            driver_.step(2);
+        }
+        for (const std::string& kind : loss_kinds()) {
+            show_loss_screen(game(), kind);
+            settle(60);
+            take("loss-" + file_word(kind) + "-1");
+            settle(150);
+            take("loss-" + file_word(kind) + "-2");
+            for (Big_monkey* screen : world().including_inactive<Big_monkey>())
+                screen->close_and_destroy();
+            driver_.step(2);
+        }
+    }
+
+    void shoot_pages() {
+        driver_.start("12");
+        driver_.skip_to_play();
+        for (const Lesson_page& lesson : lesson_pages()) {
+            for (const std::string_view key : lesson.texts)
+                if (!game().texts.has(key))
+                    problem("missing text \"" + std::string(key) + "\"",
+                            "the page \"" + std::string(lesson.page) + '"');
+            if (lesson.bubble)
+                show_hint_bubble(game(), std::string(lesson.page));
+            else
+                show_tutorial(game(), {std::string(lesson.page)});
+            settle();
+            take((lesson.bubble ? "bubble-" : "page-") + file_word(lesson.page));
+            close_pages();
+        }
+    }
+
+    void close_pages() {
+        for (Tutor_box_freeze* box : world().including_inactive<Tutor_box_freeze>())
+            box->close_and_destroy();
+        for (Tutor_box_unfreeze* bubble : world().including_inactive<Tutor_box_unfreeze>())
+            bubble->destroy();
+        driver_.step(2);
+    }
+
+    // Levels
+
+    std::vector<std::string> level_names() {
+        std::vector<std::pair<int, std::string>> names;
+        const std::regex level_file(R"((bonus)?(\d+)\.toml)");
+        for (const auto& entry : fs::directory_iterator(content() + "/levels")) {
+            std::smatch found;
+            const std::string file = entry.path().filename().string();
+            if (std::regex_match(file, found, level_file))
+                names.emplace_back((found[1].matched ? 1000 : 0) + std::stoi(found[2]),
+                                   file.substr(0, file.size() - 5));
+        }
+        std::ranges::sort(names);
+        std::vector<std::string> sorted;
+        for (auto& [order, name] : names)
+            sorted.push_back(std::move(name));
+        return sorted;
+    }
+
+    void shoot_levels() {
+        std::string night_level;
+        for (const std::string& level : level_names()) {
+            try {
+                driver_.start(level);
+            } catch (const std::invalid_argument&) {
+                continue;
+            }
+            driver_.skip_to_play();
+            settle();
+            take_whole_room("level-" + level);
+            shoot_hint_pages(level);
+            if (night_level.empty() && game().director().night_time > 0)
+                night_level = level;
+        }
+        if (night_level.empty())
+            return problem("no level has a night");
+        driver_.start(night_level);
+        driver_.skip_to_play();
+        shoot_night("level-" + night_level + "-night");
+    }
+
+    /// The picture pages of the level's hint icons. A campaign level shows those that its hints name, and each has
+    /// a text.
+    void shoot_hint_pages(const std::string& level) {
+        const int number = parse_whole(level).value_or(0);
+        if (number < 1 || number > campaign_levels)
+            return;
+        const Controller& director = game().director();
+        for (int slot = 1; slot <= Controller::hint_slots; ++slot) {
+            const std::string page = "art" + level + (slot == 1 ? "" : "_" + std::to_string(slot));
+            const bool shown = director.level_hints[static_cast<std::size_t>(slot)] != Controller::no_hint;
+            const bool due = hint_frame(number, slot).has_value() || game().texts.has("Tutorial " + page);
+            if (!shown && due)
+                problem("level " + level + " shows no hint icon " + std::to_string(slot) + " for the page " + page);
+            if (!shown)
+                continue;
+            if (!game().texts.has("Tutorial " + page)) {
+                problem("missing text \"Tutorial " + page + "\"", "hint icon " + std::to_string(slot));
+                continue;
+            }
+            show_hint_page(game(), slot);
+            settle();
+            take("page-" + page);
+            close_pages();
+        }
+    }
+
+    void shoot_night(const std::string& name) {
+        // Let the evening come, and wait until the dark has fallen.
+        Controller& director = game().director();
+        director.time_x = 2 * frames_per_second + 600;
+        const bool dark = driver_.step_until(
+            [&] {
+                const Dark_night* night = world().first<Dark_night>();
+                return night && night->night && !night->evening;
+            },
+            3000);
+        if (!dark)
+            problem("the night does not fall", name + ".png");
+        close_pages();
+        settle(60);
+        take_whole_room(name);
+    }
+
+    /// The whole room, view by view, in one picture.
+    void take_whole_room(const std::string& name) {
+        const Rect room = world().bounds();
+        const Rect start = world().view;
+        const auto offsets = [](double length, double step) {
+            std::vector<double> found;
+            for (double at = 0; at < length - step; at += step)
+                found.push_back(at);
+            found.push_back(std::max(0.0, length - step));
+            return found;
+        };
+        const int width = static_cast<int>(std::ceil(room.width)) * view_pixels;
+        const int height = static_cast<int>(std::ceil(room.height)) * view_pixels;
+        Pixels whole{width, height, std::vector<std::uint8_t>(4 * static_cast<std::size_t>(width * height))};
+        for (const double y : offsets(room.height, view_height)) {
+            for (const double x : offsets(room.width, view_width)) {
+                world().move_view({x, y});
+                driver_.step();
+                const Pixels part = driver_.screen();
+                const int left = static_cast<int>(world().view.x) * view_pixels;
+                const int top = static_cast<int>(world().view.y) * view_pixels;
+                for (int row = 0; row < part.height && top + row < height; ++row) {
+                    const int across = std::min(part.width, width - left);
+                    std::copy_n(&part.bytes[4 * static_cast<std::size_t>(row * part.width)], 4 * across,
+                                &whole.bytes[4 * static_cast<std::size_t>((top + row) * width + left)]);
+                }
+            }
+        }
+        write(std::move(whole), name);
+        world().move_view(start.origin());
+    }
+
+    // Contact sheets
+
+    /// Every frame of every sprite, a sheet for each folder of pictures, each frame on a checked ground that shows
+    /// its edges.
+    void shoot_sheets() {
+        std::map<std::string, std::vector<Sprite>> folders;
+        for (const Sprite sprite : all_sprites()) {
+            if (sprite.frame_count() == 0 || !png_size(fs::path(content()) / sprite.frame(0).page->file))
+                continue;
+            const std::string file(fs::path(sprite.frame(0).page->file).filename());
+            folders[file.substr(0, file.find('-'))].push_back(sprite);
+        }
+        for (const auto& [folder, sprites] : folders) {
+            Sheet sheet(*this, "sprites-" + folder);
+            for (const Sprite sprite : sprites)
+                for (int i = 0; i < sprite.frame_count(); ++i)
+                    sheet.add(sprite, i);
+        }
+    }
+
+    class Sheet {
+    public:
+        Sheet(Gallery& gallery, std::string name) : gallery_(gallery), name_(std::move(name)) {}
+        ~Sheet() { finish(); }
+
+        void add(Sprite sprite, int frame) {
+            const Rect place = sprite.frame(frame).place;
+            const bool large = place.width > small_cell.x || place.height > small_cell.y - label_height;
+            const Vec2 cell = large ? large_cell : small_cell;
+            if (large != large_ || at_.x + cell.x > view_width) {
+                at_ = {0, at_.y + row_height_};
+                row_height_ = 0;
+            }
+            if (at_.y + cell.y > view_height)
+                finish();
+            if (!open_)
+                begin();
+            large_ = large;
+            draw(sprite, frame, Rect{at_.x, at_.y, cell.x, cell.y});
+            at_.x += cell.x;
+            row_height_ = std::max(row_height_, cell.y);
+        }
+
+    private:
+        static constexpr Vec2 small_cell{100, 96};
+        static constexpr Vec2 large_cell{400, 240};
+        static constexpr double label_height = 12;
+        static constexpr double square = 8;
+
+        Canvas& canvas() { return gallery_.world().canvas; }
+
+        void begin() {
+            open_ = true;
+            at_ = {};
+            row_height_ = 0;
+            canvas().show({0, 0, view_width, view_height});
+            canvas().clear(rgb(0x202020));
+        }
+
+        void finish() {
+            if (!open_)
+                return;
+            open_ = false;
+            canvas().end_frame();
+            gallery_.driver_.finish_drawing();
+            gallery_.take(name_ + "-" + std::to_string(++count_));
+        }
+
+        void draw(Sprite sprite, int frame, Rect cell) {
+            const Rect ground{cell.x + 1, cell.y + 1, cell.width - 2, cell.height - label_height - 2};
+            for (double y = ground.y; y < ground.bottom(); y += square)
+                for (double x = ground.x; x < ground.right(); x += square) {
+                    const bool light = static_cast<int>((x - ground.x) / square + (y - ground.y) / square) % 2;
+                    canvas().rectangle(
+                        {x, y, std::min(square, ground.right() - x), std::min(square, ground.bottom() - y)},
+                        light ? rgb(0x9a9a9a) : rgb(0x5a6e50));
+                }
+            const Rect place = sprite.frame(frame).place;
+            const double scale = std::min({1.0, ground.width / place.width, ground.height / place.height});
+            canvas().sprite(sprite, ground.centre() - place.centre() * scale, {.frame = frame, .scale = scale});
+            canvas().text(
+                std::string(sprite.name()) + " " + std::to_string(frame),
+                {cell.x + 2, cell.bottom() - label_height / 2},
+                {.font = fonts::Font_num2,
+                 .colour = colours::white,
+                 .scale = std::min(0.75, (cell.width - 4) / fonts::Font_num2.width(std::string(sprite.name()) + " 00")),
+                 .align = Align{Across::left, Down::middle}});
+        }
+
+        Gallery& gallery_;
+        std::string name_;
+        bool open_ = false;
+        bool large_ = false;
+        Vec2 at_;
+        double row_height_ = 0;
+        int count_ = 0;
+    };
+
+    std::string folder_;
+    std::string language_;
+    Driver driver_;
+    std::map<std::string, std::string> problems_; ///< each with the first picture that showed it
+    int pictures_ = 0;
+    std::deque<std::future<void>> writing_;
+};
+
+} // namespace
+
+int commands::gallery(Arguments& arguments) {
+    const std::string folder = arguments.word("the folder for the pictures");
+    const std::string language = arguments.option("--language").value_or("en");
+    arguments.finish();
+    if (language != "en" && language != "ru")
+        throw Fatal_error("the languages are en and ru");
+    return Gallery(folder, language).run();
+}
+
+} // namespace trail
