@@ -154,6 +154,17 @@ TEST_F(Hero_fate, heroes_of_one_type_keep_their_own_slots_and_forfeit_within_rea
     EXPECT_EQ(save().whole("Unit 2", "force", -1), 0);
 }
 
+TEST_F(Hero_fate, a_hero_hidden_on_a_palm_forfeits_his_rubies_at_its_foot) {
+    play(two_clearings("", "", "apples = 1"), {.level = 3, .hero = hero_type::anna, .skills = {{"shaman", 3}}});
+    hero().gold = 1;
+    walk_to(1);
+    command<Palm_button>();
+    ASSERT_TRUE(step_until([this] { return hero().hidden; }));
+    hero().forfeit_for_retry();
+    EXPECT_EQ(the<Ruby_laying_obj>().position, zone_position(1));
+    EXPECT_EQ(save().whole("Laying_ruby 1", "X"), zone_position(1).x);
+}
+
 TEST_F(Hero_fate, the_survivor_can_win_alone_but_a_second_death_loses) {
     for (const bool survives : {true, false}) {
         play(two_heroes(), {.level = 48});
