@@ -148,5 +148,28 @@ TEST_F(Tutorials, AdviceGivesWayToADialogAndOtherwiseLeadsToItsBook) {
     EXPECT_EQ(global().skill_inert, -1000);
 }
 
+TEST_F(Tutorials, BoxesAskedForOneAfterTheOtherTakeTurnsAndTheTorchLastsTheLevel) {
+    play(short_trail, {.level = 12});
+    show_tutorial(game(), {"hyena"});
+    step(3);
+    show_tutorial(game(), {"quicksand"});
+    step(8);
+    ASSERT_EQ(count<Tutor_box_freeze>(), 2);
+    const Tutor_box_freeze& second = *world().including_inactive<Tutor_box_freeze>().back();
+    EXPECT_FALSE(second.active());
+    tap({400, 160});
+    step(4);
+    EXPECT_TRUE(second.ready);
+    EXPECT_FALSE(level_runs());
+    tap({400, 240});
+    EXPECT_EQ(count<Tutor_box_freeze>(), 0);
+
+    EXPECT_FALSE(global().temp_torches);
+    open(*this, game(), {"ads torch"});
+    tap({400, 240});
+    EXPECT_TRUE(global().temp_torches);
+    EXPECT_TRUE(level_runs());
+}
+
 } // namespace
 } // namespace trail
