@@ -3,6 +3,7 @@
 Usage: window_test.py BUILD_FOLDER [unittest arguments]
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -18,6 +19,7 @@ PATIENCE = 120  # seconds; the machine may be busy with other tests
 
 # Places on the 800 x 480 screen.
 NEW_GAME, SKIP_INTRO, ANNA, BEGIN = (128, 226), (770, 20), (608, 115), (400, 240)
+CONTINUE, CLOSE_SETTINGS = (432, 402), (400, 365)
 
 
 def xdotool(*words):
@@ -88,6 +90,19 @@ class InstalledGame(unittest.TestCase):
         self.wait_until(lambda: "type=1" in self.read("system.dat"), [SKIP_INTRO, ANNA, BEGIN])
         self.wait_until(lambda: "try level 1=1" in self.read("system.dat"))
         self.game.terminate()  # as closing the window does
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+
+    def test_a_window_that_loses_the_focus_pauses_the_game(self):
+        subprocess.run([BUILD / "playtest", "drive", "--data", self.data], input="start 3\nskip\n", text=True,
+                       check=True, capture_output=True, timeout=PATIENCE)
+        mark = lambda: re.search("do_not_change=(.*)", self.read("settings.ini")).group(1)
+        first_mark = mark()
+        self.open_window(800, 480)
+        self.wait_until(lambda: mark() != first_mark, [CONTINUE])  # the loaded profile has been marked anew
+        # Hiding the window takes the focus away. The pause dialog of the world map is the settings dialog.
+        xdotool("windowunmap", "--sync", self.window, "windowmap", "--sync", self.window)
+        self.wait_until(lambda: "sound_vol=" in self.read("settings.ini"), [CLOSE_SETTINGS])
+        self.game.terminate()
         self.assertEqual(self.game.wait(PATIENCE), 0)
 
     def test_escape_quits_from_the_menu_also_without_a_sound_device(self):
