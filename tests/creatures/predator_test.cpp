@@ -157,6 +157,24 @@ TEST_P(Predators_at_pace, a_wolf_runs_down_the_hero_whose_scent_reaches_it) {
     frames_until([&] { return count<Unit>() == 0; }, 150);
 }
 
+TEST_P(Predators_at_pace, a_hyena_on_a_road_runs_on_when_a_heros_scent_meets_it) {
+    play("roads = ['0-1-2']\n[zones]\n0 = { at = [100, 200]" + enemy("hyena", "0.1") +
+         " }\n1 = { at = [400, 200] }\n2 = { at = [550, 200], has_unit = true }\n");
+    Hyena& hyena = the<Hyena>();
+    frames_until_moving(hyena);
+    tap_zone(1);
+    global().global_speed = pace(); // a release ends fast-forward
+    frames_until([&] { return hyena.angry; }, 200);
+    EXPECT_GT(distance(hyena.position, zone_position(1)), 24);
+    EXPECT_FALSE(hyena.follows_route());
+    EXPECT_EQ(hyena.move_to, 1);
+    EXPECT_THAT(stride_of(hyena), moves(1.908));
+    EXPECT_EQ(times_played(sounds::Hyena_rrr), 1);
+    frames_until_standing(hyena);
+    EXPECT_FALSE(hyena.angry);
+    EXPECT_EQ(hyena.sp, hyena.walkspeed);
+}
+
 TEST_P(Predators_at_pace, scent_is_sensed_every_six_frames) {
     play(row("", hero) + "4 = { at = [700, 400]" + enemy("hyena") + " }\n");
     Hyena& hyena = the<Hyena>();
