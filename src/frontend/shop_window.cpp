@@ -35,8 +35,17 @@ void Shop_window::on_create() {
     global().shop_pic = 1;
     for (int number = 1; number <= products_on_sale; ++number)
         create<Shop_buttons>(start_place(number), *this, number);
-    if (!global().pending_purchases.empty())
+    take_up_pending_purchases();
+}
+
+void Shop_window::take_up_pending_purchases() {
+    if (!global().pending_purchases.empty() && !any<Buy_obj>())
         create<Buy_obj>(view().origin()).complete_pending_purchases();
+}
+
+/// The store may answer after its panel has been closed, while the player is still in the shop.
+void Shop_window::on_store_event(const Store_event&) {
+    take_up_pending_purchases();
 }
 
 void Shop_window::on_hold() {

@@ -20,7 +20,9 @@ private:
     void on_press() override { mx1 = mx_ = pointer().x; }
     void on_hold() override;
     void on_release() override { press_ = 0; }
+    void on_store_event(const Store_event& event) override;
 
+    void take_up_pending_purchases();
     void slide(double offset);
 
     double mx_ = 0;

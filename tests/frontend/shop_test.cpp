@@ -103,6 +103,24 @@ TEST_F(Shop_test, a_pack_consumed_after_leaving_is_granted_in_a_later_run_withou
     EXPECT_THAT(machine().store.consumed, testing::IsEmpty());
 }
 
+TEST_F(Shop_test, a_purchase_reported_after_its_panel_was_closed_is_granted_in_the_shop_at_once) {
+    go_to(Room::Shop_room);
+    machine().web.connected = false;
+    tap(snake_plate);
+    step(45);
+    tap({400, 140});
+    ASSERT_EQ(count<Buy_obj>(), 0);
+
+    machine().web.connected = true;
+    report_purchase("snake");
+    ASSERT_EQ(count<Buy_obj>(), 1);
+    EXPECT_THAT(machine().store.consumed, ElementsAre("snake"));
+    report_consumption("snake");
+    EXPECT_EQ(global().ruby, 45);
+    EXPECT_EQ(the<Buy_obj>().text, game().texts["IAP done"]);
+    EXPECT_FALSE(card(2).available);
+}
+
 TEST_F(Shop_test, a_panel_without_an_answer_says_why_and_closes_on_a_press) {
     go_to(Room::Shop_room);
     for (const auto& [online, frames, key] : {std::tuple{false, 41, "IAP error"}, {true, 600, "IAP timeout"}}) {
