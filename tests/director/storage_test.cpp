@@ -5,6 +5,7 @@
 #include "runtime/strings.h"
 #include "support/scratch_folder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -105,6 +106,16 @@ TEST(Storage, a_kill_while_a_new_profile_replaces_an_old_save_breaks_nothing) {
         storage.delete_save("louis");
     });
     EXPECT_EQ(outcomes, (std::vector{1, 1, 1, 0}));
+}
+
+TEST(Storage, a_kill_while_a_profile_begins_again_under_its_own_name_leaves_the_old_or_the_new) {
+    const auto outcomes = outcomes_of_kills([](Storage& storage) {
+        storage.delete_save("anna");
+        record(storage, 2);
+    });
+    EXPECT_EQ(outcomes.front(), 1);
+    EXPECT_EQ(outcomes.back(), 2);
+    EXPECT_THAT(outcomes, testing::Each(testing::AnyOf(1, 2)));
 }
 
 TEST(Storage, kills_at_random_instants_never_lose_the_profile) {

@@ -94,10 +94,13 @@ bool Commit_writer::write(Commit& commit) {
     if (!put_save_in_place())
         return false;
 
-    // Before the settings can name a new profile, any older save of that name has to be gone.
-    for (const std::string& file : commit.deleted_saves)
-        if (!files_.remove(beside(file)) || !files_.remove(file))
+    // Before the settings can name a new profile, any older save of that name has to be gone. One that is written
+    // anew in this commit is replaced by the last rename instead, so that a kill in between leaves the old one.
+    for (const std::string& file : commit.deleted_saves) {
+        const bool replaced = commit.save && commit.save->file == file;
+        if (!files_.remove(beside(file)) || (!replaced && !files_.remove(file)))
             return false;
+    }
     commit.deleted_saves.clear();
 
     if ((commit.save || commit.settings) && !write_save_and_settings(commit))
