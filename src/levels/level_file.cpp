@@ -34,6 +34,7 @@ constexpr std::pair<std::string_view, Object_kind> object_lists[] = {
 };
 
 constexpr int first_hive_id = 100;
+constexpr int most_trees = 20000; // far more than a room has place for, and still planted in a moment
 constexpr int first_marker_number = 2;
 
 using Step = std::pair<Zone_definition*, Zone_definition*>;
@@ -68,7 +69,8 @@ public:
 private:
     void read_settings() {
         fields_.take("width", level_.width);
-        fields_.take("trees", level_.trees);
+        if (fields_.take("trees", level_.trees) && (level_.trees < 0 || level_.trees > most_trees))
+            fail(fields_.require("trees").source(), "trees must be from 0 to " + std::to_string(most_trees));
         fields_.take("mistery", level_.mistery);
         fields_.take("music", level_.music);
         fields_.take("start_music", level_.start_music);
