@@ -15,7 +15,9 @@ struct Command {
 
 constexpr Command all_commands[] = {
     {"bench", "bench [--level N] [--render]", commands::bench},
-    {"soak", "soak --frames N [--seed N] [--render]", commands::soak},
+    {"soak", "soak --frames N [--seed N] [--data DIR] [--render]", commands::soak},
+    {"fuzz", "fuzz [--seconds N] [--seed N] [--target NAME] [--last FILE]", commands::fuzz},
+    {"kills", "kills [--count N] [--seed N] [--data DIR]", commands::kills},
     {"drive", "drive [--data DIR] [--seed N] [--language en|ru] [--render]", commands::drive},
     {"gallery", "gallery DIR [--language en|ru]", commands::gallery},
     {"solve", "solve (--level LEVEL | --campaign) [--hero 0..3] [--seed N] [--exhausted] [--trace]", commands::solve},

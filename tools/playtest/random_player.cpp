@@ -129,7 +129,12 @@ void Random_player::mishap() {
 
 void Random_player::wait(int frames) {
     frames_ += frames;
-    driver_.step(frames);
+    if (!after_each_frame)
+        driver_.step(frames);
+    for (; after_each_frame && frames > 0; --frames) {
+        driver_.step();
+        after_each_frame();
+    }
     if (driver_.world().quitting())
         driver_.restart();
 }

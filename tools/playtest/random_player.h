@@ -16,6 +16,9 @@ public:
     /// Frames played, through all restarts of the game.
     long frames() const { return frames_; }
 
+    /// Called after every frame, when set.
+    std::function<void()> after_each_frame;
+
 private:
     Vec2 anywhere();
     Vec2 some_entity();

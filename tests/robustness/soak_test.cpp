@@ -1,0 +1,55 @@
+#include "director/state/commit_writer.h"
+#include "playtest/soak.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace trail {
+namespace {
+
+using testing::HasSubstr;
+
+/// Freezes all else, as a dialog would that nothing closes.
+class Freezer final : public Entity {
+    void step() override { world().deactivate_all_but(*this); }
+};
+
+TEST(Soak, a_short_run_breaks_nothing_and_goes_all_over_the_game) {
+    Soak soak({.seed = 7});
+    while (soak.frames() < 60'000)
+        soak.play_episode();
+    EXPECT_GE(soak.frames_by_room().size(), 4u);
+    for (const char* room : {"Menu", "Global_map", "Level_room"})
+        EXPECT_GT(soak.frames_by_room().count(room) ? soak.frames_by_room().at(room) : 0, 1000) << room;
+    EXPECT_GE(soak.levels_played().size(), 6u);
+}
+
+TEST(Soak, fails_on_a_save_that_is_not_the_one_marked) {
+    Soak soak({.seed = 2});
+    Driver& driver = soak.driver();
+    driver.start({.level = 3});
+    soak.check();
+    driver.game().storage.flush();
+    ASSERT_TRUE(driver.game().platform.files.write("system" + std::string(save_ext), "[General]\nruby=999\n"));
+    try {
+        soak.check();
+        FAIL() << "the edited save went unnoticed";
+    } catch (const Fatal_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("mark"));
+    }
+}
+
+TEST(Soak, fails_on_a_screen_that_no_input_leaves) {
+    Soak soak({.seed = 2});
+    soak.driver().start({.level = 3});
+    soak.driver().world().create<Freezer>({});
+    try {
+        soak.find_way_to_menu();
+        FAIL() << "the dead end went unnoticed";
+    } catch (const Fatal_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("no input leaves Level_room, where these are active: Freezer"));
+    }
+}
+
+} // namespace
+} // namespace trail
