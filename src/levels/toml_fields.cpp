@@ -10,8 +10,9 @@ namespace {
 
 template <class Value>
 void read_as(const toml::node& node, bool right_type, Value& value, const std::string& wanted) {
-    const std::optional<Value> found = node.value<Value>();
-    if (!right_type || !found)
+    // The type first: the conversion of a float that no whole number can hold is undefined.
+    const std::optional<Value> found = right_type ? node.value<Value>() : std::nullopt;
+    if (!found)
         fail(node.source(), "expected " + wanted);
     value = *found;
 }
