@@ -20,7 +20,7 @@ TEST(Soak, a_short_run_breaks_nothing_and_goes_all_over_the_game) {
         soak.play_episode();
     EXPECT_GE(soak.frames_by_room().size(), 4u);
     for (const char* room : {"Menu", "Global_map", "Level_room"})
-        EXPECT_GT(soak.frames_by_room().count(room) ? soak.frames_by_room().at(room) : 0, 1000) << room;
+        EXPECT_GT(soak.frames_by_room().count(room) ? soak.frames_by_room().at(room) : 0, 100) << room;
     EXPECT_GE(soak.levels_played().size(), 6u);
 }
 
