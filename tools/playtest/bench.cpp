@@ -9,11 +9,29 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <malloc.h>
 
 namespace trail {
 namespace {
 
 constexpr int campaign_levels = 50;
+constexpr int bonus_levels = 8;
+
+/// The heap in use, mapped blocks too, in kilobytes.
+double heap_in_use() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+}
+
+/// The most memory that the process has held at once, in megabytes.
+double peak_memory() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
 
 template <class Work>
 double milliseconds_for(Work work) {
@@ -60,6 +78,37 @@ void measure_loading() {
     std::printf(", \"level_load_ms\": %.1f", slowest);
 }
 
+/// Level after level is started and played a little: what they leave behind must not pile up.
+void measure_level_starts() {
+    constexpr int starts = 200, frames = 30;
+    Driver driver;
+    std::fputs(", \"heap_kb_after_level_starts\": {", stdout);
+    for (int start = 1; start <= starts; ++start) {
+        driver.start({.level = (start - 1) % campaign_levels + 1});
+        driver.step(frames);
+        driver.game().storage.flush();
+        // Each time after the same level, the last one.
+        if (start % campaign_levels == 0)
+            std::printf("%s\"%d\": %.0f", start == campaign_levels ? "" : ", ", start, heap_in_use());
+    }
+    std::fputs("}", stdout);
+}
+
+/// Every level drawn for a while, with the world map between them: as much as a campaign shows.
+void measure_campaign_memory() {
+    constexpr int frames = 120;
+    Driver driver({.render = true});
+    for (int level = 1; level <= campaign_levels + bonus_levels; ++level) {
+        const bool bonus = level > campaign_levels;
+        driver.start({.level = bonus ? 10 : level, .bonus_slot = bonus ? level - campaign_levels : 0});
+        driver.step(frames);
+        driver.game().go_to(Room::Global_map);
+        driver.step(frames);
+    }
+    driver.finish_drawing();
+    std::printf(", \"campaign_peak_mb\": %.0f", peak_memory());
+}
+
 void measure_drawing(int level) {
     constexpr int frames = 240;
     Driver driver({.render = true});
@@ -89,8 +138,11 @@ int commands::bench(Arguments& arguments) {
     std::fputs("{", stdout);
     measure_play(level);
     measure_loading();
-    if (render)
+    measure_level_starts();
+    if (render) {
         measure_drawing(level);
+        measure_campaign_memory();
+    }
     std::puts("}");
     return 0;
 }
