@@ -68,6 +68,15 @@ class Drive(unittest.TestCase):
         self.assertNotIn("level 19=1\n", save.replace("try level 19=1", ""))
         self.assertIn("Username=system", (self.data / "settings.ini").read_text())
 
+    def test_start_takes_campaign_older_and_bonus_levels_and_refuses_the_rest(self):
+        cases = [("93", "level", 93, 800), ("bonus3", "bonus_playing", True, 800), ("50 3", "level", 50, 1200)]
+        for level, global_name, value, width in cases:
+            started, got = drive(f"start {level}", f"get {global_name}")
+            self.assertEqual((started["room"], started["room_width"]), ("Level_room", width), level)
+            self.assertEqual(got, {"value": value}, level)
+        for level in ("52", "bonus9", "7 4", "seven"):
+            self.assertIn("error", drive(f"start {level}")[0], level)
+
     def test_list_finds_subtypes_and_inactive_entities_and_set_changes_them(self):
         answers = drive("start 19 2", "step 5", "list Hyena", "list Unit", arguments=["--data", self.data])
         [rat], [hero] = answers[2], answers[3]
