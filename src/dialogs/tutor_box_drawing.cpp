@@ -90,7 +90,7 @@ void Tutor_box_freeze::draw(Canvas& canvas) {
     if (ready)
         draw_page(canvas);
     if (arrow_ && tap_point_ == default_tap_point)
-        canvas.sprite(sprites::Tutor_arrow_spr, view().origin() + tap_hint + Vec2{12, 16}, {.tint = colours::black});
+        canvas.sprite(sprites::Tutor_arrow_spr, view().origin() + tap_hint + Vec2{12, 16});
     if (layout_.hint_picture || (!ready && contains(page(), "art")))
         draw_opening_icon(canvas);
 }

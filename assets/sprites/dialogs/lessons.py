@@ -277,8 +277,8 @@ declare("Ruby_rect_spr", [hint_frame(colour) for colour in ("#ffe860", "#6fe8ff"
 def tap_hint():
     """Points down and to the right, its tip on the origin."""
     d = "M0 0 L-30 -6 L-19 -13 L-44 -38 L-38 -44 L-13 -19 L-6 -30Z"
-    return glow(-12, -12, 30, 30, "#fff6dc", 0.5) + line(d, "#fff6dc", 5) + fill(d, "#ffffff")
+    return glow(-12, -12, 30, 30, "#fff6dc", 0.6) + line(d, "#fff6dc", 6) + fill(d, INK)
 
 
-# Drawn in black where a page waits for a tap at its lower right.
+# Where a page waits for a tap at its lower right: black, with a pale rim that keeps it seen at night.
 declare("Tutor_arrow_spr", tap_hint(), (-56, -56, 64, 64))
