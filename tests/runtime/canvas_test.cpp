@@ -45,7 +45,7 @@ TEST(Canvas, ANightMaskLetsTheGroundThroughItsLightSpot) {
     EXPECT_THAT(draw_scene().at(400, 760), Near(colours::green));
 }
 
-TEST(Canvas, AnImageMadeInMidDrawKeepsItsAlphaAndLeavesTheScreenAsItWas) {
+TEST(Canvas, ImagesMadeInMidDrawKeepTheirAlphaAndStillsStayOpaque) {
     Faults faults;
     Sdl_renderer renderer(find_content_folder(), Sdl_renderer::Display::offscreen);
     Canvas canvas(&renderer, faults);
@@ -65,6 +65,22 @@ TEST(Canvas, AnImageMadeInMidDrawKeepsItsAlphaAndLeavesTheScreenAsItWas) {
     EXPECT_THAT(screen.at(400, 480), Near(colours::blue));
     EXPECT_THAT(screen.at(1200, 200), Near(colours::red));
     EXPECT_THAT(screen.at(1200, 760), Near(Colour{128, 128, 0}));
+
+    // A still of the scene starts opaque and stays so, whatever is drawn into it.
+    const Image still = canvas.make_image({view_width, view_height});
+    canvas.draw_into(still, {}, [&] {
+        canvas.clear(colours::blue);
+        canvas.rectangle({0, 0, 400, 480}, colours::white, 0.5);
+        canvas.blend = Blend::add;
+        canvas.rectangle({400, 0, 400, 480}, colours::green, 0.5);
+        canvas.blend = Blend::normal;
+    });
+    canvas.clear(colours::red);
+    canvas.image(still, {});
+    canvas.flush();
+    const Pixels frozen = renderer.read_screen();
+    EXPECT_THAT(frozen.at(400, 480), Near(Colour{128, 128, 255}));
+    EXPECT_THAT(frozen.at(1200, 480), Near(Colour{0, 128, 255}));
 }
 
 TEST(Font, BreaksAndWrapsByCodePoint) {
