@@ -76,9 +76,11 @@ TEST_F(Predators, a_random_walk_keeps_its_word_and_turns_back_only_at_dead_ends)
 TEST_F(Predators, those_with_nowhere_to_go_wait) {
     watch("[zones]\n0 = { at = [100, 100]" + enemy("hyena") + " }\n1 = { at = [200, 100]" + enemy("boar") +
           " }\n2 = { at = [300, 100]" + enemy("vakuas") + " }\n3 = { at = [400, 100], has_deer = true }\n" +
-          "4 = { at = [500, 100], has_monkey = true, apples = 3 }\n5 = { at = [600, 100], has_croc = true }\n");
+          "4 = { at = [500, 100], has_monkey = true, apples = 3 }\n5 = { at = [600, 100], has_croc = true }\n" +
+          "6 = { at = [600, 300], has_croc = true, croc_seat = true }\n7 = { at = [400, 300], croc_seat = true }\n");
     EXPECT_FALSE(step_until([&] { return world().first<Walker>([](const Walker& any) { return any.moving; }); }, 900));
-    EXPECT_FALSE(the<Crocodile>().moving);
+    for (const Crocodile& crocodile : world().all<Crocodile>())
+        EXPECT_FALSE(crocodile.moving) << "no water joins its seats";
     EXPECT_EQ(times_played(sounds::Boar_sound), 0);
 }
 
