@@ -291,6 +291,11 @@ TEST_F(Predators, a_waiting_rat_makes_way_for_one_who_arrives) {
     frames_until_standing(hyena);
     EXPECT_LE(rat.frames_to_move(), 3);
     EXPECT_EQ(rat.force, rat.force_max) << "rats never fight";
+
+    watch(row(enemy("hyena", "0"), enemy("rat", "2.0", ", enemy_difficulty = 1")));
+    Rat& comer = the<Rat>();
+    EXPECT_EQ(next_stop(comer), 0);
+    EXPECT_LE(frames_until_moving(comer), 4) << "one that finds another there goes on at once";
 }
 
 TEST_F(Predators, two_on_one_zone_fight_every_five_frames_and_the_winner_eats) {
