@@ -119,8 +119,8 @@ def hyena_ring():
     scene = (line(ring, ROAD_EDGE, 20) + line(ring, ROAD, 16) + road((100, 0), (150, 0)) + zone(150, 0, 0.8)
              + "".join(zone(100 * math.cos(a), 80 * math.sin(a), 0.8) for a in (0, 1.57, 3.14, 4.71))
              + group(line(oval(0, 0, 100, 80), "#ffe860", 4), stroke_dasharray="4 14")
-             + arrow(-60, -72, 10, -82) + beast("hyena", -30, 80, 0.3, flip=True) + hero("jack", 122, 10, 0.45))
-    return window(200, 250, 350, 300, scene)
+             + arrow(-60, -72, 10, -82) + beast("hyena", -30, 80, 0.3, flip=True) + hero("jack", 140, 10, 0.45))
+    return window(190, 250, 360, 300, at(-18, 0, scene))
 
 
 def collide():
@@ -216,7 +216,7 @@ def first_points():
 
 
 def homecoming():
-    return (at(130, 400, glow(0, -170, 120, 120, "#ffd870", 0.7) + sprite("beacon", outline=5), 1.1)
+    return (at(130, 420, glow(0, -72, 46, 46, "#ffd870", 0.8) + shadow(0, 0, 40) + sprite("beacon", outline=5), 1.7)
             + at(680, 420, sprite("ship", outline=5), 0.9) + glow(680, 400, 140, 60, "#6fe0d0", 0.3))
 
 
