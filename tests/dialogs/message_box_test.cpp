@@ -162,23 +162,34 @@ TEST_F(Dialogs, ALevelThatWaitedBehindTheLibraryCanGoOnOrBeRetried) {
     EXPECT_EQ(count<Unit>(), 1);
 }
 
-TEST_F(Dialogs, LeavingForTheMapFromTheShopDropsTheWaitingLevel) {
-    play(short_trail, {.level = 11});
-    const Handle<Unit> waiting_hero = the<Unit>();
-    show("to_global");
-    tap({40, 30});
-    show_tutorial(game(), {"vakuas shop"});
-    step(12);
-    type(Key::back);
-    step(10);
-    choose(the<MessageBox>(), Slot::yes);
-    ASSERT_TRUE(reach(Room::Global_map));
-    EXPECT_FALSE(waiting_hero);
+TEST_F(Dialogs, LeavingForTheMapFromTheShopOrTheLibraryDropsTheWaitingLevel) {
+    struct Case {
+        int level;
+        Vec2 corner;
+        Room room;
+        const char* page;
+    };
+    for (const Case& c :
+         {Case{11, {40, 30}, Room::Shop_room, "vakuas shop"}, Case{7, {760, 30}, Room::Skill_room, "close library"}}) {
+        restart();
+        play(short_trail, {.level = c.level});
+        const Handle<Unit> waiting_hero = the<Unit>();
+        show("to_global");
+        tap(c.corner);
+        ASSERT_TRUE(reach(c.room)) << c.page;
+        show_tutorial(game(), {c.page});
+        step(12);
+        type(Key::back);
+        step(10);
+        choose(the<MessageBox>(), Slot::yes);
+        ASSERT_TRUE(reach(Room::Global_map)) << c.page;
+        EXPECT_FALSE(waiting_hero) << c.page;
 
-    game().go_to(Room::Level_room);
-    step(2);
-    EXPECT_EQ(count<MessageBox>(), 0);
-    EXPECT_EQ(global().level_try[11], 2);
+        game().go_to(Room::Level_room);
+        step(2);
+        EXPECT_EQ(count<MessageBox>(), 0) << c.page;
+        EXPECT_EQ(global().level_try[c.level], 2) << c.page;
+    }
 }
 
 TEST_F(Dialogs, SettingsActAtOnceAndAreStoredWhenTheLanguageDialogTakesOver) {
