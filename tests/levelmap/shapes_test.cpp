@@ -7,6 +7,7 @@
 #include "levelmap/rubies.h"
 #include "levelmap/shaman_home.h"
 #include "levelmap/terrain.h"
+#include "levelmap/timber.h"
 #include "levels/map_sizes.h"
 #include "support/level_test.h"
 
@@ -72,6 +73,13 @@ laying_rubies = [[450, 400]]
     expect_reach<Mistery_node>(world(), size::stone, "a stone");
     EXPECT_THAT(reaches(the<ShamanHome>(), {0, 90, 180, 270}), testing::Each(testing::DoubleNear(size::hut, 0.05)));
     expect_reach<BeeHome>(world(), size::hive, "a hive");
+
+    // A log, 40 to 50 long, covers a ford long enough for a crossing to be timed.
+    const Log_course course{Path({{0, 300}, {800, 300}}), std::nullopt};
+    const Timber& log = world().create<Timber>({}, course, 0.5);
+    EXPECT_THAT(reaches(log, {0, 180}), testing::Each(testing::AllOf(testing::Ge(20), testing::Le(25))));
+    EXPECT_THAT(reaches(log, {90, 270}), testing::Each(testing::DoubleNear(size::log, 0.05)));
+    world().destroy_all<Timber>(); // before its course goes
 
     // One shape for every pose, either way he faces, drawn to his size.
     Unit& hero = the<Unit>();
