@@ -107,8 +107,9 @@ const std::vector<Lesson_page>& lesson_pages() {
 }
 
 constexpr int campaign_levels = 50;
-constexpr int settling_frames = 40; ///< enough for boxes and pages to fade in
-constexpr int view_pixels = 2;      ///< screen pixels to a view unit
+constexpr std::string_view night_first_choice = "7"; ///< the level shown at night, if it has nights
+constexpr int settling_frames = 40;                  ///< enough for boxes and pages to fade in
+constexpr int view_pixels = 2;                       ///< screen pixels to a view unit
 
 /// A file name from a key such as "ads barrier rock".
 std::string file_word(std::string_view key) {
@@ -353,7 +354,7 @@ private:
             settle();
             take_whole_room("level-" + level);
             shoot_hint_pages(level);
-            if (night_level.empty() && game().director().night_time > 0)
+            if (game().director().night_time > 0 && (night_level.empty() || level == night_first_choice))
                 night_level = level;
         }
         if (night_level.empty())
