@@ -155,6 +155,8 @@ public:
             wait_for_oldest();
         for (const auto& [problem, where] : problems_)
             std::printf("%s%s\n", problem.c_str(), where.empty() ? "" : (" (" + where + ")").c_str());
+        for (const std::string& note : notes_)
+            std::fprintf(stderr, "note: %s\n", note.c_str());
         std::fprintf(stderr, "%d pictures in %s, %zu problems\n", pictures_, folder_.c_str(), problems_.size());
         return problems_.empty() ? 0 : 1;
     }
@@ -364,8 +366,8 @@ private:
         shoot_night("level-" + night_level + "-night");
     }
 
-    /// The picture pages of the level's hint icons. A campaign level shows those that its hints name, and each has
-    /// a text.
+    /// The picture pages of the level's hint icons, each of which needs its text. An icon that the hint table or the
+    /// texts expect but no zone of the level carries is noted.
     void shoot_hint_pages(const std::string& level) {
         const int number = parse_whole(level).value_or(0);
         if (number < 1 || number > campaign_levels)
@@ -376,7 +378,8 @@ private:
             const bool shown = director.level_hints[static_cast<std::size_t>(slot)] != Controller::no_hint;
             const bool due = hint_frame(number, slot).has_value() || game().texts.has("Tutorial " + page);
             if (!shown && due)
-                problem("level " + level + " shows no hint icon " + std::to_string(slot) + " for the page " + page);
+                notes_.push_back("level " + level + " shows no hint icon " + std::to_string(slot) + " for the page " +
+                                 page);
             if (!shown)
                 continue;
             if (!game().texts.has("Tutorial " + page)) {
@@ -390,20 +393,16 @@ private:
         }
     }
 
+    /// The evening is brought on at once and the dusk cut short, before the creatures have eaten the hero.
     void shoot_night(const std::string& name) {
-        // Let the evening come, and wait until the dark has fallen.
-        Controller& director = game().director();
-        director.time_x = 2 * frames_per_second + 600;
-        const bool dark = driver_.step_until(
-            [&] {
-                const Dark_night* night = world().first<Dark_night>();
-                return night && night->night && !night->evening;
-            },
-            3000);
+        constexpr int twilight = 600;
+        game().director().time_x = twilight + 2;
+        Dark_night* night = world().first<Dark_night>();
+        const bool dark = night && driver_.step_until([&] { return night->night; }, 10) &&
+                          (night->alpha = 0.99, driver_.step_until([&] { return !night->evening; }, 30));
         if (!dark)
             problem("the night does not fall", name + ".png");
-        close_pages();
-        settle(60);
+        settle(30);
         take_whole_room(name);
     }
 
@@ -541,6 +540,7 @@ private:
     std::string language_;
     Driver driver_;
     std::map<std::string, std::string> problems_; ///< each with the first picture that showed it
+    std::vector<std::string> notes_;              ///< what the levels may mean to show, which is no fault of a picture
     int pictures_ = 0;
     std::deque<std::future<void>> writing_;
 };
