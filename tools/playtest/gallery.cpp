@@ -18,13 +18,13 @@
 #include "runtime/sound.h"
 #include "runtime/strings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <map>
-#include <regex>
 #include <set>
 
 namespace trail {
@@ -329,13 +329,16 @@ private:
 
     std::vector<std::string> level_names() {
         std::vector<std::pair<int, std::string>> names;
-        const std::regex level_file(R"((bonus)?(\d+)\.toml)");
         for (const auto& entry : fs::directory_iterator(content() + "/levels")) {
-            std::smatch found;
+            // "7.toml" and "bonus3.toml", and no other file
             const std::string file = entry.path().filename().string();
-            if (std::regex_match(file, found, level_file))
-                names.emplace_back((found[1].matched ? 1000 : 0) + std::stoi(found[2]),
-                                   file.substr(0, file.size() - 5));
+            if (!file.ends_with(".toml"))
+                continue;
+            const std::string name = file.substr(0, file.size() - 5);
+            const bool bonus = name.starts_with("bonus");
+            const std::string digits = bonus ? name.substr(5) : name;
+            if (!digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+                names.emplace_back((bonus ? 1000 : 0) + std::stoi(digits), name);
         }
         std::ranges::sort(names);
         std::vector<std::string> sorted;
