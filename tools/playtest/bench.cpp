@@ -1,5 +1,6 @@
 // `playtest bench`: how fast the game runs and loads.
 
+#include "assets/sprites/levelmap.h"
 #include "director/controller.h"
 #include "heroes/unit.h"
 #include "levelmap/night.h"
@@ -39,6 +40,35 @@ double milliseconds_for(Work work) {
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
+
+/// What a night frame ought to cost on this machine: one full-screen ground, a night mask and 300 sprites.
+class Plain_night final : public Entity {
+    static constexpr int sprite_count = 300;
+
+    void draw(Canvas& canvas) override {
+        const Rect screen{0, 0, view_width, view_height};
+        if (!ground_.exists()) {
+            ground_ = canvas.make_image(screen.size());
+            canvas.draw_into(ground_, {}, [&] { canvas.tiled(sprites::Ground_spr, screen); });
+            mask_ = canvas.make_image(screen.size());
+            canvas.draw_into(mask_, {}, [&] {
+                canvas.clear(colours::black);
+                canvas.blend = Blend::erase;
+                canvas.ellipse(screen.centre(), {160, 120}, colours::white);
+                canvas.blend = Blend::normal;
+            });
+        }
+        const Vec2 origin = world().view.origin();
+        canvas.image(ground_, origin);
+        Random random(1);
+        for (int i = 0; i < sprite_count; ++i)
+            canvas.sprite(sprites::Apple_tree_spr,
+                          origin + Vec2{random.real(0, view_width), random.real(0, view_height)});
+        canvas.image(mask_, origin, {.alpha = 0.9});
+    }
+
+    Image ground_, mask_;
+};
 
 /// Keeps the hero walking from zone to zone, and begins the level again when it is lost.
 void keep_playing(Driver& driver, int level, Random& random) {
@@ -119,13 +149,18 @@ void measure_drawing(int level) {
     night.alpha = 1;
     driver.step(frames_per_second);
     driver.finish_drawing();
-    const double total = milliseconds_for([&] {
+    const auto drawing = [&] {
         for (int frame = 0; frame < frames; ++frame) {
             driver.step();
             driver.finish_drawing();
         }
-    });
-    std::printf(", \"night_frame_ms\": %.1f", total / frames);
+    };
+    std::printf(", \"night_frame_ms\": %.1f", milliseconds_for(drawing) / frames);
+
+    driver.world().deactivate_all_but(driver.world().create<Plain_night>({}));
+    driver.step(frames_per_second);
+    driver.finish_drawing();
+    std::printf(", \"plain_night_frame_ms\": %.1f", milliseconds_for(drawing) / frames);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ struct Command {
 
 constexpr Command all_commands[] = {
     {"bench", "bench [--level N] [--render]", commands::bench},
-    {"soak", "soak --frames N [--seed N] [--data DIR] [--render]", commands::soak},
+    {"soak", "soak --frames N [--seed N] [--data DIR] [--note-discards FILE] [--render]", commands::soak},
     {"fuzz", "fuzz [--seconds N] [--seed N] [--target NAME] [--last FILE]", commands::fuzz},
     {"kills", "kills [--count N] [--seed N] [--data DIR]", commands::kills},
     {"drive", "drive [--data DIR] [--seed N] [--language en|ru] [--render]", commands::drive},
