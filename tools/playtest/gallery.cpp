@@ -11,6 +11,7 @@
 #include "dialogs/tutorial.h"
 #include "director/controller.h"
 #include "director/state/texts.h"
+#include "frontend/english_box.h"
 #include "levelmap/night.h"
 #include "levels/hint_icons.h"
 #include "playtest/commands.h"
@@ -263,17 +264,47 @@ private:
         settle(90);
         take("room-character-select");
 
-        driver_.start("12");
-        driver_.skip_to_play();
-        game().go_to(Room::Global_map);
-        settle(90);
-        take_whole_room("room-world-map");
+        shoot_world_map();
         game().go_to(Room::Skill_room);
         settle(90);
         take("room-library");
         game().go_to(Room::Shop_room);
         settle(90);
         take("room-shop");
+    }
+
+    /// The map as it stands, as a first arrival finds it, with the comic and with the closing flight.
+    void shoot_world_map() {
+        enter_map("12");
+        if (offer_open(game()))
+            take("room-world-map-offer");
+        close_boxes();
+        take_whole_room("room-world-map");
+
+        enter_map("1", [](Globals& global) { global.introship = 1; });
+        take("room-world-map-arrival");
+        enter_map(std::to_string(comic_level));
+        take("room-world-map-comic-1");
+        settle(240);
+        take("room-world-map-comic-2");
+        enter_map(std::to_string(last_campaign_level + 1));
+        settle(120);
+        take("room-world-map-ending");
+    }
+
+    /// Goes to the map from a new profile whose first level still to pass is the given one.
+    void enter_map(const std::string& level, const std::function<void(Globals&)>& arrange = {}) {
+        driver_.start(level);
+        if (arrange)
+            arrange(game().global);
+        game().go_to(Room::Global_map);
+        settle(90);
+    }
+
+    void close_boxes() {
+        for (Overlay* box : world().including_inactive<Overlay>())
+            box->close_and_destroy();
+        driver_.step(2);
     }
 
     void shoot_dialogs() {
@@ -286,6 +317,14 @@ private:
             take("dialog-" + file_word(kind));
             box->close_and_destroy();
             driver_.step(2);
+        }
+        const std::pair<const char*, void (*)(Game&)> offers[]{
+            {"rating", offer_rating}, {"sharing", offer_sharing}, {"code", open_code_box}};
+        for (const auto& [name, offer] : offers) {
+            offer(game());
+            settle();
+            take(std::string("offer-") + name);
+            close_boxes();
         }
         for (const std::string& kind : loss_kinds()) {
             show_loss_screen(game(), kind);
