@@ -4,6 +4,7 @@ frame, and how much memory the game holds in the menu.
 Usage, with Mesa's software OpenGL on 8 threads:
     LP_NUM_THREADS=8 xvfb-run -s "-screen 0 1920x1200x24 -br" /usr/bin/python3 tools/playtest/window_bench.py BUILD [RUNS]
 """
+import json
 import os
 import statistics
 import subprocess
@@ -115,10 +116,12 @@ def main():
         watcher = build(folder, "watcher", WATCHER, "x11")
         environment = {**os.environ, "ALSOFT_DRIVERS": "null", "SDL_VIDEODRIVER": "x11",
                        "LIBGL_ALWAYS_SOFTWARE": "1"}
-        bare_times, menu_times, menu_memory = [], [], []
+        bare_times, menu_times, bare_memory, menu_memory = [], [], [], []
         for run in range(runs):
             took, process = seconds_to_first_picture(watcher, [bare], environment)
             bare_times.append(took)
+            time.sleep(1)
+            bare_memory.append(peak_megabytes(process))
             process.kill()
             process.wait()
 
@@ -130,9 +133,9 @@ def main():
             menu_memory.append(peak_megabytes(process))
             process.kill()
             process.wait()
-    print({"bare_window_first_frame_s": round(statistics.median(bare_times), 3),
+    print(json.dumps({"bare_window_first_frame_s": round(statistics.median(bare_times), 3),
            "menu_first_frame_s": round(statistics.median(menu_times), 3),
-           "menu_peak_mb": round(max(menu_memory)), "runs": runs})
+           "bare_window_peak_mb": round(max(bare_memory)), "menu_peak_mb": round(max(menu_memory)), "runs": runs}))
 
 
 if __name__ == "__main__":
