@@ -1,4 +1,6 @@
 #include "director/state/texts.h"
+#include "levels/hint_icons.h"
+#include "levels/level_file.h"
 #include "runtime/faults.h"
 #include "runtime/files.h"
 
@@ -38,6 +40,30 @@ TEST(Texts, other_languages_get_english_and_a_missing_key_is_a_fault) {
     EXPECT_TRUE(faults.list().empty());
     EXPECT_EQ(texts["No such key"], "");
     EXPECT_EQ(faults.list().size(), 1u);
+}
+
+// A scroll whose page is missing shows nothing when held, and nothing else would notice.
+TEST(Texts, every_hint_scroll_of_the_campaign_has_its_page) {
+    Faults faults;
+    Texts texts(text_folder(), faults);
+    int scrolls = 0;
+    for (int number = 1; number <= 50; ++number) {
+        const std::optional<Level_definition> level = read_campaign_level(RUBY_TRAIL_TESTS_DIR "/../levels", number);
+        if (!level)
+            continue;
+        for (const Zone_definition& zone : level->zones) {
+            if (!hint_frame(number, zone.hint_image))
+                continue;
+            const std::string key = "Tutorial art" + std::to_string(number) +
+                                    (zone.hint_image == 1 ? "" : "_" + std::to_string(zone.hint_image));
+            for (const char* language : {"en", "ru"}) {
+                texts.fill(language);
+                EXPECT_TRUE(texts.has(key)) << key << " in " << language;
+            }
+            ++scrolls;
+        }
+    }
+    EXPECT_GT(scrolls, 30);
 }
 
 } // namespace
