@@ -56,11 +56,27 @@ protected:
         }
         return levels;
     }
-    std::vector<double> listen_to(Sound sound, int frames) {
+    void play_alone(Sound sound) {
         audio.stop_all();
         listen(2);
         audio.play(sound, 1);
+    }
+    std::vector<double> listen_to(Sound sound, int frames) {
+        play_alone(sound);
         return listen(frames);
+    }
+    /// The mix of both sides, sample by sample, from the moment the sound starts.
+    std::vector<float> record(Sound sound, int frames) {
+        play_alone(sound);
+        std::vector<float> mono;
+        for (; frames > 0; --frames) {
+            mixer->feed();
+            const auto samples = mixer->capture(Openal_mixer::capture_rate / frames_per_second);
+            for (std::size_t i = 0; i < samples.size(); i += 2)
+                mono.push_back(samples[i] + samples[i + 1]);
+            audio.advance();
+        }
+        return mono;
     }
 
     std::unique_ptr<Openal_mixer> mixer = Openal_mixer::open(find_content_folder(), Openal_mixer::Output::capture);
@@ -85,6 +101,25 @@ TEST_F(Mix_test, FastForwardPitchShortensASound) {
     audio.set_pitch(sounds::Wolf_howl, 1.5);
     EXPECT_GT(normal, 15);
     EXPECT_NEAR(static_cast<double>(audible_frames()), normal / 1.5, 2);
+}
+
+/// How often a second the wave crosses zero between the two moments, in seconds from its start.
+double crossings_per_second(const std::vector<float>& wave, double from, double to) {
+    const auto at = [](double moment) { return static_cast<std::size_t>(moment * Openal_mixer::capture_rate); };
+    int crossings = 0;
+    for (std::size_t i = at(from); i < at(to); ++i)
+        crossings += (wave[i] < 0) != (wave[i + 1] < 0);
+    return crossings / (to - from);
+}
+
+TEST_F(Mix_test, FastForwardPitchRaisesTheTone) {
+    // The howl holds its note from about 0.4 to 1 second; at the higher pitch it gets there sooner.
+    const auto normal = record(sounds::Wolf_howl, 60);
+    audio.set_pitch(sounds::Wolf_howl, 1.5);
+    const auto hurried = record(sounds::Wolf_howl, 60);
+    const double tone = crossings_per_second(normal, 0.5, 0.9);
+    EXPECT_GT(tone, 600);
+    EXPECT_NEAR(crossings_per_second(hurried, 0.5 / 1.5, 0.9 / 1.5) / tone, 1.5, 0.03);
 }
 
 TEST_F(Mix_test, StreamedMusicLoopsWithoutAGap) {
