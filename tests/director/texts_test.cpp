@@ -1,6 +1,7 @@
 #include "director/state/texts.h"
 #include "levels/hint_icons.h"
 #include "levels/level_file.h"
+#include "library/book_table.h"
 #include "runtime/faults.h"
 #include "runtime/files.h"
 
@@ -40,6 +41,18 @@ TEST(Texts, other_languages_get_english_and_a_missing_key_is_a_fault) {
     EXPECT_TRUE(faults.list().empty());
     EXPECT_EQ(texts["No such key"], "");
     EXPECT_EQ(faults.list().size(), 1u);
+}
+
+// Only the picked book shows its description, so a missing one would pass unseen.
+TEST(Texts, every_book_has_its_name_line_and_description) {
+    Faults faults;
+    Texts texts(text_folder(), faults);
+    for (const char* language : {"en", "ru"}) {
+        texts.fill(language);
+        for (const Book_record& book : skill_book_table())
+            for (const char* part : {"Book name ", "Book firm ", "Book description "})
+                EXPECT_TRUE(texts.has(part + book.type)) << part << book.type << " in " << language;
+    }
 }
 
 // A scroll whose page is missing shows nothing when held, and nothing else would notice.
