@@ -102,7 +102,9 @@ void Forecast::expect_dawn_predators(Game& game) {
     constexpr int twilight = 600;
     constexpr double walk = 0.8 * speed_multiplier2, run = 1.06 * speed_multiplier2, swim = 0.1 * speed_multiplier2;
     const int frames_to_dawn = game.director().time_x - twilight;
-    if (!game.world.first<Dark_night>()->night || frames_to_dawn <= 0)
+    // A dialog or a page over the level freezes the night overlay with the rest.
+    const auto overlays = game.world.including_inactive<Dark_night>();
+    if (overlays.empty() || !overlays.front()->night || frames_to_dawn <= 0)
         return;
     for (const Node& marked : game.world.all<Node>()) {
         const Zone& zone = chart_->zone(marked.node_id);
