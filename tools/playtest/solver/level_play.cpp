@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogs.h"
 #include "dialogs/message_box.h"
+#include "dialogs/overlay.h"
 #include "director/controller.h"
 #include "heroes/unit.h"
 #include "levelmap/node.h"
@@ -44,7 +45,11 @@ public:
                 continue;
             if (game.world.frame() > deadline || std::ranges::any_of(guides_, &Guide::despairs))
                 return Ending::given_up;
-            if (!game.director().active() || !(lead_heroes() || pop_bubble(driver_) || fly_balloon()))
+            // A page or a dialog that is still opening would take the next tap: a tap on a page of advice may
+            // even follow its link into the library.
+            const bool overlay_opening = game.world.any<Overlay>();
+            if (!game.director().active() || overlay_opening ||
+                !(lead_heroes() || pop_bubble(driver_) || fly_balloon()))
                 driver_.step();
         }
         return Ending::won;
