@@ -58,7 +58,12 @@ void leave_level(Driver& driver) {
     get_through(driver, "the end of the level", [&] { return !old_level; });
 }
 
-/// A won balloon bonus leads on into the shop, which he leaves at once.
+/// The shop and the library lead back to the world map.
+bool off_the_map(const Game& game) {
+    return game.room() == Room::Shop_room || game.room() == Room::Skill_room;
+}
+
+/// A won balloon bonus leads on into the shop, and a page of advice may open the library: he leaves either at once.
 void settle_on_world_map(Driver& driver) {
     constexpr int frames_to_settle = seconds(2);
     Game& game = driver.game();
@@ -67,9 +72,10 @@ void settle_on_world_map(Driver& driver) {
         driver, "the world map", [&] { return calm_frames >= frames_to_settle; },
         [&] {
             calm_frames = game.room() == Room::Global_map && game.director().active() ? calm_frames + 1 : 0;
-            if (game.room() == Room::Shop_room)
+            const bool leaving = off_the_map(game);
+            if (leaving)
                 driver.type(Key::back);
-            driver.step(game.room() == Room::Shop_room ? seconds(0.5) : 1);
+            driver.step(leaving ? seconds(0.5) : 1);
         });
 }
 
@@ -180,7 +186,7 @@ void play_campaign(Driver& driver, int hero, Style style, const Report& report) 
     get_through(
         driver, "the closing pages", [&] { return driver.game().room() == Room::Menu; },
         [&] {
-            if (driver.game().room() == Room::Shop_room)
+            if (off_the_map(driver.game()))
                 driver.type(Key::back);
             driver.step(seconds(0.5));
         });

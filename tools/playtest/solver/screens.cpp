@@ -68,7 +68,8 @@ void get_through(Driver& driver, std::string_view waiting_for, const std::functi
     const long deadline = driver.world().frame() + longest_wait;
     while (!condition()) {
         if (driver.world().frame() > deadline)
-            throw std::runtime_error("stuck waiting for " + std::string(waiting_for));
+            throw std::runtime_error("stuck waiting for " + std::string(waiting_for) + " in the room " +
+                                     driver.world().plan(driver.world().room()).name);
         if (answer_box(driver) || pop_bubble(driver))
             continue;
         if (meanwhile && !driver.world().any<Overlay>())
