@@ -1,5 +1,7 @@
 #include "playtest/solver/hands.h"
 
+#include "dialogs/message_box.h"
+#include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
 #include "director/controller.h"
 #include "heroes/command_bar.h"
@@ -57,12 +59,46 @@ void Hands::send(const Unit& hero, Vec2 zone) {
 void Hands::command(const Unit& hero, Button_parent& button) {
     const Handle<Button_parent> wanted = button;
     tap_near(hero.position);
-    if (driver_.step_until([&] { return !wanted || sees(wanted->position); }, longest_gesture) && wanted)
+    if (driver_.step_until([&] { return !wanted || sees(wanted->position); }, longest_gesture) && wanted &&
+        !world().any<Overlay>())
         driver_.tap_in_room(wanted->position);
 }
 
 void Hands::tap_near(Vec2 point, int frames) {
-    driver_.tap_in_room(clear_point_near(point), frames);
+    const Vec2 at = on_screen(clear_point_near(point));
+    driver_.press(at);
+    for (int held = 0; held < frames; ++held) {
+        driver_.step();
+        if (world().any<Overlay>()) {
+            const Vec2 lift = lifting_point();
+            driver_.move(lift);
+            driver_.step();
+            driver_.release(lift);
+            driver_.step();
+            return;
+        }
+    }
+    driver_.release(at);
+    driver_.step();
+}
+
+/// A point of the view where letting go turns no page and presses no button.
+Vec2 Hands::lifting_point() const {
+    constexpr Vec2 page_reach{110, 90};
+    constexpr double closing_label_below = 180, closing_label_reach = 40, button_reach = 70;
+    constexpr Vec2 candidates[] = {{20, 240}, {780, 240}, {400, 20}, {400, 460}};
+    for (const Vec2 candidate : candidates) {
+        const Vec2 at = candidate + world().view.origin();
+        const bool on_page = world().first<Tutor_box_freeze>([&](const Tutor_box_freeze& page) {
+            return Rect::around(page.tap_point(), page_reach).contains(at) ||
+                   std::abs(at.y - page.tap_point().y - closing_label_below) < closing_label_reach;
+        }) != nullptr;
+        const bool on_button = world().first<MessageBox_button>(
+            [&](const MessageBox_button& button) { return distance(button.position, at) < button_reach; });
+        if (!on_page && !on_button)
+            return candidate;
+    }
+    return candidates[0];
 }
 
 bool Hands::shoot_fruit() {

@@ -25,7 +25,8 @@ public:
     void send(const Unit& hero, Vec2 zone);
     /// Opens the hero's commands and presses that one once it has come in.
     void command(const Unit& hero, Button_parent& button);
-    /// Taps at or close by the point, wherever that sets off nothing else.
+    /// Taps at or close by the point, wherever that sets off nothing else. A page or a dialog that opens while the
+    /// pointer is held cuts the press short, without an answer to it.
     void tap_near(Vec2 point, int frames = 1);
     /// Throws a fruit at whatever follows the hero. False when there is no fruit button.
     bool shoot_fruit();
@@ -37,6 +38,7 @@ private:
     Vec2 on_screen(Vec2 point) const { return point - world().view.origin(); }
     bool is_clear(Vec2 point) const;
     Vec2 clear_point_near(Vec2 point) const;
+    Vec2 lifting_point() const;
 
     Driver& driver_;
 };
