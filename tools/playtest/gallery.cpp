@@ -141,6 +141,7 @@ public:
     Gallery(std::string folder, const std::string& language)
         : folder_(std::move(folder)), language_(language), driver_({.seed = 1, .language = language, .render = true}) {
         fs::create_directories(folder_);
+        remove_old_pictures();
         world().canvas.check_texts = true;
     }
 
@@ -163,6 +164,17 @@ public:
     }
 
 private:
+    /// Those of an earlier run, which might no longer be made.
+    void remove_old_pictures() {
+        constexpr std::string_view kinds[]{"room-", "dialog-", "offer-", "loss-",
+                                           "page-", "bubble-", "level-", "sprites-"};
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            const std::string name = entry.path().filename().string();
+            if (name.ends_with(".png") && std::ranges::any_of(kinds, [&](auto kind) { return name.starts_with(kind); }))
+                fs::remove(entry.path());
+        }
+    }
+
     World& world() { return driver_.world(); }
     Game& game() { return driver_.game(); }
     const std::string& content() { return game().platform.content_folder; }
@@ -505,11 +517,15 @@ private:
         Sheet(Gallery& gallery, std::string name) : gallery_(gallery), name_(std::move(name)) {}
         ~Sheet() { finish(); }
 
+        /// In the smallest cell that holds the frame at its own size; the largest shrinks what it cannot hold.
         void add(Sprite sprite, int frame) {
             const Rect place = sprite.frame(frame).place;
-            const bool large = place.width > small_cell.x || place.height > small_cell.y - label_height;
-            const Vec2 cell = large ? large_cell : small_cell;
-            if (large != large_ || at_.x + cell.x > view_width) {
+            const auto holds = [&](Vec2 cell) {
+                return place.width <= cell.x - 2 && place.height <= cell.y - label_height - 2;
+            };
+            const auto fitting = std::ranges::find_if(cells, holds);
+            const Vec2 cell = fitting == cells.end() ? cells.back() : *fitting;
+            if (cell != cell_ || at_.x + cell.x > view_width) {
                 at_ = {0, at_.y + row_height_};
                 row_height_ = 0;
             }
@@ -517,15 +533,14 @@ private:
                 finish();
             if (!open_)
                 begin();
-            large_ = large;
+            cell_ = cell;
             draw(sprite, frame, Rect{at_.x, at_.y, cell.x, cell.y});
             at_.x += cell.x;
             row_height_ = std::max(row_height_, cell.y);
         }
 
     private:
-        static constexpr Vec2 small_cell{100, 96};
-        static constexpr Vec2 large_cell{400, 240};
+        static constexpr std::array<Vec2, 3> cells{{{100, 96}, {200, 160}, {400, 240}}};
         static constexpr double label_height = 12;
         static constexpr double square = 8;
 
@@ -572,7 +587,7 @@ private:
         Gallery& gallery_;
         std::string name_;
         bool open_ = false;
-        bool large_ = false;
+        Vec2 cell_;
         Vec2 at_;
         double row_height_ = 0;
         int count_ = 0;
