@@ -65,9 +65,8 @@ protected:
         play_alone(sound);
         return listen(frames);
     }
-    /// The mix of both sides, sample by sample, from the moment the sound starts.
-    std::vector<float> record(Sound sound, int frames) {
-        play_alone(sound);
+    /// The mix of both sides, sample by sample.
+    std::vector<float> record(int frames) {
         std::vector<float> mono;
         for (; frames > 0; --frames) {
             mixer->feed();
@@ -114,12 +113,38 @@ double crossings_per_second(const std::vector<float>& wave, double from, double 
 
 TEST_F(Mix_test, FastForwardPitchRaisesTheTone) {
     // The howl holds its note from about 0.4 to 1 second; at the higher pitch it gets there sooner.
-    const auto normal = record(sounds::Wolf_howl, 60);
+    play_alone(sounds::Wolf_howl);
+    const auto normal = record(60);
     audio.set_pitch(sounds::Wolf_howl, 1.5);
-    const auto hurried = record(sounds::Wolf_howl, 60);
+    play_alone(sounds::Wolf_howl);
+    const auto hurried = record(60);
     const double tone = crossings_per_second(normal, 0.5, 0.9);
     EXPECT_GT(tone, 600);
     EXPECT_NEAR(crossings_per_second(hurried, 0.5 / 1.5, 0.9 / 1.5) / tone, 1.5, 0.03);
+}
+
+TEST_F(Mix_test, AStoppedSoundFallsSilentWithoutAClick) {
+    play_alone(sounds::Wolf_howl);
+    auto wave = record(15); // in the middle of its note
+    const std::size_t stop = wave.size();
+    audio.stop(sounds::Wolf_howl);
+    const auto after = record(5);
+    wave.insert(wave.end(), after.begin(), after.end());
+
+    const auto loudest = [&](std::size_t from, std::size_t to) {
+        return std::abs(*std::ranges::max_element(wave.begin() + from, wave.begin() + to, {},
+                                                  [](float sample) { return std::abs(sample); }));
+    };
+    const auto sharpest_bend = [&](std::size_t from, std::size_t to) {
+        float sharpest = 0;
+        for (std::size_t i = from; i < to; ++i)
+            sharpest = std::max(sharpest, std::abs(wave[i + 1] - 2 * wave[i] + wave[i - 1]));
+        return sharpest;
+    };
+    const std::size_t tenth = Openal_mixer::capture_rate / 10;
+    EXPECT_LT(sharpest_bend(stop - 2, stop + 2), 1.5 * sharpest_bend(stop - tenth, stop - 2));
+    EXPECT_GT(loudest(stop, stop + 50), 0.02);
+    EXPECT_LT(loudest(wave.size() - tenth, wave.size()), 1e-4);
 }
 
 TEST_F(Mix_test, StreamedMusicLoopsWithoutAGap) {

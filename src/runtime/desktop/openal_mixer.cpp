@@ -18,6 +18,11 @@ namespace {
 constexpr int stream_buffers = 12;
 constexpr std::size_t stream_buffer_bytes = 16 * 1024;
 
+// A sound cut off in mid-wave clicks. A stopped source is turned down instead, which the device does smoothly over
+// its next update, and stops for good once that is surely mixed.
+constexpr ALCint64SOFT release_nanoseconds = 60'000'000;
+constexpr std::size_t most_releasing = 64;
+
 class Ogg_file {
 public:
     explicit Ogg_file(std::string path) : path_(std::move(path)) {
@@ -91,6 +96,18 @@ struct Voice {
     }
 };
 
+/// A source that was stopped while it played, and is falling silent.
+struct Release {
+    ALuint source;
+    std::vector<ALuint> buffers; ///< queued on it while it streamed
+    ALCint64SOFT ends;
+};
+
+void detach(ALuint source) {
+    alSourceRewind(source);
+    alSourcei(source, AL_BUFFER, 0);
+}
+
 } // namespace
 
 struct Openal_mixer::State {
@@ -99,6 +116,39 @@ struct Openal_mixer::State {
     ALCcontext* context;
     std::array<Voice, voice_count> voices;
     std::map<const Sound_data*, ALuint> effects;
+    bool has_clock = alcIsExtensionPresent(device, "ALC_SOFT_device_clock");
+    std::vector<Release> releases;
+    std::vector<ALuint> spare_sources;
+
+    /// How much the device has mixed.
+    ALCint64SOFT clock() const {
+        ALCint64SOFT nanoseconds = 0;
+        alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+        return nanoseconds;
+    }
+
+    void release(Voice& voice) {
+        alSourcef(voice.source, AL_GAIN, 0);
+        releases.push_back({voice.source, std::move(voice.own_buffers), clock() + release_nanoseconds});
+        voice.own_buffers.clear();
+        voice.free_buffers.clear();
+        if (spare_sources.empty())
+            alGenSources(1, &spare_sources.emplace_back());
+        voice.source = spare_sources.back();
+        spare_sources.pop_back();
+    }
+
+    void finish_releases() {
+        const ALCint64SOFT now = clock();
+        std::erase_if(releases, [&](Release& release) {
+            if (release.ends > now)
+                return false;
+            detach(release.source);
+            alDeleteBuffers(static_cast<ALsizei>(release.buffers.size()), release.buffers.data());
+            spare_sources.push_back(release.source);
+            return true;
+        });
+    }
 
     Voice& voice(int number) { return voices.at(static_cast<std::size_t>(number)); }
     std::string path(Sound sound) const { return content_folder + "/" + std::string(sound.data().file); }
@@ -146,6 +196,11 @@ Openal_mixer::~Openal_mixer() {
         alDeleteSources(1, &voice.source);
         alDeleteBuffers(static_cast<ALsizei>(voice.own_buffers.size()), voice.own_buffers.data());
     }
+    for (Release& release : state_->releases) {
+        alDeleteSources(1, &release.source);
+        alDeleteBuffers(static_cast<ALsizei>(release.buffers.size()), release.buffers.data());
+    }
+    alDeleteSources(static_cast<ALsizei>(state_->spare_sources.size()), state_->spare_sources.data());
     for (const auto& [sound, buffer] : state_->effects)
         alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
@@ -180,12 +235,15 @@ void Openal_mixer::adjust(int number, double gain, double pitch) {
 
 void Openal_mixer::stop(int number) {
     Voice& voice = state_->voice(number);
-    alSourceRewind(voice.source);
-    alSourcei(voice.source, AL_BUFFER, 0);
+    if (state_->has_clock && state_->releases.size() < most_releasing && voice.get(AL_SOURCE_STATE) == AL_PLAYING)
+        state_->release(voice);
+    else
+        detach(voice.source);
     voice.stream.reset();
 }
 
 void Openal_mixer::feed() {
+    state_->finish_releases();
     for (Voice& voice : state_->voices)
         if (voice.stream)
             voice.feed();

@@ -7,7 +7,8 @@
 
 namespace trail {
 
-/// Plays the voices through OpenAL. Effects are decoded once and kept; music is decoded as it plays.
+/// Plays the voices through OpenAL. Effects are decoded once and kept; music is decoded as it plays. A sound that is
+/// stopped, or replaced on its voice, dies away over a few milliseconds rather than clicking.
 class Openal_mixer final : public Mixer {
 public:
     enum class Output {
