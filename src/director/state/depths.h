@@ -14,8 +14,14 @@ inline constexpr double pickup = 300;   ///< fruit, meat, lying rubies
 inline constexpr double dust = 200;
 inline constexpr double creature = 10;
 inline constexpr double hero = 0;
-// The particle systems of a level lie between -8 and -25.
+// The particle systems of a level, and the word bursts among them.
+inline constexpr double earth_dust = -8;
+inline constexpr double splash = -11;
+inline constexpr double puff = -13;
+inline constexpr double smoke = -20;
+inline constexpr double sand_burst = -20;
 inline constexpr double word_burst = -21;
+inline constexpr double flames = -25;
 inline constexpr double balloon = -50;
 inline constexpr double darkness = -100;
 inline constexpr double eyes = -110;

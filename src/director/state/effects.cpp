@@ -160,11 +160,11 @@ void define_dust(Effects& effects) {
 } // namespace
 
 Effects::Effects(World& world)
-    : smoke_effect(world.add_particle_system(-20)), efexplm(world.add_particle_system(depths::reward_burst)),
+    : smoke_effect(world.add_particle_system(depths::smoke)), efexplm(world.add_particle_system(depths::reward_burst)),
       efrain(world.add_particle_system(depths::rain)), confet_effect(world.add_particle_system(depths::confetti)),
-      water_effect(world.add_particle_system(-11)), flame_road(world.add_particle_system(-25)),
-      puff_effect(world.add_particle_system(-13)), sandboom(world.add_particle_system(-20)),
-      earth_dust(world.add_particle_system(-8)) {
+      water_effect(world.add_particle_system(depths::splash)), flame_road(world.add_particle_system(depths::flames)),
+      puff_effect(world.add_particle_system(depths::puff)), sandboom(world.add_particle_system(depths::sand_burst)),
+      earth_dust(world.add_particle_system(depths::earth_dust)) {
     define_smoke(*this);
     define_burst(*this);
     define_water(*this);
