@@ -49,6 +49,8 @@ public:
     int long_tap_art = 0;    ///< frames that the pointer has been held over the hint icons
     bool buttons_active = false;
     Vec2 last_press; ///< in the room
+    /// The last press fell on a hero, so that it neither drags the view nor speeds up the game.
+    bool pressed_on_hero() const;
 
     // Between rooms
 
@@ -130,7 +132,6 @@ private:
     void on_key_press(Key key) override;
     void go_back();
     void drag_view();
-    bool pressed_on_hero() const;
 
     // controller_web.cpp
     void on_push_notice(const Push_notice& notice) override;

@@ -44,7 +44,8 @@ void Controller::on_release() {
 }
 
 bool Controller::pressed_on_hero() const {
-    return world().touching<Unit>(Area::circle(last_press, 30)) != nullptr;
+    constexpr double reach = 30;
+    return world().touching<Unit>(Area::circle(last_press, reach)) != nullptr;
 }
 
 void Controller::drag_view() {

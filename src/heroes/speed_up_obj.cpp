@@ -7,7 +7,7 @@
 #include "director/controller.h"
 #include "director/sound_control.h"
 #include "heroes/command_bar.h"
-#include "heroes/unit.h"
+#include "runtime/fields.h"
 
 namespace trail {
 
@@ -49,7 +49,7 @@ void Speed_up_obj::on_hold() {
         return;
     if (press_ < 0 && !dialog_open(game()) && !tutorial_open(game()))
         press_ = 0;
-    if (world().touching<Unit>(Area::circle(director().last_press, 30)))
+    if (director().pressed_on_hero())
         return;
 
     if (++press_ == speed_up_time) {
