@@ -14,8 +14,9 @@ constexpr int map_countdown = 20;
 constexpr int library_countdown = 15;
 
 double level_room_width(int level) {
+    constexpr double wide_width = 1200;
     const bool wide = level >= 24 && level <= 50 && level != 27;
-    return wide ? 1200 : view_width;
+    return wide ? wide_width : view_width;
 }
 
 void start_room_sounds(Game& game) {

@@ -109,7 +109,7 @@ void load_slot(Game& game, Hero_slot& slot, int usual_type) {
 
     slot.digger = slot.apple = slot.amulet = 1;
     for (const Skill_family& family : skill_families)
-        slot.*family.level = std::clamp(whole(family.save_key, slot.*family.level), 0, 3);
+        slot.*family.level = std::clamp(whole(family.save_key, slot.*family.level), 0, top_skill_level);
 }
 
 void load_progress(const Ini& save, Profile& profile) {

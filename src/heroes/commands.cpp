@@ -1,6 +1,7 @@
 #include "heroes/commands.h"
 
 #include "dialogs/labels.h"
+#include "director/state/hero_slot.h"
 #include "director/utility.h"
 #include "heroes/unit.h"
 #include "heroes/work_badge.h"
@@ -24,7 +25,7 @@ int Apple_button::honey_have(const Unit& hero) const {
 }
 
 bool Apple_button::offers_honey(const Unit& hero) const {
-    return hero.bee_skill == 3 && honey_have(hero) > 0;
+    return hero.bee_skill == top_skill_level && honey_have(hero) > 0;
 }
 
 bool Apple_button::serves(const Unit& hero) const {
@@ -150,7 +151,7 @@ Button_parent::Face Shaman_button::face(const Unit*) const {
 }
 
 bool Camp_button::offered(const Unit& hero) const {
-    return hero.hunter_skill == 3 && !hero.smell_block;
+    return hero.hunter_skill == top_skill_level && !hero.smell_block;
 }
 
 void Camp_button::command(Unit& hero) {
@@ -162,7 +163,7 @@ Button_parent::Face Camp_button::face(const Unit*) const {
 }
 
 bool Howl_button::serves(const Unit& hero) const {
-    return hero.life_skill >= 3;
+    return hero.life_skill >= top_skill_level;
 }
 
 void Howl_button::command(Unit& hero) {
@@ -174,7 +175,7 @@ Button_parent::Face Howl_button::face(const Unit*) const {
 }
 
 bool Palm_button::offered(const Unit& hero) const {
-    return hero.shaman_skill == 3 && hero.zone()->full_apples > 0;
+    return hero.shaman_skill == top_skill_level && hero.zone()->full_apples > 0;
 }
 
 void Palm_button::command(Unit& hero) {

@@ -9,6 +9,7 @@
 #include "dialogs/labels.h"
 #include "dialogs/tutorial.h"
 #include "director/controller.h"
+#include "director/state/hero_slot.h"
 #include "director/utility.h"
 #include "levelmap/fruit.h"
 #include "levelmap/meat.h"
@@ -167,7 +168,7 @@ void Unit::read_slot() {
     frbar = first_set(saved.frbar, -1, 0);
 
     for (const Skill& skill : skills)
-        this->*skill.level = std::clamp(saved.*skill.source, 0, 3);
+        this->*skill.level = std::clamp(saved.*skill.source, 0, top_skill_level);
 
     if (dig_skill > 0) {
         constexpr int frames_by_skill[] = {450, 360, 240};

@@ -149,6 +149,8 @@ private:
     static constexpr int sleep_frames = seconds(40);
     static constexpr int palm_frames = seconds(20);
     static constexpr int sinking_frames = seconds(10);
+    static constexpr int mud_frames = seconds(15);  ///< that the mud hides his scent
+    static constexpr int fire_frames = seconds(15); ///< that a lit signal fire smokes
     static constexpr Vec2 parking_place{-200, -200};
 
     /// A force point paid or gained every `period` frames of a work.

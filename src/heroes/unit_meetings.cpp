@@ -8,6 +8,7 @@
 #include "creatures/wolf.h"
 #include "dialogs/labels.h"
 #include "dialogs/tutorial.h"
+#include "director/state/hero_slot.h"
 #include "director/utility.h"
 #include "heroes/unit.h"
 #include "levelmap/node.h"
@@ -75,7 +76,7 @@ void Unit::meet_bee(Bee&) {
     audio().play(sounds::Bee_sound, 9);
     game().vibrate(sting_vibro);
 
-    const Sting sting = sting_by_skill[std::clamp(bee_skill, 0, 3)];
+    const Sting sting = sting_by_skill[std::clamp(bee_skill, 0, top_skill_level)];
     if (sting.stun > 0)
         shock = sting.stun;
     pay(sting.cost);

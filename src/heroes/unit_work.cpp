@@ -4,6 +4,7 @@
 #include "dialogs/labels.h"
 #include "dialogs/tutorial.h"
 #include "director/controller.h"
+#include "director/state/hero_slot.h"
 #include "director/utility.h"
 #include "heroes/hero_effects.h"
 #include "heroes/unit.h"
@@ -243,7 +244,7 @@ void Unit::start_meal(int portions, int frames_each) {
 int Unit::take_portion() {
     if (Node* here = zone(); here && here->apples > 0) {
         --here->apples;
-        return apple_skill == 3 ? 2 : 1;
+        return apple_skill == top_skill_level ? 2 : 1;
     }
     if (BeeHome* hive = world().nearest<BeeHome>(position))
         count_down(hive->honey);
@@ -260,8 +261,9 @@ void Unit::end_meal() {
     stand();
     audio().play(sounds::Eat_fin_sound, 8);
 
+    constexpr int first_honey_advert_level = 17;
     const bool apples_left = world().first<Node>([](const Node& any) { return any.full_apples > 0 && any.apples > 0; });
-    if (global().level > 16 && bee_skill < 3 && !apples_left)
+    if (global().level >= first_honey_advert_level && bee_skill < top_skill_level && !apples_left)
         show_tutorial(game(), Lesson::ads_honey, {"ads honey"});
 }
 
@@ -302,7 +304,7 @@ void Unit::end_mud() {
     stand();
     smell_block = true;
     end_scent();
-    mud_drying_.start(seconds(15));
+    mud_drying_.start(mud_frames);
 }
 
 void Unit::howl() {
@@ -387,7 +389,7 @@ void Unit::feed_fire() {
     if (random().one_in(16))
         effects().smoke_effect.emit(effects().smoke_effect_part2, position - Vec2{0, 24});
     if (count_down(start_fire_, game_speed())) {
-        zone()->onfire = seconds(15);
+        zone()->onfire = fire_frames;
         stand();
     }
 }

@@ -5,6 +5,7 @@
 #include "dialogs/labels.h"
 #include "dialogs/tutorial.h"
 #include "director/controller.h"
+#include "director/state/hero_slot.h"
 #include "director/utility.h"
 #include "heroes/command_bar.h"
 #include "heroes/speed_up_obj.h"
@@ -68,10 +69,10 @@ bool Node::accepts_tap() const {
 
 bool Node::pay_underground_fare(Unit& hero) const {
     const int fare = hero.krot_skill == 1 ? 4 : 2;
-    const char* refusal = hero.krot_skill == 0                   ? "Inscription no use underground"
-                          : hero.gold > 0 && hero.krot_skill < 3 ? "Inscription ruby on hand"
-                          : hero.force < fare                    ? "Inscription no force pass"
-                                                                 : nullptr;
+    const char* refusal = hero.krot_skill == 0                                 ? "Inscription no use underground"
+                          : hero.gold > 0 && hero.krot_skill < top_skill_level ? "Inscription ruby on hand"
+                          : hero.force < fare                                  ? "Inscription no force pass"
+                                                                               : nullptr;
     if (refusal) {
         refusal_label(game(), hero.position, refusal);
         return false;

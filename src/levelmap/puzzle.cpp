@@ -6,6 +6,7 @@
 #include "dialogs/labels.h"
 #include "dialogs/tutorial.h"
 #include "director/controller.h"
+#include "director/state/hero_slot.h"
 #include "heroes/unit.h"
 #include "levelmap/node.h"
 #include "levelmap/rubies.h"
@@ -140,7 +141,8 @@ bool Mistery_node::tapped_lately() const {
 void Mistery_node::refuse(const std::string& taps_before) {
     float_label(game(), position, {.text = text_of("Inscription wrong"), .color = colours::red, .hold_up = true});
     audio().play(sounds::Wrong_sound, 8);
-    if (!global().search_error && world().first<Unit>([](const Unit& hero) { return hero.search_skill >= 3; })) {
+    if (!global().search_error &&
+        world().first<Unit>([](const Unit& hero) { return hero.search_skill >= top_skill_level; })) {
         global().search_error = true;
         global().mistery_string = taps_before;
         return;

@@ -69,6 +69,9 @@ struct Hero_slot {
     int amulet = 0;
 };
 
+/// A skill runs from 0, unlearned, up to this level.
+inline constexpr int top_skill_level = 3;
+
 struct Skill_family {
     std::string_view word; ///< as in the book key "dig 2"
     std::string_view save_key;
