@@ -3,12 +3,13 @@
 #include "frontend/english_box.h"
 #include "frontend/zeppelins.h"
 #include "library/book_table.h"
+#include "library/library_layers.h"
 #include "library/skill_window.h"
 
 namespace trail {
 
 void English_bottom::on_create() {
-    depth = room() == Room::Skill_room ? -41 : depths::top_bar + 1;
+    depth = room() == Room::Skill_room ? library_layers::bottom_bar : depths::top_bar + 1;
 }
 
 void English_bottom::draw(Canvas& canvas) {

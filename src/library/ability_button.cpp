@@ -6,6 +6,7 @@
 #include "dialogs/tutorial.h"
 #include "director/controller.h"
 #include "frontend/english_box.h"
+#include "library/library_layers.h"
 #include "library/reading.h"
 #include "library/skill_window.h"
 #include "runtime/fields.h"
@@ -23,7 +24,7 @@ Ability_button::Ability_button(Skill_window& bookcase, const Book_record& book) 
     frame = book.cover;
     frame_speed = 0;
     scale = shelf_scale;
-    depth = (book.special() ? -7 : 3) - book.place;
+    depth = (book.special() ? library_layers::special_book : library_layers::book) - book.place;
 }
 
 void Ability_button::on_create() {

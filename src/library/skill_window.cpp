@@ -176,7 +176,7 @@ void Skill_window::expose(Fields& fields) {
 
 Book_polka::Book_polka(const Skill_window& bookcase, int row) : bookcase_(bookcase), row_(row) {
     sprite = sprites::Book_polka_spr;
-    depth = 50;
+    depth = library_layers::shelf;
 }
 
 void Book_polka::end_step() {

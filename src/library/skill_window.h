@@ -1,6 +1,7 @@
 #pragma once
 
 #include "director/game_entity.h"
+#include "library/library_layers.h"
 
 namespace trail {
 
@@ -12,7 +13,7 @@ void furnish_library(Game& game);
 /// fling or a tap on an arrow. After every movement it brings two rows to rest in the view.
 class Skill_window final : public Game_entity {
 public:
-    Skill_window() { depth = 100; }
+    Skill_window() { depth = library_layers::bookcase; }
 
     double y_grid = 0; ///< added to the height of every book and shelf; below 0 for the lower rows
     double inert = 0;  ///< the speed of the fling
