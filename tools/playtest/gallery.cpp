@@ -272,9 +272,12 @@ private:
             settle(part == 1 ? 90 : 300);
             take("room-intro-" + std::to_string(part));
         }
-        game().go_to(Room::Character_select);
-        settle(90);
-        take("room-character-select");
+        for (const bool first : {true, false}) {
+            game().global.just_started = first;
+            game().go_to(Room::Character_select);
+            settle(90);
+            take(first ? "room-character-select" : "room-character-select-second");
+        }
 
         shoot_world_map();
         game().go_to(Room::Skill_room);
