@@ -2,6 +2,7 @@
 
 #include "director/game.h"
 #include "heroes/unit.h"
+#include "library/book_table.h"
 
 namespace trail {
 namespace {
@@ -104,6 +105,8 @@ void load_slot(Game& game, Hero_slot& slot, int usual_type) {
     slot.learn = whole("learn");
     slot.learn_max = whole("learn_max", 1000);
     slot.reading1 = save.text(slot.section, "reading1");
+    if (!find_book(slot.reading1))
+        slot.reading1.clear(); // no such book, as in a damaged save
     slot.reading2 = whole("reading2");
     slot.reading = slot.reading1.empty() ? "" : game.texts["Book name " + slot.reading1];
 
