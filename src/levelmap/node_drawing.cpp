@@ -98,12 +98,13 @@ void Node::draw_props(Canvas& canvas) const {
             canvas.sprite(sprites::Unit_button_spr, position + offset,
                           {.frame = hero_type, .scale = 0.5, .alpha = 0.9});
     };
+    constexpr double shelter_alpha = 0.8;
     if (can_hide_unit)
-        canvas.sprite(sprites::Cave_spr, cave);
+        canvas.sprite(sprites::Cave_spr, cave, {.alpha = shelter_alpha});
     if (catacomb)
-        canvas.sprite(sprites::Catacomb_spr, cave);
+        canvas.sprite(sprites::Catacomb_spr, cave, {.alpha = shelter_alpha});
     if (vakuas_camp)
-        canvas.sprite(sprites::Vakuas_camp_spr, cave, {.scale = 0.9});
+        canvas.sprite(sprites::Vakuas_camp_spr, cave, {.scale = 0.9, .alpha = shelter_alpha});
     if (full_apples > 0)
         draw_apple_tree(canvas);
     portrait(unit_1, {-palm_place.x, palm_place.y});
@@ -112,7 +113,7 @@ void Node::draw_props(Canvas& canvas) const {
 
 void Node::draw_apple_tree(Canvas& canvas) const {
     const Vec2 tree = position + Vec2{apple_x, apple_y};
-    canvas.sprite(sprites::Apple_tree_spr, tree, {.frame = apples > 0 ? 1 : 0, .scale = 1.35});
+    canvas.sprite(sprites::Apple_tree_spr, tree, {.frame = apples > 0 ? 1 : 0, .scale = 1.35, .alpha = 0.9});
     canvas.sprite(sprites::Force_panel_spr, tree + Vec2{0, 4}, {.frame = 4});
     canvas.text(
         std::to_string(apples), tree + Vec2{0, 4},
