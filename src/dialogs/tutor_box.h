@@ -44,6 +44,9 @@ private:
 
     // The drawing, in tutor_box_drawing.cpp.
     void draw_page(Canvas& canvas);
+    void draw_speech(Canvas& canvas);
+    void draw_closing_label(Canvas& canvas);
+    void draw_speaker(Canvas& canvas);
     void draw_illustration(Canvas& canvas, Vec2 speech);
     void draw_book_card(Canvas& canvas, std::string_view book, Vec2 centre, double scale);
     void draw_caption(Canvas& canvas, bool white);

@@ -96,44 +96,51 @@ void Tutor_box_freeze::draw(Canvas& canvas) {
 }
 
 void Tutor_box_freeze::draw_page(Canvas& canvas) {
-    const Vec2 origin = view().origin();
     draw_frozen_scene(canvas);
     if (layout_.pers == ill::none || layout_.img > 0 || draw_it1_)
         canvas.stretched(sprites::Tutor_spr, view(), {.frame = layout_.img, .alpha = alpha});
+    if (!text_.empty())
+        draw_speech(canvas);
+    if (draw_closing_)
+        draw_closing_label(canvas);
+    draw_speaker(canvas);
+}
 
-    if (!text_.empty()) {
-        const Vec2 speech = origin + layout_.speech;
-        if (layout_.hint_picture) {
-            canvas.sprite(sprites::Tutor_scroll_spr, origin + parchment_place, {.scale = parchment_scale});
-        }
-        draw_illustration(canvas, speech);
-        if (!layout_.hint_picture) {
-            glow_phase_ = glow_phase_ + glow_rate > pi ? 0 : glow_phase_ + glow_rate;
-            canvas.sprite(sprites::Speech_box_spr, speech);
-            canvas.sprite(sprites::Speech_box_spr, speech, {.frame = 1, .alpha = std::sin(glow_phase_)});
-        }
-        const double width = layout_.hint_picture ? 0.55 * view_width : wrap_width;
-        const double scale = layout_.hint_picture ? parchment_text_scale : page_text_scale(fonts::Font_text, text_);
-        const Vec2 room = layout_.hint_picture ? Vec2{width / 2 + 4, 130} : Vec2{128, 100};
-        canvas.text(text_, speech - Vec2{0, 5},
-                    {.font = fonts::Font_text,
-                     .colour = layout_.hint_picture ? colours::ink : colours::white,
-                     .scale = scale,
-                     .wrap = {width / scale, line_spacing},
-                     .align = Align{},
-                     .box = Rect::around(speech - Vec2{0, 5}, room)});
+void Tutor_box_freeze::draw_speech(Canvas& canvas) {
+    const Vec2 speech = view().origin() + layout_.speech;
+    if (layout_.hint_picture) {
+        canvas.sprite(sprites::Tutor_scroll_spr, view().origin() + parchment_place, {.scale = parchment_scale});
     }
-
-    if (draw_closing_) {
-        const Vec2 label = tap_point() + closing_label_offset;
-        Text_look look{.font = fonts::Font_button, .colour = colours::black, .align = Align{}};
-        canvas.text(text_of("Button close"), label + Vec2{2, 2}, look);
-        canvas.text(text_of("Button close"), label - Vec2{2, 2}, look);
-        look.colour = rgb(0x808080);
-        canvas.text(text_of("Button close"), label, look);
+    draw_illustration(canvas, speech);
+    if (!layout_.hint_picture) {
+        glow_phase_ = glow_phase_ + glow_rate > pi ? 0 : glow_phase_ + glow_rate;
+        canvas.sprite(sprites::Speech_box_spr, speech);
+        canvas.sprite(sprites::Speech_box_spr, speech, {.frame = 1, .alpha = std::sin(glow_phase_)});
     }
+    const double width = layout_.hint_picture ? 0.55 * view_width : wrap_width;
+    const double scale = layout_.hint_picture ? parchment_text_scale : page_text_scale(fonts::Font_text, text_);
+    const Vec2 room = layout_.hint_picture ? Vec2{width / 2 + 4, 130} : Vec2{128, 100};
+    canvas.text(text_, speech - Vec2{0, 5},
+                {.font = fonts::Font_text,
+                 .colour = layout_.hint_picture ? colours::ink : colours::white,
+                 .scale = scale,
+                 .wrap = {width / scale, line_spacing},
+                 .align = Align{},
+                 .box = Rect::around(speech - Vec2{0, 5}, room)});
+}
 
-    const Vec2 speech = origin + layout_.speech;
+void Tutor_box_freeze::draw_closing_label(Canvas& canvas) {
+    const Vec2 label = tap_point() + closing_label_offset;
+    Text_look look{.font = fonts::Font_button, .colour = colours::black, .align = Align{}};
+    canvas.text(text_of("Button close"), label + Vec2{2, 2}, look);
+    canvas.text(text_of("Button close"), label - Vec2{2, 2}, look);
+    look.colour = rgb(0x808080);
+    canvas.text(text_of("Button close"), label, look);
+}
+
+/// The guide or the pirate, beside the speech box.
+void Tutor_box_freeze::draw_speaker(Canvas& canvas) {
+    const Vec2 speech = view().origin() + layout_.speech;
     if (layout_.pers == ill::guide)
         canvas.sprite(sprites::Gru_free_spr, speech + Vec2{-guide_reach, guide_drop}, {.scale = {-1, 1}});
     if (layout_.pers == ill::pirate) {
