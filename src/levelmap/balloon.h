@@ -14,6 +14,8 @@ public:
     static constexpr int patrol = -2;
     static constexpr int straight_on = -1;
     static constexpr double height = 50;
+    /// From this level on, what the balloon does in a level advertises the signal that calls it.
+    static constexpr int signal_advert_level = 13;
     /// A balloon created here starts at a random place outside the room.
     static constexpr Vec2 start_mark{-0.0625 * view_width, -0.1042 * view_height};
 

@@ -196,7 +196,7 @@ void Bombardier2::answer_call(Node& zone) {
 }
 
 void Bombardier2::advertise_signal() const {
-    if (!global().signal && global().level > 12 && !tutorial_open(game()))
+    if (!global().signal && global().level >= signal_advert_level && !tutorial_open(game()))
         show_tutorial(game(), {"ads balloon"});
 }
 

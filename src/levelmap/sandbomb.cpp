@@ -8,6 +8,7 @@
 #include "dialogs/labels.h"
 #include "dialogs/tutorial.h"
 #include "heroes/unit.h"
+#include "levelmap/balloon.h"
 
 namespace trail {
 namespace {
@@ -93,7 +94,7 @@ void Sandbomb::hit_heroes_and_deer() {
 }
 
 void Sandbomb::celebrate_hit() {
-    if (global().level > 12) {
+    if (global().level >= Balloon::signal_advert_level) {
         save().write("General", "sandbomb_hit", ++global().sandbomb_hit);
         if (global().sandbomb_hit % 5 == 0 && !global().signal)
             show_tutorial(game(), {"ads balloon"});
