@@ -53,6 +53,7 @@ void draw_hint_icons(const Game& game, Canvas& canvas) {
 
 void open_held_hint(Game& game) {
     constexpr int long_press = 15;
+    constexpr int frames_after_opening = 15; ///< in which zone taps and drags are ignored
     constexpr Vec2 reach{0.05 * view_width, 0.063 * view_height};
     Controller& director = game.director();
     if (!game.world.input.down || director.long_tap_art <= long_press || director.button_clicked > 0 ||
@@ -61,7 +62,7 @@ void open_held_hint(Game& game) {
     for_each_hint(game, [&](std::size_t slot, Vec2 place) {
         if (!Rect::around(place, reach).contains(game.world.pointer()))
             return;
-        director.button_clicked = 15;
+        director.button_clicked = frames_after_opening;
         game.vibrate();
         game.global.tutorials.clear(Lesson::hint_icons);
         show_hint_page(game, static_cast<int>(slot));

@@ -19,6 +19,12 @@ namespace {
 
 constexpr int music_fade_milliseconds = 2000;
 
+// A won-over shaman holds an islander who stands at his door: each frame that finds the hold below `refill_below`
+// adds `hold_per_refill` to it and puts off the islander's going by `hold_delay`.
+constexpr int refill_below = 1350;
+constexpr int hold_per_refill = 660;
+constexpr int hold_delay = seconds(60);
+
 } // namespace
 
 ShamanHome::ShamanHome() {
@@ -69,12 +75,12 @@ void ShamanHome::fade_rain_sound() {
 }
 
 void ShamanHome::hold_islander() {
-    if (!near_node || good_shaman_time >= 1350)
+    if (!near_node || good_shaman_time >= refill_below)
         return;
     auto* guest = world().touching<Vakuas>(area_at(near_node->position));
     if (guest && !guest->moving) {
-        good_shaman_time += 660;
-        guest->delay_departure(seconds(60));
+        good_shaman_time += hold_per_refill;
+        guest->delay_departure(hold_delay);
     }
 }
 
