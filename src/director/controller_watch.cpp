@@ -12,6 +12,14 @@ namespace {
 
 constexpr int twilight = 600; ///< the last frames of a day or night, in which the light turns
 
+// The waits before the loss screen: once no hero is left, or after a death that loses the level. The watcher then
+// holds off until after the screen has come.
+constexpr int loss_after_last_hero = 10;
+constexpr int loss_after_death = 40;
+constexpr int watch_after_death = 70;
+/// The force hint shows when a hero next reaches a zone, or at the latest after this.
+constexpr int force_hint_wait = 10000;
+
 /// Whether a countdown that falls by `step` has reached or passed the mark with its last step.
 bool just_passed(int count, int mark, int step) {
     return count <= mark && count > mark - step;
@@ -76,14 +84,14 @@ void Controller::watch_level() {
     if (outcome_on_hold() || pers_off > 0)
         return;
     if (!any<Unit>())
-        game_over_.start(10);
+        game_over_.start(loss_after_last_hero);
     else if (!world().first<Unit>([](const Unit& hero) { return !hero.left; }))
         show_victory(game());
 }
 
 void Controller::arm_game_over() {
-    game_over_.start(40);
-    watcher_.start(70);
+    game_over_.start(loss_after_death);
+    watcher_.start(watch_after_death);
 }
 
 void Controller::show_game_over() {
@@ -98,7 +106,7 @@ void Controller::show_briefing() {
 
 void Controller::note_force_loss() {
     if (!starting())
-        force_hint_.start(10000);
+        force_hint_.start(force_hint_wait);
 }
 
 void Controller::note_arrival() {

@@ -177,8 +177,9 @@ void Unit::read_slot() {
         digcost = cost_by_skill[dig_skill - 1];
     }
     if (search_skill >= 2) {
-        researchspeed = 600;
-        researchcost = 3;
+        constexpr int quick_search_frames = 600, quick_search_cost = 3;
+        researchspeed = quick_search_frames;
+        researchcost = quick_search_cost;
     }
     gold_mx = std::max(amulet_skill, 1);
 }
