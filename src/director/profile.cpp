@@ -7,6 +7,8 @@
 namespace trail {
 namespace {
 
+constexpr int most_fruit_charge = 5; // that a hero's fruit bar holds, once he has learned of hyenas
+
 /// A value of the profile and its key in the section "General".
 template <class T>
 struct General_key {
@@ -87,7 +89,7 @@ void load_slot(Game& game, Hero_slot& slot, int usual_type) {
     slot.gold_max = whole("gold_max", 3);
     slot.water = whole("water", 3);
     slot.water_max = whole("water_max", 6);
-    slot.frbar = whole("fr", 0);
+    slot.frbar = std::clamp(whole("fr", 0), 0, most_fruit_charge);
     slot.researchspeed = whole("researchspeed");
     slot.researchcost = whole("researchcost");
     slot.digspeed = whole("digspeed");
