@@ -176,10 +176,9 @@ void Unit::read_slot() {
         digspeed = frames_by_skill[dig_skill - 1];
         digcost = cost_by_skill[dig_skill - 1];
     }
-    if (search_skill >= 2) {
-        constexpr int quick_search_frames = 600, quick_search_cost = 3;
-        researchspeed = quick_search_frames;
-        researchcost = quick_search_cost;
+    if (search_skill >= practised_search_level) {
+        researchspeed = practised_search_frames;
+        researchcost = practised_search_cost;
     }
     gold_mx = std::max(amulet_skill, 1);
 }

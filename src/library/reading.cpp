@@ -1,6 +1,7 @@
 #include "library/reading.h"
 
 #include "director/profile.h"
+#include "director/state/hero_slot.h"
 #include "library/flyup_book.h"
 
 namespace trail {
@@ -22,8 +23,8 @@ void change_stats(Profile& profile, Hero_slot& reader, std::string_view key) {
     } else if (key == "sport 3") {
         reader.force_max += 5;
     } else if (key == "search 2") {
-        reader.researchcost = 3;
-        reader.researchspeed = seconds(20);
+        reader.researchcost = practised_search_cost;
+        reader.researchspeed = practised_search_frames;
     } else if (key == "hunter 1") {
         reader.smell_speed *= 0.7;
     } else if (key == "hunter 2") {

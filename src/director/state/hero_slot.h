@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/geometry.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -71,6 +73,11 @@ struct Hero_slot {
 
 /// A skill runs from 0, unlearned, up to this level.
 inline constexpr int top_skill_level = 3;
+
+/// From the second search book on, a hero searches a zone quicker and for less force.
+inline constexpr int practised_search_level = 2;
+inline constexpr int practised_search_frames = seconds(20);
+inline constexpr int practised_search_cost = 3;
 
 struct Skill_family {
     std::string_view word; ///< as in the book key "dig 2"
