@@ -20,6 +20,19 @@ constexpr int called_flight = 1000;
 constexpr double too_dark_to_call = 0.15;
 constexpr double crossing_target_distance = 200;
 
+/// How the balloon serves, without the signal and with it.
+struct Service {
+    int reload;  ///< frames from one bomb to the next
+    int restart; ///< frames until the calls come back, once they are used up
+    int calls;
+};
+constexpr Service plain_service{540, 1200, 3};
+constexpr Service signal_service{270, 300, 5};
+
+const Service& service(bool with_signal) {
+    return with_signal ? signal_service : plain_service;
+}
+
 } // namespace
 
 Bombardier2::Bombardier2() {
@@ -29,8 +42,8 @@ Bombardier2::Bombardier2() {
 
 void Bombardier2::on_create() {
     Balloon::on_create();
-    reload = global().signal ? 270 : 540;
-    restart1 = global().signal ? 300 : 1200;
+    reload = service(global().signal).reload;
+    restart1 = service(global().signal).restart;
     restart = save().whole("General", "balloon_reload");
     readying_.start(5);
     greeting_.start(25);
@@ -93,7 +106,7 @@ void Bombardier2::reload_calls() {
         return;
     restart -= game_speed();
     if (restart == 0)
-        global().balloon_calls = global().signal ? 5 : 3;
+        global().balloon_calls = service(global().signal).calls;
     if (restart % 90 == 0) {
         save_calls();
         save().write("General", "balloon_reload", restart);
