@@ -79,9 +79,9 @@ class InstalledGame(unittest.TestCase):
         def shades(top, bottom):
             return ImageGrab.grab(bbox=(0, top, width, bottom), xdisplay=None).convert("L").getextrema()
 
-        self.wait_until(lambda: shades(bar + 2, height - bar - 2)[1] > 100)  # the resized window has been drawn
-        self.assertEqual(shades(0, bar - 2), (0, 0))
-        self.assertEqual(shades(height - bar + 2, height), (0, 0))
+        # Until the game has drawn at the new size, the bars may still show the picture of the old one.
+        self.wait_until(lambda: shades(bar + 2, height - bar - 2)[1] > 100 and shades(0, bar - 2) == (0, 0)
+                        and shades(height - bar + 2, height) == (0, 0))
 
     def test_the_mouse_leads_from_the_menu_into_level_one_in_a_letterboxed_window(self):
         self.open_window(600, 700)
