@@ -24,6 +24,7 @@ struct Sdl_texture final : Texture {
     ~Sdl_texture() override { SDL_DestroyTexture(handle); }
 
     SDL_Texture* handle;
+    bool may_have_mipmaps = false;
     bool has_mipmaps = false;
 };
 
@@ -80,6 +81,17 @@ bool add_mipmaps(SDL_Texture* texture) {
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     SDL_GL_UnbindTexture(texture);
     return true;
+}
+
+/// The art has two pixels to the unit, so only a window narrower than that draws it at less than half its size. Mipmaps
+/// cost a third more memory, so a picture gets them only once it is drawn there.
+void add_mipmaps_if_shrunk(SDL_Renderer* renderer, const Rect& screen, Sdl_texture& texture) {
+    const bool shrunk = !SDL_GetRenderTarget(renderer) && screen.width < 2 * view_width;
+    if (!texture.may_have_mipmaps || texture.has_mipmaps || !shrunk)
+        return;
+    SDL_RenderFlush(renderer); // what is still queued keeps the texture as it was
+    texture.may_have_mipmaps = false;
+    texture.has_mipmaps = add_mipmaps(texture.handle);
 }
 
 /// Whether each texel falls on one pixel, so that there is nothing to interpolate.
@@ -187,7 +199,7 @@ std::unique_ptr<Texture> Sdl_renderer::load(const Page& page) {
     auto texture =
         std::make_unique<Sdl_texture>(renderer_.get(), SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     SDL_UpdateTexture(texture->handle, nullptr, pixels.bytes.data(), 4 * pixels.width);
-    texture->has_mipmaps = !page.large && add_mipmaps(texture->handle);
+    texture->may_have_mipmaps = !page.large;
     return texture;
 }
 
@@ -231,6 +243,8 @@ void Sdl_renderer::draw_triangles(Texture* texture, std::span<const Vertex> vert
         points_.push_back(static_cast<float>(vertex.x * target_pixels_.x));
         points_.push_back(static_cast<float>(vertex.y * target_pixels_.y));
     }
+    if (texture)
+        add_mipmaps_if_shrunk(renderer_.get(), screen_, *static_cast<Sdl_texture*>(texture));
     if (texture && !static_cast<Sdl_texture*>(texture)->has_mipmaps) {
         // Without a graphics card, interpolating the screen-sized pictures is most of a frame's work.
         set_filter(renderer_.get(), handle_of(texture),
