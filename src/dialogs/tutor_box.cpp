@@ -21,7 +21,6 @@ namespace {
 constexpr int blink_frames = 15;
 constexpr int tutor_sound_priority = 10;
 constexpr Vec2 tap_reach{0.125 * view_width, 0.167 * view_height};
-constexpr Vec2 closing_label_offset{0, 180};
 constexpr double closing_label_reach = 30;
 
 /// A page of advice that leads to its book.

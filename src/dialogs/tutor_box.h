@@ -9,6 +9,9 @@ namespace trail {
 /// a page of advice may lead on to the library.
 class Tutor_box_freeze final : public Overlay {
 public:
+    /// Where the closing label of an advice page stands, from the page's tap point.
+    static constexpr Vec2 closing_label_offset{0, 180};
+
     /// `hint_slot` is the hint icon that opened a picture page.
     explicit Tutor_box_freeze(std::vector<std::string> pages, int hint_slot = 0);
 

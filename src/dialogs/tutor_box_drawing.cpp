@@ -30,7 +30,6 @@ constexpr double parchment_text_scale = 1.2;
 
 constexpr Vec2 first_icon{0.069 * view_width, 0.048 * view_height};
 constexpr Vec2 tap_hint{670, 360}; ///< the arrow's tip points on from there to the tap point
-constexpr Vec2 closing_label_offset{0, 180};
 
 // Cards stand clear of the speech box, at a size where their titles can be read.
 constexpr Vec2 special_card_offset{200, -55};

@@ -72,7 +72,8 @@ int commands::kills(Arguments& arguments) {
     std::string folder = arguments.option("--data").value_or("");
     arguments.finish();
 
-    if (folder.empty()) {
+    const bool own_folder = folder.empty(); // a folder that the caller named is theirs to keep
+    if (own_folder) {
         folder = std::filesystem::temp_directory_path() / "ruby-trail-kills-XXXXXX";
         if (!mkdtemp(folder.data()))
             throw Fatal_error("cannot make the folder " + folder);
@@ -98,7 +99,8 @@ int commands::kills(Arguments& arguments) {
     }
     std::printf("{\"kills\": %d, \"profiles_loaded\": %d, \"given_up\": %d, \"ended_alone\": %d}\n",
                 count - ended_alone, loaded, given_up, ended_alone);
-    std::filesystem::remove_all(folder);
+    if (own_folder)
+        std::filesystem::remove_all(folder);
     return ended_alone == 0 ? 0 : 1;
 }
 

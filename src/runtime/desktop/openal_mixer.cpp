@@ -139,6 +139,8 @@ struct Openal_mixer::State {
     }
 
     void finish_releases() {
+        if (releases.empty())
+            return;
         const ALCint64SOFT now = clock();
         std::erase_if(releases, [&](Release& release) {
             if (release.ends > now)

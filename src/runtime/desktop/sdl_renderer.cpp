@@ -86,8 +86,7 @@ bool add_mipmaps(SDL_Texture* texture) {
 /// The art has two pixels to the unit, so only a window narrower than that draws it at less than half its size. Mipmaps
 /// cost a third more memory, so a picture gets them only once it is drawn there.
 void add_mipmaps_if_shrunk(SDL_Renderer* renderer, const Rect& screen, Sdl_texture& texture) {
-    const bool shrunk = !SDL_GetRenderTarget(renderer) && screen.width < 2 * view_width;
-    if (!texture.may_have_mipmaps || texture.has_mipmaps || !shrunk)
+    if (!texture.may_have_mipmaps || screen.width >= 2 * view_width || SDL_GetRenderTarget(renderer))
         return;
     SDL_RenderFlush(renderer); // what is still queued keeps the texture as it was
     texture.may_have_mipmaps = false;
