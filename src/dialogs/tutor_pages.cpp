@@ -1,5 +1,7 @@
 #include "dialogs/tutor_pages.h"
 
+#include "levels/hint_icons.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -78,10 +80,8 @@ constexpr auto rows = std::to_array<Row>({
     {"ads barrier swamp", "Tutorial ads barrier", 0, 22, middle, true},
 });
 
-// The levels whose hint icons open a page, by icon.
-constexpr std::array first_icon_levels{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 28,
-                                       29, 30, 31, 32, 33, 34, 35, 36, 38, 39, 40, 41, 42, 45, 46, 47, 48, 49};
-constexpr std::array second_icon_levels{20, 21, 25, 28, 29, 31, 32, 33, 34, 36, 40, 41, 42, 45, 47, 49};
+// The campaign's levels, whose hint icons open pages; the older levels have icons, but no pages.
+constexpr int last_level_with_hint_pages = 50;
 // Second icons that stand in the middle of the strip get the middle frame.
 constexpr std::array middle_frame_levels{20, 21, 28, 32, 36, 49};
 
@@ -137,10 +137,12 @@ std::vector<std::string> tutor_page_keys() {
     for (const Row& row : rows)
         if (!row.key.empty())
             keys.emplace_back(row.key);
-    for (int level : first_icon_levels)
-        keys.push_back("art" + std::to_string(level));
-    for (int level : second_icon_levels)
-        keys.push_back("art" + std::to_string(level) + "_2");
+    for (int level = 1; level <= last_level_with_hint_pages; ++level) {
+        if (hint_frame(level, 1))
+            keys.push_back("art" + std::to_string(level));
+        if (hint_frame(level, 2))
+            keys.push_back("art" + std::to_string(level) + "_2");
+    }
     return keys;
 }
 
