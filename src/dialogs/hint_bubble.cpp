@@ -42,6 +42,13 @@ Tutor_box_unfreeze::Tutor_box_unfreeze(std::string page_key) : page(std::move(pa
     depth = depths::hint_bubble;
 }
 
+std::vector<Bubble_text> hint_bubble_texts() {
+    std::vector<Bubble_text> texts;
+    for (const Bubble_page& bubble : bubble_pages)
+        texts.push_back({bubble.key, bubble.text_key});
+    return texts;
+}
+
 void Tutor_box_unfreeze::on_create() {
     const auto row = std::ranges::find(bubble_pages, page, &Bubble_page::key);
     if (row == bubble_pages.end()) {

@@ -28,4 +28,13 @@ private:
     double glow_phase_ = 0;
 };
 
+/// A bubble's key and the text that it shows.
+struct Bubble_text {
+    std::string_view key;
+    std::string_view text_key;
+};
+
+/// Every bubble that the game can show.
+std::vector<Bubble_text> hint_bubble_texts();
+
 } // namespace trail

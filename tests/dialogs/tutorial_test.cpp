@@ -32,8 +32,8 @@ TEST_F(Tutorials, EveryPageAndBubbleHasItsWordsInBothLanguagesAndTheyStayInTheir
             box.close_and_destroy();
             step(1);
         }
-        for (const char* page : {"global_2", "piranha", "morning enemies", "force", "library", "first night",
-                                 "second unit", "comics1", "comics2"}) {
+        for (const Bubble_text& bubble : hint_bubble_texts()) {
+            const std::string page(bubble.key);
             show_hint_bubble(game(), page);
             step(2);
             EXPECT_EQ(count<Tutor_box_unfreeze>(), 1) << page;

@@ -35,75 +35,31 @@ namespace fs = std::filesystem;
 
 /// A lesson page and the texts that it can show.
 struct Lesson_page {
-    std::string_view page;
-    std::vector<std::string_view> texts;
+    std::string page;
+    std::vector<std::string> texts;
     bool bubble = false;
 };
 
+/// The pages whose box chooses another text of its own, by who plays or on which system.
+constexpr std::pair<std::string_view, std::string_view> other_texts[] = {
+    {"2_1", "Tutorial 2_1_1"}, {"read please", "Tutorial read cannot"}, {"speed up", "Tutorial speed up ios"}};
+
+/// Every page and bubble of the game but the hint pages, which come with their levels.
 const std::vector<Lesson_page>& lesson_pages() {
-    static const std::vector<Lesson_page> pages{
-        {"2_1", {"Tutorial 2_1_1", "Tutorial 2_1_2"}},
-        {"3_1", {"Tutorial 3_1"}},
-        {"5_1", {"Tutorial 5_1_2"}},
-        {"5_2", {"Tutorial 5_2"}},
-        {"20_1", {"Tutorial 20_1"}},
-        {"collide_hyena", {"Tutorial hyena collide"}},
-        {"time to dig", {"Tutorial time to dig"}},
-        {"shaman home", {"Tutorial shaman home"}},
-        {"boar", {"Tutorial boar"}},
-        {"monkey", {"Tutorial monkey"}},
-        {"hyena", {"Tutorial hyena"}},
-        {"hyena path", {"Tutorial hyena path"}},
-        {"hyena howl", {"Tutorial hyena howl"}},
-        {"deer_1", {"Tutorial deer_1"}},
-        {"deer_2", {"Tutorial deer_2"}},
-        {"speed up", {"Tutorial speed up"}},
-        {"death player", {"Tutorial death player"}},
-        {"quicksand", {"Tutorial quicksand"}},
-        {"rain and torch", {"Tutorial rain and torch"}},
-        {"mistery1", {"Tutorial mistery1"}},
-        {"mistery2", {"Tutorial mistery2"}},
-        {"super1", {"Tutorial super1"}},
-        {"super2", {"Tutorial super2"}},
-        {"super3", {"Tutorial super3"}},
-        {"super4", {"Tutorial super4"}},
-        {"frfr", {"Tutorial frfr"}},
-        {"frfr 2", {"Tutorial frfr 2"}},
-        {"balloon back", {"Tutorial balloon back"}},
-        {"vakuas", {"Tutorial vakuas"}},
-        {"vakuas shop", {"Tutorial vakuas shop"}},
-        {"pirate shop", {"Tutorial pirate shop"}},
-        {"close library", {"Tutorial close library"}},
-        {"read please", {"Tutorial read please", "Tutorial read cannot"}},
-        {"first points", {"Tutorial first points"}},
-        {"final", {"Tutorial final"}},
-        {"continue", {"Tutorial continue"}},
-        {"ads torch", {"Tutorial ads torch"}},
-        {"ads regen", {"Tutorial ads regen"}},
-        {"ads gru", {"Tutorial ads gru"}},
-        {"ads vakuas", {"Book description shaman 2"}},
-        {"ads research", {"Tutorial ads research"}},
-        {"ads shaman", {"Book description shaman 1"}},
-        {"ads underground", {"Tutorial ads underground"}},
-        {"ads honey", {"Book description bee 3"}},
-        {"ads bees", {"Tutorial ads bees"}},
-        {"ads amulet", {"Tutorial ads amulet"}},
-        {"ads local help", {"Tutorial ads local help"}},
-        {"ads fr", {"Tutorial ads fr"}},
-        {"ads balloon", {"Tutorial ads balloon"}},
-        {"ads barrier rock", {"Tutorial ads barrier"}},
-        {"ads barrier swamp", {"Tutorial ads barrier"}},
-        {"piranha", {"Tutorial piranha"}},
-        {"piranha", {"Tutorial piranha"}, true},
-        {"force", {"Tutorial force"}, true},
-        {"library", {"Tutorial library"}, true},
-        {"second unit", {"Tutorial second unit"}, true},
-        {"first night", {"Tutorial first night"}, true},
-        {"morning enemies", {"Tutorial morning enemies"}, true},
-        {"global_2", {"Tutorial global_2"}, true},
-        {"comics1", {"Comics1"}, true},
-        {"comics2", {"Comics2"}, true},
-    };
+    static const std::vector<Lesson_page> pages = [] {
+        std::vector<Lesson_page> all;
+        for (const std::string& key : tutor_page_keys()) {
+            if (key.starts_with("art"))
+                continue;
+            Lesson_page& page = all.emplace_back(Lesson_page{key, {find_tutor_page(key)->text_key}});
+            for (const auto& [other_key, text] : other_texts)
+                if (other_key == key)
+                    page.texts.emplace_back(text);
+        }
+        for (const Bubble_text& bubble : hint_bubble_texts())
+            all.push_back({std::string(bubble.key), {std::string(bubble.text_key)}, true});
+        return all;
+    }();
     return pages;
 }
 
@@ -357,14 +313,13 @@ private:
         driver_.start("12");
         driver_.skip_to_play();
         for (const Lesson_page& lesson : lesson_pages()) {
-            for (const std::string_view key : lesson.texts)
+            for (const std::string& key : lesson.texts)
                 if (!game().texts.has(key))
-                    problem("missing text \"" + std::string(key) + "\"",
-                            "the page \"" + std::string(lesson.page) + '"');
+                    problem("missing text \"" + key + "\"", "the page \"" + lesson.page + '"');
             if (lesson.bubble)
-                show_hint_bubble(game(), std::string(lesson.page));
+                show_hint_bubble(game(), lesson.page);
             else
-                show_tutorial(game(), {std::string(lesson.page)});
+                show_tutorial(game(), {lesson.page});
             settle();
             take((lesson.bubble ? "bubble-" : "page-") + file_word(lesson.page));
             close_pages();
