@@ -7,6 +7,7 @@
 #include "levels/level_file.h"
 #include "playtest/driver.h"
 #include "playtest/random_player.h"
+#include "playtest/soak.h"
 #include "runtime/ini.h"
 #include "runtime/strings.h"
 
@@ -103,20 +104,6 @@ std::string settings_marking(const std::string& save, int filler_count = Config{
     settings.write("Settings", hash_var_name, mark_of(save, filler_count));
     return settings.file_contents();
 }
-
-/// The last profile's save, and whether the mark in the settings is its own.
-struct Marked_save {
-    std::optional<std::string> contents;
-    bool marked = false;
-
-    explicit Marked_save(Game& game) {
-        game.storage.flush();
-        const Ini settings(game.platform.files.read(settings_file).value_or(""));
-        contents = game.platform.files.read(game.storage.last_profile() + save_ext);
-        marked =
-            contents && mark_matches(settings.text("Settings", hash_var_name), *contents, game.config.filler_count);
-    }
-};
 
 /// A save that the game wrote, or one that was sound before, must match its mark afterwards.
 void check_faults(Driver& driver, const Marked_save& before) {

@@ -131,12 +131,15 @@ std::string Soak::active_types() {
     return list;
 }
 
-void Soak::check() {
-    Game& game = driver_.game();
+Marked_save::Marked_save(Game& game) {
     game.storage.flush();
     const Ini settings(game.platform.files.read(settings_file).value_or(""));
-    const auto save = game.platform.files.read(game.storage.last_profile() + save_ext);
-    if (save && !mark_matches(settings.text("Settings", hash_var_name), *save, game.config.filler_count))
+    contents = game.platform.files.read(game.storage.last_profile() + save_ext);
+    marked = contents && mark_matches(settings.text("Settings", hash_var_name), *contents, game.config.filler_count);
+}
+
+void Soak::check() {
+    if (const Marked_save save(driver_.game()); save.contents && !save.marked)
         throw Fatal_error("the save does not match its mark");
     if (const auto& faults = driver_.world().faults.list(); !faults.empty())
         throw Fatal_error(faults.front());

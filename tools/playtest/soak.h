@@ -3,9 +3,18 @@
 #include "playtest/random_player.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace trail {
+
+/// The last profile's save as it is on disk once the game has flushed, and whether the mark in the settings is its own.
+struct Marked_save {
+    std::optional<std::string> contents;
+    bool marked = false;
+
+    explicit Marked_save(Game& game);
+};
 
 /// Random play in many short episodes, each begun somewhere in the game with a made-up past and followed by the
 /// search for a way back to the menu. Whatever goes wrong is thrown as a Fatal_error.
