@@ -125,6 +125,7 @@ void Tutor_box_freeze::show_page() {
         layout_.text_key = "Tutorial speed up ios";
     }
     text_ = layout_.text_key.empty() ? "" : prefix + text_of(layout_.text_key);
+    fit_text();
 
     const bool card =
         (layout_.pers >= illustration::special_books_from && layout_.pers <= illustration::special_books_to) ||

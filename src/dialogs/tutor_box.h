@@ -46,6 +46,8 @@ private:
     void act_on_closing();
 
     // The drawing, in tutor_box_drawing.cpp.
+    /// The scale of the page's text, once for each page.
+    void fit_text();
     void draw_page(Canvas& canvas);
     void draw_speech(Canvas& canvas);
     void draw_closing_label(Canvas& canvas);
@@ -65,6 +67,7 @@ private:
     // The page shown, in view units.
     Tutor_page layout_;
     std::string text_;
+    double text_scale_ = 1;
     Vec2 tap_point_{10000, 1000};
     bool draw_closing_ = false;
     bool draw_it1_ = false;

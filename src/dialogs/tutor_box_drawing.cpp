@@ -83,6 +83,10 @@ double page_text_scale(Font font, std::string_view text) {
 
 } // namespace
 
+void Tutor_box_freeze::fit_text() {
+    text_scale_ = layout_.hint_picture ? parchment_text_scale : page_text_scale(fonts::Font_text, text_);
+}
+
 void Tutor_box_freeze::draw(Canvas& canvas) {
     alpha = std::min(alpha + fade_in_rate, 1.0);
     position = view().origin();
@@ -117,7 +121,7 @@ void Tutor_box_freeze::draw_speech(Canvas& canvas) {
         canvas.sprite(sprites::Speech_box_spr, speech, {.frame = 1, .alpha = std::sin(glow_phase_)});
     }
     const double width = layout_.hint_picture ? 0.55 * view_width : wrap_width;
-    const double scale = layout_.hint_picture ? parchment_text_scale : page_text_scale(fonts::Font_text, text_);
+    const double scale = text_scale_;
     const Vec2 room = layout_.hint_picture ? Vec2{width / 2 + 4, 130} : Vec2{128, 100};
     canvas.text(text_, speech - Vec2{0, 5},
                 {.font = fonts::Font_text,
