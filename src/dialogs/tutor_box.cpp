@@ -44,11 +44,6 @@ constexpr std::array<Library_link, 11> library_links{{
     {"ads barrier swamp", "swamp 3", -8},
 }};
 
-std::string hero_name_key(int type) {
-    constexpr std::array<std::string_view, 4> names{"Jack", "Anna", "Louis", "Doctor"};
-    return "Character " + std::string(names.at(static_cast<std::size_t>(type)));
-}
-
 const Library_link* link_of(std::string_view page) {
     const auto found = std::ranges::find(library_links, page, &Library_link::page);
     return found == library_links.end() ? nullptr : &*found;
@@ -118,7 +113,7 @@ void Tutor_box_freeze::show_page() {
         layout_.img = climber ? 2 : 3;
         layout_.text_key = climber ? "Tutorial 2_1_1" : "Tutorial 2_1_2";
         if (unit_type_ != hero_type::none)
-            prefix = text_of(hero_name_key(unit_type_)) + " ";
+            prefix = text_of(hero_type::name_keys.at(static_cast<std::size_t>(unit_type_))) + " ";
     } else if (page() == "read please" && global().experience <= 0) {
         layout_.text_key = "Tutorial read cannot";
     } else if (page() == "speed up" && game().runs_on(System::ios)) {

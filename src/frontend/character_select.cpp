@@ -15,16 +15,15 @@ namespace {
 
 struct Candidate {
     Vec2 place; ///< as shares of the view
-    std::string_view name_key;
     std::string_view skill_key;
     const char* analytics_name;
 };
 
 constexpr std::array<Candidate, hero_type::count> candidates{{
-    {{0.24, 0.24}, "Character Jack", "Character climber", "Jack"},
-    {{0.76, 0.24}, "Character Anna", "Character wader", "Anna"},
-    {{0.24, 0.76}, "Character Louis", "Character climber", "Louis"},
-    {{0.76, 0.76}, "Character Doctor", "Character wader", "Dr. Vivu"},
+    {{0.24, 0.24}, "Character climber", "Jack"},
+    {{0.76, 0.24}, "Character wader", "Anna"},
+    {{0.24, 0.76}, "Character climber", "Louis"},
+    {{0.76, 0.76}, "Character wader", "Dr. Vivu"},
 }};
 
 constexpr int check_interval = 10;
@@ -59,7 +58,7 @@ void Char_panel::draw_name(Canvas& canvas) const {
     const Rect plate = sprites::Char_name_spr.area().moved(at);
     canvas.sprite(sprites::Char_name_spr, at, {.frame = chosen});
     canvas.text(
-        text_of(hero.name_key), at - Vec2{0, 9},
+        text_of(hero_type::name_keys[unit_type]), at - Vec2{0, 9},
         {.font = fonts::Font_button, .colour = colours::cream, .scale = 0.75, .outline = colours::ink, .box = plate});
     canvas.text(
         text_of(hero.skill_key), at + Vec2{0, 12},

@@ -16,6 +16,9 @@ inline constexpr int anna = 1;
 inline constexpr int louis = 2;
 inline constexpr int doctor = 3;
 inline constexpr int count = 4;
+/// The text keys of their names.
+inline constexpr std::array<std::string_view, count> name_keys{"Character Jack", "Character Anna", "Character Louis",
+                                                               "Character Doctor"};
 } // namespace hero_type
 
 /// One of the two heroes that a profile keeps between levels, with the values of a new profile.
