@@ -114,7 +114,8 @@ int Result_tally::tries_term() const {
 }
 
 int Result_tally::kills_of(std::size_t kind) const {
-    return game().save().whole("Kills", kill_reads[kind].key);
+    constexpr int most_kills = 999; // far above the creatures of any level, whatever an edited save says
+    return std::clamp(game().save().whole("Kills", kill_reads[kind].key), 0, most_kills);
 }
 
 bool Result_tally::reaches_bonus() const {

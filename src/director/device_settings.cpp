@@ -26,6 +26,12 @@ std::vector<Analytics_triple> stored_analytics(const Ini& settings) {
     return queue;
 }
 
+/// A count that the game raises one at a time; an edited file may say anything.
+int stored_count(const Ini& settings, std::string_view key) {
+    constexpr int most_times = 999'999;
+    return std::clamp(settings.whole("Settings", key), 0, most_times);
+}
+
 /// Each character as a 16-bit unit, the low byte first.
 std::string widened(std::string_view ascii) {
     std::string units;
@@ -39,11 +45,13 @@ std::string widened(std::string_view ascii) {
 void read_device_settings(Game& game) {
     Ini& settings = game.settings();
     Globals& global = game.global;
-    global.sound_vol = settings.number("Settings", "sound_vol", 1);
-    global.music_vol = settings.number("Settings", "music_vol", 0.5);
+    // A slider stops a little past full; an edited file may say anything.
+    constexpr double loudest = 2;
+    global.sound_vol = std::clamp(settings.number("Settings", "sound_vol", 1), 0.0, loudest);
+    global.music_vol = std::clamp(settings.number("Settings", "music_vol", 0.5), 0.0, loudest);
     global.vibro_on = settings.number("Settings", "vibro") > 0.5;
-    global.rated_app = settings.whole("Settings", "variable2");
-    global.rated_app2 = settings.whole("Settings", "variable5");
+    global.rated_app = times_rated(settings);
+    global.rated_app2 = stored_count(settings, "variable5");
     global.language = settings.text("Settings", "language", game.platform.device.language());
     global.bonus_que = stored_list(settings, "Settings", "variable3");
     global.analize_que = stored_analytics(settings);
@@ -53,6 +61,10 @@ void read_device_settings(Game& game) {
         settings.write("Settings", "uid", uid);
         settings.write("Settings", "uidx", md5(widened(uid)));
     }
+}
+
+int times_rated(const Ini& settings) {
+    return stored_count(settings, "variable2");
 }
 
 void store_rewards(Game& game) {

@@ -1,5 +1,6 @@
 #include "director/profile.h"
 
+#include "director/device_settings.h"
 #include "director/game.h"
 #include "heroes/unit.h"
 #include "library/book_table.h"
@@ -21,16 +22,47 @@ constexpr General_key<bool> special_skills[]{
     {"culture", &Profile::culture},     {"shoes", &Profile::shoes},   {"tactician", &Profile::tactician},
 };
 
+// A damaged or edited save must not give a value that play could never make: such values overflow sums or
+// bring up absurd loops. So each number read is held within what the game can store.
+
+constexpr int developer_experience = 150;
+constexpr int sport_books_force = 2 + 3 + 5;
+constexpr int most_force = 12 + sport_books_force; ///< the loader's force cap with every sport book read
+constexpr int most_rubies_carried = 50;            ///< a hero's own ruby capacity
+constexpr int longest_work = seconds(120);         ///< far above the slowest dig or search
+constexpr double fastest_walk = 0.9;               ///< a hero's own pace, which nothing quickens
+constexpr double most_unread_stat = 10;            ///< for the stats that no rule reads
+constexpr int most_water = 6;
+constexpr int most_tutorial_flag = 2;
+constexpr int most_level_points = 9'999; ///< far above any tally, and a hundred of them still add up
+constexpr int most_balloon_calls = 5;    ///< with the signal book
+constexpr int most_amulet_kind = 4;
+constexpr int most_owned = 999'999; ///< rubies or coins, and each profile-wide counter
+
+/// A slot's stat that may be unset (-1): below its least it cannot have been stored, and reads as unset.
+template <class T>
+T slot_stat(T value, T least, T most) {
+    return value < least ? T{-1} : std::min(value, most);
+}
+
+/// A whole number of "General" and the least and most that it may be.
+struct General_number {
+    std::string_view key;
+    int Profile::*value;
+    int least = 0;
+    int most = most_owned;
+};
+
 /// A save without one of these keys leaves the value of a new profile.
-constexpr General_key<int> general_numbers[]{
-    {"experience", &Profile::experience},
+constexpr General_number general_numbers[]{
+    {"experience", &Profile::experience, 0, developer_experience},
     {"ruby", &Profile::ruby},
     {"money", &Profile::money_count},
-    {"pirate_level", &Profile::pirate_level_start},
-    {"max_tries", &Profile::max_tries},
-    {"balloon_calls", &Profile::balloon_calls},
-    {"super_amulet", &Profile::super_amulet},
-    {"vaku_helped", &Profile::vaku_helped},
+    {"pirate_level", &Profile::pirate_level_start, 1, level_count},
+    {"max_tries", &Profile::max_tries, 1, initial_tries},
+    {"balloon_calls", &Profile::balloon_calls, 0, most_balloon_calls},
+    {"super_amulet", &Profile::super_amulet, 0, most_amulet_kind},
+    {"vaku_helped", &Profile::vaku_helped, 0, 1},
     {"speed_use", &Profile::speed_used},
     {"night_count", &Profile::night_count},
     {"tired_complete", &Profile::tired_complete},
@@ -70,69 +102,79 @@ void equip_developer(Game& game, int levels) {
         global.level_passed[level] = true;
     save_levels_passed(game);
     global.slot1.force = global.slot2.force = 18;
-    global.experience = 150;
+    global.experience = developer_experience;
     global.ruby = 100;
     global.money_count = 5000;
 }
 
 void load_slot(Game& game, Hero_slot& slot, int usual_type) {
     const Ini& save = game.save();
-    const auto whole = [&](std::string_view key, int otherwise = -1) {
-        return save.whole(slot.section, key, otherwise);
+    const auto whole = [&](std::string_view key, int otherwise, int least, int most) {
+        return std::clamp(save.whole(slot.section, key, otherwise), least, most);
     };
-    const auto number = [&](std::string_view key) { return save.number(slot.section, key, -1); };
+    const auto stat = [&](std::string_view key, int least, int most) {
+        return slot_stat(save.whole(slot.section, key, -1), least, most);
+    };
+    // A speed of 0 or less cannot have been stored, and reads as unset.
+    const auto speed = [&](std::string_view key, double most) {
+        const double value = save.number(slot.section, key, -1);
+        return value > 0 ? std::min(value, most) : -1;
+    };
 
-    slot.type = std::clamp(whole("type", usual_type), hero_type::none, hero_type::count - 1);
-    slot.force = whole("force", 2);
-    slot.force_max = whole("force_max", 12);
-    slot.gold = whole("gold", 0);
-    slot.gold_max = whole("gold_max", 3);
-    slot.water = whole("water", 3);
-    slot.water_max = whole("water_max", 6);
-    slot.frbar = std::clamp(whole("fr", 0), 0, most_fruit_charge);
-    slot.researchspeed = whole("researchspeed");
-    slot.researchcost = whole("researchcost");
-    slot.digspeed = whole("digspeed");
-    slot.digcost = whole("digcost");
-    slot.digeffect = whole("digeffect");
-    slot.swampcost = whole("swampcost");
-    slot.smell_speed = number("smell_speed");
-    slot.walkspeed = number("walkspeed");
-    slot.runspeed = number("runspeed");
-    slot.swimspeed = number("swimspeed");
-    slot.weight = number("weight");
-    slot.walkdrink = number("walkdrink");
-    slot.rundrink = number("rundrink");
+    slot.type = whole("type", usual_type, hero_type::none, hero_type::count - 1);
+    slot.force = slot_stat(save.whole(slot.section, "force", 2), 0, most_force);
+    slot.force_max = slot_stat(save.whole(slot.section, "force_max", 12), 1, most_force);
+    slot.gold = stat("gold", 0, most_rubies_carried);
+    slot.gold_max = slot_stat(save.whole(slot.section, "gold_max", 3), 0, most_rubies_carried);
+    slot.water = whole("water", 3, 0, most_water);
+    slot.water_max = whole("water_max", 6, 0, most_water);
+    slot.frbar = whole("fr", 0, 0, most_fruit_charge);
+    slot.researchspeed = stat("researchspeed", 1, longest_work);
+    slot.researchcost = stat("researchcost", 0, most_force);
+    slot.digspeed = stat("digspeed", 1, longest_work);
+    slot.digcost = stat("digcost", 0, most_force);
+    slot.digeffect = stat("digeffect", 0, most_rubies_carried);
+    slot.swampcost = stat("swampcost", 0, most_force);
+    slot.smell_speed = speed("smell_speed", Hero_slot{}.smell_speed); // the hunter's books only slow it
+    slot.walkspeed = speed("walkspeed", fastest_walk);
+    slot.runspeed = speed("runspeed", most_unread_stat);
+    slot.swimspeed = speed("swimspeed", most_unread_stat);
+    slot.weight = speed("weight", most_unread_stat);
+    slot.walkdrink = speed("walkdrink", most_unread_stat);
+    slot.rundrink = speed("rundrink", most_unread_stat);
 
-    slot.learn = whole("learn");
-    slot.learn_max = whole("learn_max", 1000);
+    const int whole_book = Hero_slot{}.learn_max;
+    slot.learn = stat("learn", 0, whole_book);
+    slot.learn_max = whole("learn_max", whole_book, 0, whole_book);
     slot.reading1 = save.text(slot.section, "reading1");
     if (!find_book(slot.reading1))
         slot.reading1.clear(); // no such book, as in a damaged save
-    slot.reading2 = whole("reading2");
+    slot.reading2 = stat("reading2", 0, static_cast<int>(skill_book_table().size()) - 1);
     slot.reading = slot.reading1.empty() ? "" : game.texts["Book name " + slot.reading1];
 
     slot.digger = slot.apple = slot.amulet = 1;
     for (const Skill_family& family : skill_families)
-        slot.*family.level = std::clamp(whole(family.save_key, slot.*family.level), 0, top_skill_level);
+        slot.*family.level = whole(family.save_key, slot.*family.level, 0, top_skill_level);
 }
 
 void load_progress(const Ini& save, Profile& profile) {
     for (int level = 1; level <= level_count; ++level) {
         profile.level_passed[level] = save.whole("Levels", numbered("level ", level)) > 0;
-        profile.level_try[level] = save.whole("Levels", numbered("try level ", level));
-        profile.level_points[level] = save.whole("Levels", numbered("points level ", level));
+        profile.level_try[level] = std::clamp(save.whole("Levels", numbered("try level ", level)), 0, initial_tries);
+        profile.level_points[level] =
+            std::clamp(save.whole("Levels", numbered("points level ", level)), 0, most_level_points);
     }
-    profile.introship = save.whole("Tutorials", "intro_ship", profile.introship);
+    profile.introship = std::clamp(save.whole("Tutorials", "intro_ship", profile.introship), 0, Profile{}.introship);
     for (std::size_t flag = 0; flag <= tutorial_count; ++flag)
-        profile.tutorials.flags[flag] = save.whole("Tutorials", numbered("tutorial ", flag), 1);
+        profile.tutorials.flags[flag] =
+            std::clamp(save.whole("Tutorials", numbered("tutorial ", flag), 1), 0, most_tutorial_flag);
     for (std::size_t slot = 1; slot <= bonus_count; ++slot)
         profile.bonus[slot] = save.whole("Bonus", numbered("bonus ", slot), 1) > 0;
 }
 
 void load_general(const Ini& save, Profile& profile) {
-    for (const auto& [key, value] : general_numbers)
-        profile.*value = save.whole("General", key, profile.*value);
+    for (const auto& [key, value, least, most] : general_numbers)
+        profile.*value = std::clamp(save.whole("General", key, profile.*value), least, most);
     for (const auto& [key, value] : special_skills)
         profile.*value = save.whole("General", key) > 0;
     profile.unit_dead = save.whole("General", "unit_dead") > 0;
@@ -190,7 +232,7 @@ bool load_profile(Game& game) {
     load_progress(game.save(), global);
     load_general(game.save(), global);
     save_date(game);
-    global.rated_app = game.settings().whole("Settings", "variable2");
+    global.rated_app = times_rated(game.settings());
     global.just_started = false;
     return true;
 }

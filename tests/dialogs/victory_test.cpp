@@ -58,6 +58,7 @@ TEST_F(Victory, TheCountEndsOnThePointsFixedAtTheStart) {
         {2, 1, 4, 3, 1, false, 4 + 3 + 3 + 9, 7},
         {1, 16, 1, 1, 0, true, 5 + 48 - 50 + 3 + 2, 19},
         {1, 0, 0, 0, 0, true, 0, 0},
+        {1, 0, 0, 0, 1'000'000'000, false, 5 + 3 * 999, 0}, // an edited save's kills
     };
     for (const Case& c : cases) {
         restart();

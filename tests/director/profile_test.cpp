@@ -5,6 +5,8 @@
 #include "runtime/strings.h"
 #include "support/level_test.h"
 
+#include <functional>
+
 namespace trail {
 namespace {
 
@@ -157,6 +159,53 @@ TEST_F(Profile_test, an_edited_save_is_refused_until_the_seven_key_marks_it) {
     EXPECT_EQ(global().slot1.force, 2);
     EXPECT_EQ(global().slot1.digger, 1);
     EXPECT_EQ(global().slot2.type, hero_type::anna);
+}
+
+TEST_F(Profile_test, an_edited_save_gives_only_numbers_that_play_can_make) {
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* stored;
+        std::function<double(const Profile&)> loaded;
+        double expected;
+    };
+    const Case cases[]{
+        {"Unit 1", "fr", "99999999", [](const Profile& p) { return p.slot1.frbar; }, 5},
+        {"Unit 1", "force", "1e308", [](const Profile& p) { return p.slot1.force; }, 22},
+        {"Unit 2", "force", "-7", [](const Profile& p) { return p.slot2.force; }, -1},
+        {"Unit 1", "force_max", "22", [](const Profile& p) { return p.slot1.force_max; }, 22},
+        {"Unit 1", "gold", "2147483648", [](const Profile& p) { return p.slot1.gold; }, 50},
+        {"Unit 1", "digspeed", "0", [](const Profile& p) { return p.slot1.digspeed; }, -1},
+        {"Unit 1", "walkspeed", "-0.5", [](const Profile& p) { return p.slot1.walkspeed; }, -1},
+        {"Unit 1", "smell_speed", "40", [](const Profile& p) { return p.slot1.smell_speed; }, 1.3},
+        {"Unit 2", "smell_speed", "0.5", [](const Profile& p) { return p.slot2.smell_speed; }, 0.5},
+        {"Unit 1", "learn", "1000", [](const Profile& p) { return p.slot1.learn; }, 1000},
+        {"Unit 2", "learn", "5e9", [](const Profile& p) { return p.slot2.learn; }, 1000},
+        {"Unit 1", "river", "-3", [](const Profile& p) { return p.slot1.river; }, 0},
+        {"Levels", "points level 3", "1e9", [](const Profile& p) { return p.level_points[3]; }, 9999},
+        {"Levels", "points level 4", "1e9", [](const Profile& p) { return p.total_points(); }, 2 * 9999},
+        {"Levels", "try level 3", "-4", [](const Profile& p) { return p.level_try[3]; }, 0},
+        {"Levels", "try level 5", "800", [](const Profile& p) { return p.level_try[5]; }, 6},
+        {"Tutorials", "tutorial 4", "7", [](const Profile& p) { return p.tutorials.flags[4]; }, 2},
+        {"Tutorials", "intro_ship", "-2147483649", [](const Profile& p) { return p.introship; }, 0},
+        {"General", "ruby", "-12", [](const Profile& p) { return p.ruby; }, 0},
+        {"General", "money", "1e300", [](const Profile& p) { return p.money_count; }, 999999},
+        {"General", "max_tries", "1e9", [](const Profile& p) { return p.max_tries; }, 6},
+        {"General", "super_amulet", "9", [](const Profile& p) { return p.super_amulet; }, 4},
+        {"General", "experience", "150", [](const Profile& p) { return p.experience; }, 150},
+    };
+    play_a_little();
+    Ini edited(file("system.dat"));
+    for (const Case& c : cases)
+        edited.write(c.section, c.key, c.stored);
+    restart_with("system.dat", edited.file_contents());
+    choose<Continue_game>(); // refused, but it names the profile that the seven key marks
+    step(10);
+    type(key_of('7'));
+    choose<Continue_game>();
+    ASSERT_EQ(game().room(), Room::Global_map);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.loaded(global()), c.expected) << c.section << " " << c.key << "=" << c.stored;
 }
 
 TEST_F(Profile_test, the_marking_keys_do_nothing_before_a_profile_is_loaded) {

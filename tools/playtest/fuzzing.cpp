@@ -8,9 +8,12 @@
 #include "playtest/driver.h"
 #include "playtest/random_player.h"
 #include "playtest/soak.h"
+#include "runtime/fields.h"
 #include "runtime/ini.h"
 #include "runtime/strings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace trail {
@@ -114,6 +117,28 @@ void check_faults(Driver& driver, const Marked_save& before) {
         throw Fatal_error("the game left a save that does not match its mark");
 }
 
+/// However damaged the files it read, the game holds no number in its globals that play could not make: such a
+/// number overflows a sum or drives a loop for ever.
+void check_numbers(Driver& driver) {
+    constexpr double absurd = 1e6;
+    Fields fields;
+    driver.global().expose(fields);
+    for (const Fields::Field& field : fields.list()) {
+        const auto* place = std::get_if<Fields::Place>(&field.content);
+        const auto too_large = [&](auto target) {
+            using Place = decltype(target);
+            if constexpr (std::is_same_v<Place, int*> || std::is_same_v<Place, double*>)
+                return std::abs(*target) > absurd;
+            else if constexpr (std::is_same_v<Place, std::span<int>>)
+                return std::ranges::any_of(target, [&](int value) { return std::abs(value) > absurd; });
+            else
+                return false;
+        };
+        if (place && std::visit(too_large, *place))
+            throw Fatal_error("the game reads an absurd number into " + field.name);
+    }
+}
+
 /// Random play for a while, as a player does with whatever the input has made of the game.
 void play_a_while(Driver& driver, std::uint64_t seed, const Marked_save& before) {
     Random_player player(driver, seed);
@@ -132,6 +157,7 @@ void start_and_continue(const std::string& folder) {
         driver.tap_in_room(sign.position + Vec2{0, 20});
         driver.step(20);
     }
+    check_numbers(driver);
     play_a_while(driver, 1, before);
 }
 
