@@ -44,7 +44,8 @@ void Bombardier2::on_create() {
     Balloon::on_create();
     reload = service(global().signal).reload;
     restart1 = service(global().signal).restart;
-    restart = save().whole("General", "balloon_reload");
+    // However an edited save puts it, the calls come back within the longest wait.
+    restart = std::clamp(save().whole("General", "balloon_reload"), 0, plain_service.restart);
     readying_.start(5);
     greeting_.start(25);
 }

@@ -76,9 +76,14 @@ void restore_rubies(Game& game) {
         const std::string section = pile_section(number);
         if (!save.has(section))
             continue;
-        const Vec2 at{save.number(section, "X"), save.number(section, "Y")};
-        auto& pile = game.world.create<Ruby_laying_obj>(at, save.whole(section, "num", 1), section);
-        pile.alpha = save.number(section, "alpha", 1);
+        // What an edited save says is kept within the room and within what a pile can hold.
+        constexpr int most_in_pile = 99;
+        const Rect room = game.world.bounds();
+        const Vec2 at{std::clamp(save.number(section, "X"), room.x, room.right()),
+                      std::clamp(save.number(section, "Y"), room.y, room.bottom())};
+        const int rubies = std::clamp(save.whole(section, "num", 1), 1, most_in_pile);
+        auto& pile = game.world.create<Ruby_laying_obj>(at, rubies, section);
+        pile.alpha = std::clamp(save.number(section, "alpha", 1), 0.0, 1.0);
     }
 }
 

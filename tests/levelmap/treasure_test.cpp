@@ -62,6 +62,18 @@ TEST_F(Rubies, TakingAPileLeavesItsNeighbourInTheSave) {
     EXPECT_FALSE(the<Ruby_laying_obj>().hidden());
 }
 
+TEST_F(Rubies, AnEditedPileComesBackOnTheMapAndWithinReason) {
+    play(short_trail, {.level = 4});
+    drop_rubies(game(), {100, 100}, 1);
+    for (const auto& [key, value] : {std::pair{"num", 1e9}, {"X", -1e300}, {"Y", 1e300}, {"alpha", 7.0}})
+        save().write("Laying_ruby 1", key, value);
+    try_again();
+    const Ruby_laying_obj& pile = the<Ruby_laying_obj>();
+    EXPECT_EQ(pile.num, 99);
+    EXPECT_EQ(pile.position, Vec2(0, world().bounds().bottom()));
+    EXPECT_EQ(pile.alpha, 1);
+}
+
 TEST_F(Rubies, AMeterRevealsItsDigitAndDoesSoSilentlyOnLaterTries) {
     play("meters = [{ zone = 1, dst = 3 }]" + std::string(short_trail), {.level = 4});
     EXPECT_FALSE(zone_of(game(), 1)->discovered);
