@@ -128,7 +128,11 @@ void Hyena::move_on() {
     if (moving)
         return;
     howl_figure_.reset();
-    if (set_off() && node_count == 0)
+    if (!set_off())
+        return;
+    if (!follows_route())
+        frame_speed = 0;
+    if (node_count == 0)
         node_count = roads_in_a_charge;
 }
 
@@ -159,6 +163,8 @@ void Hyena::lay_scent() {
 }
 
 void Hyena::start_walk() {
+    if (is_exactly<Hyena>())
+        frame_speed = 0;
     end_zone_scents(*this);
     lay_road_scent(*this, smell_speed);
 }

@@ -41,9 +41,11 @@ const Voice* voice_of(std::string_view type) {
 } // namespace
 
 void Hyena::plan() {
+    constexpr double idle_frame_speed = 0.25;
     if (moving)
         return;
     frame = 0;
+    frame_speed = idle_frame_speed;
     record_force(force);
     howl_radius = 0;
     moving_on_.start(howl_frames);

@@ -31,7 +31,9 @@ TEST_P(Predators_at_pace, a_hyena_dozes_announces_its_route_and_walks_it) {
     watch(row(enemy("hyena", "0.1.2.1")));
     Hyena& hyena = the<Hyena>();
     EXPECT_EQ(next_stop(hyena), 1);
+    EXPECT_EQ(hyena.frame_speed, 0) << "it stands still until it plans";
     EXPECT_THAT(frames_until([&] { return hyena.howling(); }), lasts(60, 70));
+    EXPECT_EQ(hyena.frame_speed, 0.25);
     EXPECT_THAT(hyena.announced, ElementsAre(2, 1, 0, 1));
     EXPECT_EQ(save().text("Nodes force", "0"), "10");
     EXPECT_THAT(frames_until_moving(hyena), lasts(60));
