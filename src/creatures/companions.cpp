@@ -103,12 +103,17 @@ void Enemy_howl::scare_within(double radius) {
     for (Unit& hero : all<Unit>()) {
         if (hero.catacomb_walk || distance(position, hero.position) >= radius)
             continue;
-        if (!hero.scared) {
+        if (!hero.frightened()) {
             show_tutorial(game(), Lesson::hyena_howl, {"hyena howl"});
             hero.scare();
-        } else if (!hero.moving) {
-            hero.selected = false;
         }
+        // Inside the ring a frightened hero stays where the howl caught him.
+        if (!hero.scared)
+            continue;
+        if (hero.moving)
+            hero.speed = 0;
+        else
+            hero.selected = false;
     }
     for (Deer& deer : all<Deer>())
         if (deer.is_exactly<Deer>() && distance(position, deer.position) < radius)

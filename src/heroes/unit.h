@@ -106,6 +106,8 @@ public:
     void interrupt_work();
     /// A wolf's howl has reached him. True when it scared him; the lesson about it is the caller's.
     bool scare();
+    /// Still shaken by the last howl that scared him.
+    bool frightened() const { return fright_.running(); }
     /// After the library or the shop: he reads his slot again.
     void refresh_stats() { setting_up_.start(4); }
     /// Before a retry he loses his force and puts down his rubies.
