@@ -39,6 +39,7 @@ Monkey::Monkey(double pace, int rubies) : Deer(pace), amulet(rubies) {
 void Monkey::on_create() {
     Deer::on_create();
     on_contact(&Monkey::meet_predator);
+    on_contact(&Monkey::swing_on);
     calling_.start(frames_between_calls);
 }
 
@@ -60,6 +61,11 @@ void Monkey::fade() {
     const Node* goal = moving ? zone_of(game(), move_to) : nullptr;
     const bool in_the_trees = goal && distance(position, goal->position) > 50;
     alpha = std::clamp(alpha + (in_the_trees ? -0.02 : 0.03), 0.5, 1.0);
+}
+
+/// Out in the open it can be seen from afar.
+void Monkey::swing_on(Liana&) {
+    alpha = std::min(alpha + 0.05, 1.0);
 }
 
 std::vector<Node*> Monkey::strolls() const {
@@ -234,6 +240,11 @@ void Monkey::expose(Fields& fields) {
     fields.add("continue_move", continue_move);
     fields.add("ate", ate_);
     fields.add("unit_collide", unit_collide_);
+}
+
+Liana::Liana() {
+    sprite = sprites::Liana_spr;
+    depth = depths::landmark;
 }
 
 } // namespace trail

@@ -5,6 +5,7 @@
 namespace trail {
 
 class Hyena;
+class Liana;
 
 /// A ruby thief with roads of its own through the trees. Running into a hero, it swaps rubies with him. It stops for
 /// apples, and nothing in the jungle harms it.
@@ -39,6 +40,7 @@ private:
     Picture pose() const override;
 
     void meet_predator(Hyena& predator);
+    void swing_on(Liana& liana);
     void swap_rubies(Unit& hero);
     void fade();
     void call();
@@ -53,6 +55,12 @@ private:
     double tilt_ = 0;
     Timer calling_{*this, &Monkey::call};
     Timer chattering_{*this, &Monkey::chatter};
+};
+
+/// A liana slung between two crowns over open ground. A monkey that swings across it shows itself in full.
+class Liana final : public Game_entity {
+public:
+    Liana();
 };
 
 } // namespace trail

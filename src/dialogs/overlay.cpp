@@ -18,8 +18,8 @@ const Types zones{"Node_smell", "Road_smell", "Node"};
 const Types bookcase{"Skill_window", "Book_polka", "Ability_button"};
 const Types top_bar{"English_bottom", "Code_button", "English_box"};
 const Types shop{"Shop_window", "Shop_buttons"};
-const Types wildlife{"Lake", "Timber", "Bridge",    "Swamp", "BeeHome", "ShamanHome",
-                     "Unit", "Hyena",  "Crocodile", "Deer",  "Bee"};
+const Types wildlife{"Lake",  "Timber", "Bridge", "Swamp",     "BeeHome", "ShamanHome",
+                     "Liana", "Unit",   "Hyena",  "Crocodile", "Deer",    "Bee"};
 const Types balloons{"Bombardier", "Bombardier2", "Sandbomb"};
 const Types weather{"Dark_night", "Dark_rain"};
 const Types commands{"Button_parent"};

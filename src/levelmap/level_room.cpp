@@ -1,5 +1,6 @@
 #include "levelmap/level_room.h"
 
+#include "creatures/monkey.h"
 #include "heroes/command_bar.h"
 #include "levelmap/backdrop.h"
 #include "levelmap/bee_home.h"
@@ -53,6 +54,7 @@ void place(World& world, const Placed_object& object) {
     case Object_kind::laying_ruby: world.create<Laying_ruby>(at, object.num); break;
     case Object_kind::invisible_ruby: world.create<Invisible_ruby>(at, object.num); break;
     case Object_kind::hidden_road: world.create<Hidden_road>(at, object.num); break;
+    case Object_kind::liana: world.create<Liana>(at).angle = object.angle; break;
     }
 }
 

@@ -36,6 +36,7 @@ enum class Object_kind {
     laying_ruby,
     invisible_ruby,
     hidden_road,
+    liana,
 };
 
 /// One object on the map. Each kind reads only the fields that name it.
@@ -47,7 +48,7 @@ struct Placed_object {
     int num = 1;     ///< The rubies of a pile, or the number under which a hidden-road marker is saved.
     int dst = 0;     ///< The digit that a meter reveals.
 
-    // A lake.
+    // A lake; the angle turns a liana too.
     int frame = 0;
     double angle = 0;
     double scale = 1;

@@ -31,6 +31,7 @@ constexpr std::pair<std::string_view, Object_kind> object_lists[] = {
     {"laying_rubies", Object_kind::laying_ruby},
     {"invisible_rubies", Object_kind::invisible_ruby},
     {"hidden_roads", Object_kind::hidden_road},
+    {"lianas", Object_kind::liana},
 };
 
 constexpr int first_hive_id = 100;
@@ -169,6 +170,8 @@ private:
         // An object that has nothing to say but its road or its point may be written as just that.
         const toml::table nothing;
         Fields fields(node.is_table() ? node : nothing);
+        if (kind == Object_kind::liana)
+            return read_liana(node, fields);
         Placed_object object{.kind = kind};
         if (node.is_string())
             object.position = point_on_road(node, 0.5);
@@ -177,6 +180,25 @@ private:
         read_details(fields, object, index);
         fields.refuse_other_keys();
         return object;
+    }
+
+    /// A liana hangs along a monkey road: "38-40", or a table with `monkey_road` and `along`.
+    Placed_object read_liana(const toml::node& node, Fields& fields) {
+        const toml::node& road = node.is_string() ? node : fields.require("monkey_road");
+        const Steps steps = steps_of(road);
+        if (steps.size() != 1)
+            fail(road.source(), "expected one monkey road, such as \"38-40\"");
+        const auto [from, to] = steps.front();
+        const auto writes_road = [](const Zone_definition& at, const Zone_definition& other) {
+            return at.monkey_roads.find("m" + std::to_string(other.node_id) + ";") != std::string::npos;
+        };
+        if (!writes_road(*from, *to) && !writes_road(*to, *from))
+            fail(road.source(), "there is no monkey road " + name_of(*from, *to));
+        const Placed_object liana{.kind = Object_kind::liana,
+                                  .position = between(from->position, to->position, fields.get("along", 0.5)),
+                                  .angle = direction_to(from->position, to->position)};
+        fields.refuse_other_keys();
+        return liana;
     }
 
     Vec2 read_place(Fields& fields) {
@@ -193,7 +215,8 @@ private:
         switch (object.kind) {
         case Object_kind::river:
         case Object_kind::fruit_cell:
-        case Object_kind::block_exit: break;
+        case Object_kind::block_exit:
+        case Object_kind::liana: break;
         case Object_kind::swamp:
         case Object_kind::rock:
         case Object_kind::shaman_home: read_mirror(); break;

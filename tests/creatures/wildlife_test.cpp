@@ -122,6 +122,15 @@ TEST_P(Wildlife_at_pace, a_monkey_uses_its_roads_both_ways_and_stops_for_apples)
     EXPECT_THAT(frames_until_moving(monkey), lasts(190));
 }
 
+TEST_P(Wildlife_at_pace, a_monkey_is_half_hidden_between_its_trees_but_not_on_a_liana) {
+    for (const bool liana : {false, true}) {
+        watch(pair(liana ? "lianas = ['0-1']" : "", monkey_here, ", monkey_home = true"));
+        const Monkey& monkey = the<Monkey>();
+        frames_until([&] { return monkey.moving && monkey.position.x > 240; });
+        EXPECT_DOUBLE_EQ(monkey.alpha, liana ? 1 : 0.5);
+    }
+}
+
 TEST_P(Wildlife_at_pace, a_monkey_crosses_a_river_on_a_log_and_wades_a_swamp) {
     watch(pair("strips = [[200, 200]]", monkey_here, ", monkey_home = true"));
     Monkey& monkey = the<Monkey>();

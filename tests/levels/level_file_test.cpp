@@ -25,7 +25,8 @@ TEST(LevelFile, DerivesSlotsStrokesAndPlaces) {
         roads = ["2-3-10-2", "10-11"]
         unpainted = ["3-10"]
         blocks = ["11-10"]
-        swamps = [{ road = "3-2", along = 0.25, mirror = true }])" +
+        swamps = [{ road = "3-2", along = 0.25, mirror = true }]
+        lianas = [{ monkey_road = "11-2", along = 0.25 }])" +
                                                triangle);
 
     EXPECT_TRUE(level.collect_gold);
@@ -34,10 +35,12 @@ TEST(LevelFile, DerivesSlotsStrokesAndPlaces) {
     EXPECT_EQ(level.zone(2)->monkey_roads, "m10;m11;");
     EXPECT_EQ(level.line_count, 7);
     EXPECT_EQ(read_road_table(level.lines, 1)[0].to, (Vec2{700, 100}));
-    ASSERT_EQ(level.objects.size(), 2u);
+    ASSERT_EQ(level.objects.size(), 3u);
     EXPECT_EQ(level.objects[0].position, (Vec2{550, 100}));
     EXPECT_EQ(level.objects[0].x_scale, -1);
     EXPECT_EQ(level.objects[1].position, (Vec2{750, 400})) << "halfway to the room's edge";
+    EXPECT_EQ(level.objects[2].position, (Vec2{700, 325})) << "a monkey road may be named from either end";
+    EXPECT_NEAR(level.objects[2].angle, 159.44, 0.01) << "along its road";
 }
 
 TEST(LevelFile, NamesTheLineOfAFault) {
@@ -48,6 +51,7 @@ TEST(LevelFile, NamesTheLineOfAFault) {
         {"roads = ['2-3',\n'3-2']", "level:2: the road 3-2 is a loop or written twice"},
         {"rocks = ['2-3']", "level:1: there is no road 2-3"},
         {"rocks = [{ zone = 2, dst = 3 }]", "level:1: unknown key \"dst\""},
+        {"lianas = ['2-3']", "level:1: there is no monkey road 2-3"},
         {"mission_text = 'collect'", "level:1: unknown mission"},
         {"\n\nroads = ]", "level:3: "},
     };

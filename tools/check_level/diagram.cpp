@@ -30,6 +30,7 @@ Object_look look_of(Object_kind kind) {
     case Object_kind::laying_ruby: return {"ruby", "#e81c4c", map_sizes::marker};
     case Object_kind::invisible_ruby: return {"unseen ruby", "#ff7ab4", map_sizes::marker};
     case Object_kind::hidden_road: return {"marker", "#b02818", map_sizes::marker - 3};
+    case Object_kind::liana: return {"liana", "#3c7a2c", map_sizes::marker};
     }
     return {};
 }

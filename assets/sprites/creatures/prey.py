@@ -1,8 +1,11 @@
-"""The deer, the monkey and the bee."""
+"""The deer, the monkey and its liana, and the bee."""
 import math
+from random import Random
 
 from _rig import LEGS, ZOOM, Model, cycle, gallop
-from kit.sheet import centred, circle, declare
+from kit.drawing import INK, SHADOW, form, glow, lighter, line, polyline
+from kit.scenery import RAMPS, leaf, leafy
+from kit.sheet import box, centred, circle, declare
 
 
 def declare_poses(name, drawing, size, poses):
@@ -41,6 +44,37 @@ declare_poses("Deer_scared_spr", "deer", 0.28, [STARTLED])
 declare_poses("Monkey_spr", "monkey", 0.31, [scratching(phase) for phase in cycle(8)])
 declare_poses("Monkey_run_spr", "leaping-monkey", 0.37, [gallop(frame) for frame in range(8)])
 declare_poses("Monkey_busy_spr", "eating-monkey", 0.35, [munching(phase) for phase in cycle(8)])
+
+LIANA_HALF = 46
+
+
+def liana():
+    """Two twisted vines slung from crown to crown across open ground, seen from above."""
+    rng = Random(12)
+    _, _, mid, light, sun = RAMPS["green"]
+
+    def strand(phase):
+        return polyline([(x, 2.4 * math.sin(x / 8 + phase) + 3 * (1 - (x / LIANA_HALF) ** 2))
+                         for x in range(-LIANA_HALF, LIANA_HALF + 1, 2)])
+
+    body = glow(0, 10, LIANA_HALF * 0.9, 5, SHADOW, 0.35)
+    for phase, bark in ((math.pi, "#6b4a2a"), (0, "#94683a")):
+        d = strand(phase)
+        body += line(d, INK, 4.4) + line(d, bark, 2.6) + line(d, lighter(bark, 0.5), 0.7, 0.7)
+    for i, x in enumerate(range(-LIANA_HALF + 12, LIANA_HALF - 9, 9)):
+        side = 1 if i % 2 else -1
+        y = 3 * (1 - (x / LIANA_HALF) ** 2)
+        body += form(leaf(x, y, 8 * rng.uniform(0.85, 1.1), side * 1.57 + rng.uniform(-0.5, 0.5), 0.36),
+                     rng.choice((mid, light)), pen=0.9)
+    for end in (-1, 1):
+        x = end * (LIANA_HALF - 2)
+        body += form(leafy(rng, x, 0, 11), mid, pen=1.1)
+        body += "".join(form(leaf(x - end * 4, y, 8, a + (0 if end > 0 else math.pi), 0.34), colour, pen=0.8)
+                        for y, a, colour in ((-3, -0.7, mid), (2, 0.4, light), (-1, -0.1, sun)))
+    return body
+
+
+declare("Liana_spr", liana(), centred(2 * LIANA_HALF + 28, 40), box(-LIANA_HALF, -9, 2 * LIANA_HALF, 18))
 
 BEE = Model("bee", 0.3, feet=0)
 declare("Bee_spr", [BEE.body({"body": (3 * math.sin(phase), 0, 3 * math.cos(phase)), "trail": 6 * math.sin(phase),
