@@ -23,32 +23,6 @@ constexpr int tutor_sound_priority = 10;
 constexpr Vec2 tap_reach{0.125 * view_width, 0.167 * view_height};
 constexpr double closing_label_reach = 30;
 
-/// A page of advice that leads to its book.
-struct Library_link {
-    std::string_view page;
-    std::string_view book;
-    double scroll_speed;
-};
-
-constexpr std::array<Library_link, 11> library_links{{
-    {"ads research", "search 1", -1000},
-    {"ads shaman", "shaman 1", -1000},
-    {"ads underground", "krot 1", -600},
-    {"ads honey", "bee 3", -600},
-    {"ads bees", "bee 1", -600},
-    {"ads local help", "common 3", -300},
-    {"ads fr", "common 5", -300},
-    {"ads balloon", "common 2", -300},
-    {"ads amulet", "amulet 2", -90},
-    {"ads barrier rock", "rock 3", -8},
-    {"ads barrier swamp", "swamp 3", -8},
-}};
-
-const Library_link* link_of(std::string_view page) {
-    const auto found = std::ranges::find(library_links, page, &Library_link::page);
-    return found == library_links.end() ? nullptr : &*found;
-}
-
 } // namespace
 
 Tutor_box_freeze::Tutor_box_freeze(std::vector<std::string> pages, int hint_slot)
@@ -103,7 +77,7 @@ void Tutor_box_freeze::show_page() {
     } else if (!layout_.text_key.empty()) {
         tap_point_ = layout_.speech;
     }
-    draw_closing_ = draw_closing_ || layout_.draw_closing;
+    draw_closing_ = draw_closing_ || layout_.leads_to_library();
     draw_it1_ = draw_it1_ || layout_.draw_it1;
 
     std::string prefix;
@@ -122,10 +96,7 @@ void Tutor_box_freeze::show_page() {
     text_ = layout_.text_key.empty() ? "" : prefix + text_of(layout_.text_key);
     fit_text();
 
-    const bool card =
-        (layout_.pers >= illustration::special_books_from && layout_.pers <= illustration::special_books_to) ||
-        (layout_.pers >= illustration::library_books_from && layout_.pers <= illustration::library_books_to);
-    if (card && !unplay_) {
+    if (!layout_.book.empty() && !unplay_) {
         audio().play(sounds::Tutor_sound, tutor_sound_priority);
         unplay_ = true;
     }
@@ -162,9 +133,9 @@ void Tutor_box_freeze::act_on_closing() {
         global().temp_torches = true;
     } else if (page() == "final" || page() == "continue") {
         game().go_to(Room::Menu);
-    } else if (const Library_link* link = link_of(page())) {
-        global().skill_inert = link->scroll_speed;
-        global().skill_book = link->book;
+    } else if (layout_.leads_to_library()) {
+        global().skill_inert = layout_.library_scroll;
+        global().skill_book = layout_.book;
         open_library_behind_dialog(game());
     }
 }

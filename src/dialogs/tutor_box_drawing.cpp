@@ -47,27 +47,6 @@ constexpr double guide_reach = 250, guide_drop = 100; ///< left of the speech bo
 constexpr Vec2 pirate_offset{110, -95};               ///< on the speech box's roof
 constexpr double pirate_scale = 0.6;
 
-/// The book that each card shows.
-std::string_view card_book(int pers) {
-    switch (pers) {
-    case 10: return "common 1";
-    case 11: return "common 3";
-    case 12: return "common 2";
-    case 14: return "common 5";
-    case 20: return "search 1";
-    case 21: return "rock 3";
-    case 22: return "swamp 3";
-    case 23: return "krot 1";
-    case 24: return "regen 1";
-    case 25: return "bee 3";
-    case 26: return "shaman 2";
-    case 27: return "amulet 2";
-    case 28: return "bee 1";
-    case 29: return "shaman 1";
-    default: return "";
-    }
-}
-
 bool within(int value, int from, int to) {
     return value >= from && value <= to;
 }
@@ -161,11 +140,11 @@ void Tutor_box_freeze::draw_illustration(Canvas& canvas, Vec2 speech) {
     const int pers = layout_.pers;
     const Vec2 origin = view().origin();
     if (within(pers, ill::special_books_from, ill::special_books_to)) {
-        draw_book_card(canvas, card_book(pers), speech + special_card_offset, special_card_scale);
+        draw_book_card(canvas, layout_.book, speech + special_card_offset, special_card_scale);
     } else if (within(pers, ill::library_books_from, ill::library_books_to)) {
         if (pers == ill::krot_book)
             canvas.stretched(sprites::Tutor_spr, view(), {.frame = krot_backdrop, .alpha = alpha});
-        draw_book_card(canvas, card_book(pers), tap_point() + library_card_offset, library_card_scale);
+        draw_book_card(canvas, layout_.book, tap_point() + library_card_offset, library_card_scale);
     } else if (within(pers, ill::frame_opener_from, ill::frame_opener_to)) {
         if (const auto place = icon_place(hint))
             canvas.sprite(sprites::Ruby_rect_spr, *place, {.frame = pers - ill::frame_opener_from + 1});

@@ -18,11 +18,19 @@ struct Row {
     int img;
     int pers;
     Vec2 speech;
-    bool draw_closing = false;
     bool draw_it1 = false;
+    std::string_view book{};
+    double library_scroll = no_library;
 };
 
 constexpr Vec2 middle{400, 240};
+
+/// A page of advice in the middle of the screen, with the card of its book. A page with a scroll speed leads on to
+/// the library at that book.
+constexpr Row advice(std::string_view key, std::string_view text_key, int card, std::string_view book,
+                     double library_scroll = no_library) {
+    return {key, text_key, 0, card, middle, false, book, library_scroll};
+}
 
 // The texts of "2_1" and "read please" depend on who plays; the box chooses them.
 constexpr auto rows = std::to_array<Row>({
@@ -30,7 +38,7 @@ constexpr auto rows = std::to_array<Row>({
     {"2_1", "Tutorial 2_1_2", 3, ill::none, {190, 240}},
     {"3_1", "Tutorial 3_1", 8, ill::none, {500, 270}},
     {"collide_hyena", "Tutorial hyena collide", 30, ill::none, {600, 120}},
-    {"time to dig", "Tutorial time to dig", 0, ill::guide, middle, false, true},
+    {"time to dig", "Tutorial time to dig", 0, ill::guide, middle, true},
     {"shaman home", "Tutorial shaman home", 22, ill::none, {600, 240}},
     {"5_2", "Tutorial 5_2", 10, ill::none, {610, 380}},
     {"5_1", "Tutorial 5_1_2", 4, ill::none, middle},
@@ -61,23 +69,24 @@ constexpr auto rows = std::to_array<Row>({
     {"close library", "Tutorial close library", 12, ill::caption_black, {130, 350}},
     {"read please", "Tutorial read please", 12, ill::caption_white, {400, 210}},
     {"first points", "Tutorial first points", 27, ill::none, {400, 270}},
-    {"final", "Tutorial final", 0, ill::guide, {500, 340}, false, true},
+    {"final", "Tutorial final", 0, ill::guide, {500, 340}, true},
     {"continue", "Tutorial continue", 26, ill::none, middle},
-    {"ads torch", "Tutorial ads torch", 0, 10, middle},
-    {"ads regen", "Tutorial ads regen", 0, 24, middle},
-    {"ads gru", "Tutorial ads gru", 0, ill::guide, middle, false, true},
-    {"ads vakuas", "Book description shaman 2", 0, 26, middle},
-    {"ads research", "Tutorial ads research", 0, 20, middle, true},
-    {"ads shaman", "Book description shaman 1", 0, 29, middle, true},
-    {"ads underground", "Tutorial ads underground", 0, ill::krot_book, middle, true},
-    {"ads honey", "Book description bee 3", 0, 25, middle, true},
-    {"ads bees", "Tutorial ads bees", 0, 28, middle, true},
-    {"ads amulet", "Tutorial ads amulet", 0, 27, middle, true},
-    {"ads local help", "Tutorial ads local help", 0, 11, middle, true},
-    {"ads fr", "Tutorial ads fr", 0, 14, middle, true},
-    {"ads balloon", "Tutorial ads balloon", 0, 12, middle, true},
-    {"ads barrier rock", "Tutorial ads barrier", 0, 21, middle, true},
-    {"ads barrier swamp", "Tutorial ads barrier", 0, 22, middle, true},
+    advice("ads torch", "Tutorial ads torch", 10, "common 1"),
+    advice("ads regen", "Tutorial ads regen", 24, "regen 1"),
+    {"ads gru", "Tutorial ads gru", 0, ill::guide, middle, true},
+    advice("ads vakuas", "Book description shaman 2", 26, "shaman 2"),
+    // Scroll speeds in units a frame; a negative one turns the bookcase toward its lower shelves.
+    advice("ads research", "Tutorial ads research", 20, "search 1", -1000),
+    advice("ads shaman", "Book description shaman 1", 29, "shaman 1", -1000),
+    advice("ads underground", "Tutorial ads underground", ill::krot_book, "krot 1", -600),
+    advice("ads honey", "Book description bee 3", 25, "bee 3", -600),
+    advice("ads bees", "Tutorial ads bees", 28, "bee 1", -600),
+    advice("ads local help", "Tutorial ads local help", 11, "common 3", -300),
+    advice("ads fr", "Tutorial ads fr", 14, "common 5", -300),
+    advice("ads balloon", "Tutorial ads balloon", 12, "common 2", -300),
+    advice("ads amulet", "Tutorial ads amulet", 27, "amulet 2", -90),
+    advice("ads barrier rock", "Tutorial ads barrier", 21, "rock 3", -8),
+    advice("ads barrier swamp", "Tutorial ads barrier", 22, "swamp 3", -8),
 });
 
 // The campaign's levels, whose hint icons open pages; the older levels have icons, but no pages.
@@ -128,8 +137,9 @@ std::optional<Tutor_page> find_tutor_page(std::string_view key) {
                       .img = row->img,
                       .pers = row->pers,
                       .speech = row->speech,
-                      .draw_closing = row->draw_closing,
-                      .draw_it1 = row->draw_it1};
+                      .draw_it1 = row->draw_it1,
+                      .book = row->book,
+                      .library_scroll = row->library_scroll};
 }
 
 std::vector<std::string> tutor_page_keys() {

@@ -25,15 +25,23 @@ inline constexpr int caption_white = 43, caption_black = 44;
 inline constexpr int relics_from = 45, relics_to = 48;
 } // namespace illustration
 
+/// The scroll speed of a page that does not lead to the library.
+inline constexpr double no_library = 0;
+
 /// One page of the tutorial box, as it is laid out on the screen.
 struct Tutor_page {
     std::string text_key; ///< empty: no text
     int img = 0;          ///< frame of the full-screen picture
     int pers = illustration::none;
     Vec2 speech{0, 0}; ///< centre of the speech box, from the view's corner
-    bool draw_closing = false;
     bool draw_it1 = false;
     bool hint_picture = false; ///< the parchment of a hint icon
+    std::string_view book;     ///< the book whose card the page shows; empty: none
+    /// A tap on the page opens the library at `book`, the bookcase turning from this speed; a label under the page
+    /// only closes it.
+    double library_scroll = no_library;
+
+    bool leads_to_library() const { return library_scroll != no_library; }
 };
 
 /// Where a tap turns a page that has no speech box of its own.

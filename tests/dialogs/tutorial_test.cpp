@@ -1,4 +1,5 @@
 #include "assets/sounds.h"
+#include "assets/sprites/dialogs.h"
 #include "dialog_test.h"
 #include "dialogs/hint_bubble.h"
 #include "dialogs/tutor_box.h"
@@ -41,6 +42,15 @@ TEST_F(Tutorials, EveryPageAndBubbleHasItsWordsInBothLanguagesAndTheyStayInTheir
             step(1);
         }
     }
+}
+
+TEST_F(Tutorials, EveryPictureThatAPageShowsIsDrawnOverTheWholeView) {
+    // Besides the table's own: the second picture of "2_1" and the catacombs behind the card of the mole book.
+    std::vector<int> frames{2, 3, 24};
+    for (const std::string& page : tutor_page_keys())
+        frames.push_back(find_tutor_page(page)->img);
+    for (int frame : frames)
+        EXPECT_EQ(sprites::Tutor_spr.frame(frame).place.size(), Vec2(view_width, view_height)) << frame;
 }
 
 TEST_F(Tutorials, PagesThatDependOnWhoPlaysChooseTheirPictureAndWords) {

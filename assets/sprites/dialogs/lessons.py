@@ -1,6 +1,7 @@
 """The tutorial's pictures: each darkens the frozen scene and shows, in a framed window, the one thing its page teaches.
 
-Frame 0 only darkens. The page's speech box stands where the window leaves room for it.
+Frame 0 only darkens, and the frames that no page shows are empty. The page's speech box stands where the window leaves
+room for it.
 """
 import math
 import random
@@ -251,8 +252,17 @@ PICTURES = {
     31: ruby_meter(),
 }
 
-declare("Tutor_spr", [DIMMER + PICTURES.get(frame, "") if frame != 24 else PICTURES[24] for frame in range(32)],
-        (0, 0, 800, 480), zoom=1.25)
+
+def lesson_frame(frame):
+    """The catacombs cover the whole view; frame 0 only darkens; a frame that no page shows stays empty."""
+    if frame == 24:
+        return PICTURES[24]
+    if frame == 0 or frame in PICTURES:
+        return DIMMER + PICTURES.get(frame, "")
+    return ""
+
+
+declare("Tutor_spr", [lesson_frame(frame) for frame in range(32)], (0, 0, 800, 480), zoom=1.25)
 
 # The parchment that a hint icon's page is written on.
 declare("Tutor_scroll_spr", at(0, 0, framed(-176, -106, 352, 212, "#6e3c1c") + fill(slab(-164, -94, 328, 188, 10), "#fdf0c8")
