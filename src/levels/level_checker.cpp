@@ -201,6 +201,8 @@ private:
             return check_home(object, "hive", size::hive, size::hive_reach + size::zone);
         case Object_kind::amulet_meter: return check_meter(object);
         case Object_kind::mistery_node: return check_stone(object);
+        // A liana is meant to hang over the heroes' roads, but not over a clearing.
+        case Object_kind::liana: return check_clear_of_zones("liana", size::liana(object));
         default: return;
         }
     }
@@ -241,6 +243,11 @@ private:
             if (gap < picture.radius + size::road)
                 report("covers-road " + name + " " + name_of(road), at, "its picture lies over the road");
         }
+        check_clear_of_zones(name, picture);
+    }
+
+    void check_clear_of_zones(const std::string& name, const size::Capsule& picture) {
+        const Vec2 at = between(picture.from, picture.to);
         for (const Zone_definition& zone : level_.zones) {
             if (picture.gap_to(zone.position) < size::clearing - margin)
                 report("covers-zone " + name + " " + name_of(zone), at, "its picture lies over the zone");

@@ -42,6 +42,12 @@ struct Capsule {
     double gap_to(Vec2 point) const { return distance_to_segment(point, from, to) - radius; }
 };
 
+/// Its vines, and the leaves at their ends.
+inline Capsule liana(const Placed_object& placed) {
+    const Vec2 half = polar(44, placed.angle);
+    return {placed.position - half, placed.position + half, 11};
+}
+
 inline Capsule lake(const Placed_object& placed) {
     const Vec2 half = polar(20 * placed.scale, placed.angle);
     return {placed.position - half, placed.position + half, 30 * placed.scale};

@@ -54,6 +54,8 @@ TEST(LevelChecker, FindsEachKindOfMistake) {
         {"out-of-reach hive 0", {"hives = [[150, 150]]"}},
         {"out-of-reach hut 0", {"huts = [[170, 170]]"}},
         {"covers-road lake 0-1", {"lakes = [[300, 120]]"}},
+        {"covers-zone liana 4",
+         {"lianas = ['4-5']", "4 = { at = [300, 250], monkey_roads = [5] }\n5 = { at = [300, 330] }"}},
         {"stones-close 0-1", {"stones = [[300, 250], [350, 250]]"}},
         {"cycle", {"mistery = '0.1.2'\nstones = [[300, 250], [400, 250]]"}},
         {"no-way-out", {"blocks = ['2-9']"}},
