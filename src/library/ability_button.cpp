@@ -115,7 +115,9 @@ Ability_button::Offer Ability_button::current_offer() const {
 
 /// The description takes the half of the view that the book leaves free.
 double Ability_button::panel_y() const {
-    return position.y > 260 ? 200 : 390;
+    constexpr double low_book = 0.54167 * view_height;
+    constexpr double upper_panel = 0.4167 * view_height, lower_panel = 0.8125 * view_height;
+    return position.y > low_book ? upper_panel : lower_panel;
 }
 
 void Ability_button::try_to_read() {

@@ -97,7 +97,7 @@ void Ability_button::draw_description(Canvas& canvas) const {
     canvas.sprite(sprites::Book_descr_spr, centre);
     draw_fitted_line(canvas, face_->name + " (" + face_->firm + ")", Rect::around(centre - Vec2{0, 80}, {200, 15}),
                      {.font = fonts::Font_button, .colour = colours::gold, .scale = 0.75, .outline = colours::ink});
-    draw_fitted(canvas, text_of("Book description " + record.type), Rect::around(centre - Vec2{0, 20}, {330, 38}),
+    draw_fitted(canvas, face_->description, Rect::around(centre - Vec2{0, 20}, {330, 38}),
                 {.font = fonts::Font_text, .colour = colours::script, .scale = 1.1});
 }
 

@@ -66,7 +66,8 @@ struct Cover_painter {
 } // namespace
 
 Book_face::Book_face(const Book_record& book, const Texts& texts)
-    : name(texts["Book name " + book.type]), firm(texts["Book firm " + book.type]), book_(book) {}
+    : name(texts["Book name " + book.type]), firm(texts["Book firm " + book.type]),
+      description(texts["Book description " + book.type]), book_(book) {}
 
 Sprite Book_face::cover_sprite(const Book_record& book) {
     return book.special() ? sprites::Book_special : sprites::Book_cover_spr;

@@ -14,7 +14,8 @@ public:
     Book_face(const Book_record& book, const Texts& texts);
 
     const std::string name;
-    const std::string firm; ///< the line above the name
+    const std::string firm;        ///< the line above the name
+    const std::string description; ///< shown while the book is selected
 
     /// The picture on the cover, which also has the book's shape.
     static Sprite cover_sprite(const Book_record& book);

@@ -13,11 +13,21 @@ constexpr double row_spacing = 0.395833 * view_height;
 constexpr double upper_rest = 0.375 * view_height;
 constexpr double lower_rest = 0.771 * view_height;
 
+// Across a row: three slots in each half.
+constexpr double right_half = 0.6 * view_width;
+constexpr double first_slot = 0.075 * view_width;
+constexpr double slot_spacing = 0.125 * view_width;
+
+// The block is within bounds while some book reaches above the top band's end and some below the bottom band's start.
+constexpr double top_band_end = 160;
+constexpr double bottom_band_start = 380;
 constexpr double far_away = 10000;
 constexpr double arrow_lookout = 250;
 
+constexpr double board_below_books = 47; ///< the board's middle under the middles of its books
+
 double place_x(const Book_record& book) {
-    return (book.right_half ? 480 : 0) + 60 + 100 * (book.place - 1);
+    return (book.right_half ? right_half : 0) + first_slot + slot_spacing * (book.place - 1);
 }
 
 } // namespace
@@ -53,11 +63,11 @@ bool Skill_window::has_books_below() const {
 }
 
 bool Skill_window::reaches_top() const {
-    return has_books_between(-far_away, 160);
+    return has_books_between(-far_away, top_band_end);
 }
 
 bool Skill_window::reaches_bottom() const {
-    return has_books_between(380, view_height + far_away);
+    return has_books_between(bottom_band_start, view_height + far_away);
 }
 
 void Skill_window::on_hold() {
@@ -180,7 +190,7 @@ Book_polka::Book_polka(const Skill_window& bookcase, int row) : bookcase_(bookca
 }
 
 void Book_polka::end_step() {
-    position.y = bookcase_.row_y(row_) + 47;
+    position.y = bookcase_.row_y(row_) + board_below_books;
 }
 
 void Book_polka::draw(Canvas& canvas) {
