@@ -75,12 +75,20 @@ void Dark_night::step() {
         rest_ = 2;
         create_night_mask();
     }
-    if (night && alpha < 1) {
+    // The last step of a fade may carry the darkness a little past 1 or 0, and it is left there; only the rounding
+    // of many small steps is taken off.
+    const auto settle_at = [this](double mark) {
+        if (about(alpha, mark))
+            alpha = mark;
+    };
+    if (night && below(alpha, 1)) {
         alpha += night_fade * game_speed();
+        settle_at(1);
         if (at_least(alpha, 1))
             night_complete();
-    } else if (!night && alpha > 0) {
+    } else if (!night && above(alpha, 0)) {
         alpha -= night_fade * game_speed();
+        settle_at(0);
         if (at_most(alpha, 0))
             day_complete();
     }
@@ -88,16 +96,15 @@ void Dark_night::step() {
 
 void Dark_night::create_night_mask() {
     mask_ = world().canvas.make_image(world().bounds().size());
-    veil_ = world().canvas.make_image(world().bounds().size());
     // A mask lost in the dark would otherwise show the whole map until its next turn.
-    if (alpha > 0)
+    if (above(alpha, 0))
         paint_mask();
     warn_of_wet_torches(game());
 }
 
 void Dark_night::rebuild_mask() {
     rebuilding_.start(mask_period);
-    if (alpha > 0 && mask_.exists())
+    if (above(alpha, 0) && mask_.exists())
         paint_mask();
 }
 
@@ -113,15 +120,6 @@ void Dark_night::paint_mask() {
         }
         canvas.blend = Blend::normal;
     });
-    canvas.draw_into(veil_, {}, [&] {
-        canvas.clear(veil_colour);
-        draw_glows(canvas, Blend::erase, colours::white, 0.8);
-    });
-}
-
-void Dark_night::free_images() {
-    mask_.free();
-    veil_.free();
 }
 
 bool Dark_night::torches_burn() const {
@@ -129,7 +127,6 @@ bool Dark_night::torches_burn() const {
 }
 
 void Dark_night::night_complete() {
-    alpha = 1;
     evening = false;
     if (global().bonus_playing) {
         const std::string& bonus = director().mission_text;
@@ -144,9 +141,8 @@ void Dark_night::night_complete() {
 }
 
 void Dark_night::day_complete() {
-    alpha = 0;
     evening = true;
-    free_images();
+    mask_.free();
     if (global().bonus_playing && director().mission_text == "vakuas bonus")
         open_dialog(game(), "vakuas victory");
     stop_music(game());
@@ -167,7 +163,7 @@ void Dark_night::send_morning_enemies() {
 }
 
 void Dark_night::draw(Canvas& canvas) {
-    if (alpha <= 0)
+    if (at_most(alpha, 0))
         return;
     if (!mask_.exists())
         create_night_mask();
@@ -177,7 +173,7 @@ void Dark_night::draw(Canvas& canvas) {
     if (torches_burn())
         draw_glows(canvas, Blend::add, torchlight, 0.17 * alpha);
     else if (veil > 0)
-        canvas.image(veil_, {}, {.alpha = veil});
+        canvas.rectangle(view(), veil_colour, veil);
     canvas.image(mask_, {}, {.alpha = alpha});
     canvas.stretched(sprites::Intro_glow_spr, view(), {.alpha = alpha});
     draw_fireflies(canvas);
@@ -206,10 +202,10 @@ void Dark_night::draw_fireflies(Canvas& canvas) const {
 }
 
 void Dark_night::draw_snapshot(Canvas& canvas) {
-    if (alpha <= 0)
+    if (at_most(alpha, 0))
         return;
     if (!global().torches)
-        canvas.image(veil_, {}, {.alpha = alpha * veil_strength});
+        canvas.rectangle(view(), veil_colour, alpha * veil_strength);
     canvas.image(mask_, {}, {.alpha = alpha});
     if (alpha > 0.5)
         draw_night_forest(game(), canvas);

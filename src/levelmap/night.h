@@ -25,20 +25,18 @@ public:
 
 private:
     void on_create() override;
-    void on_room_end() override { free_images(); }
+    void on_room_end() override { mask_.free(); }
     void step() override;
     void night_complete();
     void day_complete();
     void rebuild_mask();
     void paint_mask();
-    void free_images();
     void look_for_deer();
     bool torches_burn() const;
     void draw_glows(Canvas& canvas, Blend blend, Colour colour, double strength) const;
     void draw_fireflies(Canvas& canvas) const;
 
     Image mask_;
-    Image veil_; ///< dims the light of heroes without torches, least where they stand
     int rest_ = 0;
     Timer rebuilding_{*this, &Dark_night::rebuild_mask};
     Timer looking_for_deer_{*this, &Dark_night::look_for_deer};

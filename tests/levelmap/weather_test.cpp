@@ -43,6 +43,22 @@ roads = ["1-2", "3-4"]
     EXPECT_EQ(count<Deer>(), 1);
 }
 
+TEST_F(Night, AFadeStopsWhereItsLastStepCarriedIt) {
+    play(short_trail, {.level = 4});
+    director().time_x = 601;
+    auto& dark = the<Dark_night>();
+    ASSERT_TRUE(step_until([&] { return dark.night; }));
+    step(10);
+    dark.alpha = 0.999;
+    global().global_speed = 2;
+    step();
+    EXPECT_FALSE(dark.evening);
+    const double deepest = dark.alpha;
+    EXPECT_GT(deepest, 1.002);
+    step(30);
+    EXPECT_EQ(dark.alpha, deepest);
+}
+
 TEST_F(Night, TorchesWidenTheLightUnlessItRains) {
     play(short_trail, {.level = 4, .arrange = [](Globals& global) { global.torches = true; }});
     director().time_x = 601;
