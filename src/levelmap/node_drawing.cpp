@@ -13,6 +13,14 @@ namespace {
 
 constexpr int light_period = 60;
 
+/// The highlights that guide a hero take his type's colour, brighter than that of his own marks.
+constexpr Colour light_colours[] = {bgr(16776960), bgr(14418175), bgr(65535), bgr(32768)};
+
+Colour light_colour(const Unit& hero) {
+    return hero.type >= 0 && hero.type < static_cast<int>(std::size(light_colours)) ? light_colours[hero.type]
+                                                                                    : colours::white;
+}
+
 /// 1 at the start of each period and 0 in its middle.
 double pulse(int counter, int period) {
     const double half = period / 2.0;
@@ -124,20 +132,24 @@ void Node::draw_exit(Canvas& canvas) const {
     if (!is_exit || exit_dir < 0)
         return;
     if (global().level == 1) {
-        canvas.text(text_of("Node exit"), {world().bounds().right() - 4, position.y - 0.061 * view_height},
-                    {.font = fonts::Font_button,
-                     .colour = colours::white,
-                     .alpha = pulse(refreshing_.left(), refresh_period),
-                     .scale = 0.5,
-                     .align = Align{.across = Across::right},
-                     .outline = colours::ink});
+        // A shadowed sign against the right edge of the room, fading in and out with the zone's refresh.
+        Text_look sign{.font = fonts::Font_button, .scale = 0.5, .align = Align{.across = Across::right}};
+        const double strength = pulse(refreshing_.left(), refresh_period);
+        const double edge = world().bounds().right();
+        const std::string& words = text_of("Node exit");
+        sign.colour = colours::black;
+        sign.alpha = strength / 2;
+        canvas.text(words, {edge + 1, position.y - 0.06 * view_height}, sign);
+        sign.colour = colours::white;
+        sign.alpha = strength;
+        canvas.text(words, {edge, position.y - 0.061 * view_height}, sign);
     }
     canvas.sprite(sprites::Unit_arrow_spr, position, {.frame = exit_ok ? 1 : 0, .scale = 0.5, .angle = exit_dir});
 }
 
 void Node::draw_light(Canvas& canvas, const Unit& hero, double strength) const {
     canvas.sprite(sprites::Node_spr, position,
-                  {.frame = light_frame, .scale = scale, .tint = hero.traits().colour, .alpha = strength});
+                  {.frame = light_frame, .scale = scale, .tint = light_colour(hero), .alpha = strength});
 }
 
 void Node::draw_neighbour_light(Canvas& canvas) const {
@@ -158,7 +170,9 @@ void Node::draw_ring(Canvas& canvas, int frames_left, Colour colour) const {
     if (frames_left <= 0)
         return;
     const double left = 1.0 * frames_left / ring_frames;
-    canvas.sprite(sprites::Enemy_howl_ring_spr, position, {.scale = 1.6 - left, .tint = colour, .alpha = left});
+    const double grown = 1.6 - left;
+    canvas.sprite(sprites::Enemy_howl_ring_spr, position,
+                  {.scale = {grown * scale.x, grown * scale.y}, .tint = colour, .alpha = left});
 }
 
 void Node::draw_question(Canvas& canvas) const {
