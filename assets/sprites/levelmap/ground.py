@@ -25,9 +25,21 @@ def grit(count, rx, ry):
     return body
 
 
+def sunlit_grass(rx, ry):
+    """The bright verge of a trail: a soft spot with a lighter or a deeper patch, never twice the same."""
+    body = glow(rng.uniform(-2, 2), rng.uniform(-1.5, 1.5), rx * rng.uniform(0.9, 1), ry * rng.uniform(0.85, 1),
+                rng.choice(("#a4cc48", "#9cc844", "#acd04c")), 0.9, 0.5)
+    for _ in range(2):
+        side = rng.choice((-1, 1))
+        colour, opacity = rng.choice((("#c4dc5c", 0.45), ("#7cb040", 0.4), ("#b8d454", 0.5)))
+        body += glow(side * rng.uniform(0.3, 0.55) * rx, rng.uniform(-0.35, 0.35) * ry, rx * rng.uniform(0.3, 0.45),
+                     ry * rng.uniform(0.35, 0.5), colour, opacity)
+    return body
+
+
 def worn(rx, ry):
     """Three rows of dabs, which are painted one layer after the other: sunlit grass, the trail's rim, its earth."""
-    grass = [glow(0, 0, rx + 17, ry + 13, "#a4cc48", 0.9, 0.5) for _ in VARIANTS]
+    grass = [sunlit_grass(rx + 17, ry + 13) for _ in VARIANTS]
     rim = [fill(blob(rng, 0, 0, rx + 3.4, ry + 1.3, 16, 0.08), "#8a7634", 0.55)
            + fill(blob(rng, 0, 0, rx + 2.4, ry + 0.3, 16, 0.08), "#c99650") for _ in VARIANTS]
     earth = [fill(blob(rng, 0, 0, rx + 1, ry - 1.7, 14, 0.13), "#e6bb70")
