@@ -92,12 +92,19 @@ void Unit::make_work_noises() {
     if (!digging_.running())
         return;
 
-    const int row = digging_.left() % 60;
-    if (row >= 54 || (row >= 25 && row <= 29)) {
+    // One stroke of the spade takes a second, counted down: it is raised, driven in (the thud), and heaved over.
+    constexpr int stroke_frames = 60;
+    struct Rows {
+        int from, to;
+        bool hold(int row) const { return row >= from && row <= to; }
+    };
+    constexpr Rows raised{54, 59}, driven_in{30, 35}, turning{25, 29}, heaved{16, 20};
+    const int row = digging_.left() % stroke_frames;
+    if (raised.hold(row) || turning.hold(row)) {
         work_noise_due_ = true;
-    } else if (row >= 30 && row <= 35 && std::exchange(work_noise_due_, false)) {
+    } else if (driven_in.hold(row) && std::exchange(work_noise_due_, false)) {
         audio().play(sounds::Dig_sound, 7);
-    } else if (row >= 16 && row <= 20 && std::exchange(work_noise_due_, false)) {
+    } else if (heaved.hold(row) && std::exchange(work_noise_due_, false)) {
         breathe();
         effects().earth_dust.emit(effects().earth_dust1, position + Vec2{-6, -25}, 9);
         groan();

@@ -80,8 +80,9 @@ Bridge_boom::Bridge_boom() {
 }
 
 void Bridge_boom::on_create() {
+    constexpr int breaking_vibro = 36;
     frame_speed = 0.7 * game_speed();
-    game().vibrate(36);
+    game().vibrate(breaking_vibro);
 }
 
 } // namespace trail
