@@ -3,6 +3,7 @@
 #include "assets/sprites/director.h"
 #include "assets/sprites/frontend.h"
 #include "assets/sprites/levelmap.h"
+#include "dialogs/lettering.h"
 #include "dialogs/tutor_box.h"
 #include "director/head_up_display.h"
 #include "library/book_face.h"
@@ -19,10 +20,10 @@ namespace ill = illustration;
 constexpr double fade_in_rate = 0.05;
 constexpr double glow_rate = 0.05;
 constexpr double wrap_width = 0.3 * view_width;
-// The speech box is drawn at its own size, so the text keeps clear of its rim.
+// The speech box is drawn at its own size, so the text keeps clear of its rim. It is measured with the spacing
+// it is drawn with, so that a long text cannot spill over the rim.
 constexpr double text_height = 0.31 * view_height;
 constexpr double line_spacing = 25;
-constexpr double smallest_scale = 0.4;
 
 constexpr Vec2 parchment_place{400, 255};
 constexpr double parchment_scale = 1.35;
@@ -51,19 +52,12 @@ bool within(int value, int from, int to) {
     return value >= from && value <= to;
 }
 
-/// The scale at which the wrapped text is no taller than the room; it stops at one that can still be read.
-double page_text_scale(Font font, std::string_view text) {
-    double scale = 1;
-    while (scale - 0.1 >= smallest_scale - 1e-9 &&
-           font.height(text, Wrap{wrap_width / scale, line_spacing}) * scale > text_height + 1e-9)
-        scale -= 0.1;
-    return scale;
-}
-
 } // namespace
 
 void Tutor_box_freeze::fit_text() {
-    text_scale_ = layout_.hint_picture ? parchment_text_scale : page_text_scale(fonts::Font_text, text_);
+    text_scale_ = layout_.hint_picture
+                      ? parchment_text_scale
+                      : fitting_scale(fonts::Font_text, text_, {wrap_width, text_height}, 1, line_spacing);
 }
 
 void Tutor_box_freeze::draw(Canvas& canvas) {
