@@ -122,7 +122,9 @@ void load_slot(Game& game, Hero_slot& slot, int usual_type) {
     };
 
     slot.type = whole("type", usual_type, hero_type::none, hero_type::count - 1);
-    slot.force = slot_stat(save.whole(slot.section, "force", 2), 0, most_force);
+    // Force below none is none, rather than unset, which would give the hero his home zone's force afresh.
+    const int force = save.whole(slot.section, "force", 2);
+    slot.force = force == -1 ? -1 : std::clamp(force, 0, most_force);
     slot.force_max = slot_stat(save.whole(slot.section, "force_max", 12), 1, most_force);
     slot.gold = stat("gold", 0, most_rubies_carried);
     slot.gold_max = slot_stat(save.whole(slot.section, "gold_max", 3), 0, most_rubies_carried);

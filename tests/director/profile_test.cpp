@@ -172,10 +172,12 @@ TEST_F(Profile_test, an_edited_save_gives_only_numbers_that_play_can_make) {
     const Case cases[]{
         {"Unit 1", "fr", "99999999", [](const Profile& p) { return p.slot1.frbar; }, 5},
         {"Unit 1", "force", "1e308", [](const Profile& p) { return p.slot1.force; }, 22},
-        {"Unit 2", "force", "-7", [](const Profile& p) { return p.slot2.force; }, -1},
+        {"Unit 2", "force", "-7", [](const Profile& p) { return p.slot2.force; }, 0},
         {"Unit 1", "force_max", "22", [](const Profile& p) { return p.slot1.force_max; }, 22},
         {"Unit 1", "gold", "2147483648", [](const Profile& p) { return p.slot1.gold; }, 50},
         {"Unit 1", "digspeed", "0", [](const Profile& p) { return p.slot1.digspeed; }, -1},
+        {"Unit 1", "researchcost", "-1", [](const Profile& p) { return p.slot1.researchcost; }, -1},
+        {"Unit 2", "researchcost", "6", [](const Profile& p) { return p.slot2.researchcost; }, 6},
         {"Unit 1", "walkspeed", "-0.5", [](const Profile& p) { return p.slot1.walkspeed; }, -1},
         {"Unit 1", "smell_speed", "40", [](const Profile& p) { return p.slot1.smell_speed; }, 1.3},
         {"Unit 2", "smell_speed", "0.5", [](const Profile& p) { return p.slot2.smell_speed; }, 0.5},
