@@ -133,7 +133,7 @@ void Overlay::draw_backdrop(Canvas& canvas) const {
     if (plan.background)
         canvas.tiled(plan.background, view());
     if (room() == Room::Level_room)
-        canvas.image(global().back_image, {});
+        draw_ground(game(), canvas);
 }
 
 std::vector<Game_entity*> Overlay::visible_of_type(std::string_view type_name) const {

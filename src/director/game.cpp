@@ -1,7 +1,6 @@
 #include "director/game.h"
 
 #include "assets/sprites/director.h"
-#include "assets/sprites/levelmap.h"
 #include "director/controller.h"
 #include "director/products.h"
 #include "frontend/rooms.h"
@@ -17,7 +16,7 @@ std::vector<Room_plan> room_plans() {
             {.name = "Intro_room"},
             {.name = "Character_select"},
             {.name = "Global_map", .size = {3890, view_height}},
-            {.name = "Level_room", .background = sprites::Ground_spr},
+            {.name = "Level_room"},
             {.name = "Skill_room"},
             {.name = "Shop_room"}};
 }

@@ -1,8 +1,10 @@
 #include "levelmap/backdrop.h"
 
+#include "assets/sprites/levelmap.h"
 #include "director/controller.h"
 #include "director/sound_control.h"
 #include "levelmap/landscape.h"
+#include "levelmap/night.h"
 
 namespace trail {
 
@@ -26,17 +28,35 @@ void build_backdrop(Game& game) {
         canvas.draw_into(game.global.back_image, {}, [&] { landscape->paint_day(canvas); });
 }
 
+void draw_ground(Game& game, Canvas& canvas) {
+    const Image& painted = game.global.back_image;
+    if (!painted.exists()) {
+        canvas.tiled(sprites::Ground_spr, game.world.view);
+        return;
+    }
+    canvas.blend = Blend::replace;
+    canvas.image(painted, {});
+    canvas.blend = Blend::normal;
+}
+
 void Level_back_obj::draw(Canvas& canvas) {
-    if (global().back_image.exists())
-        draw_snapshot(canvas);
-    else if (!director().starting())
+    const Image& painted = global().back_image;
+    const Dark_night* night = world().first<Dark_night>();
+    if (const auto seen = night ? night->seen_through() : std::nullopt; seen && painted.exists()) {
+        canvas.blend = Blend::replace;
+        for (const Rect& part : *seen)
+            canvas.image_part(painted, part, part.origin());
+        canvas.blend = Blend::normal;
+        return;
+    }
+    const bool was_painted = painted.exists();
+    draw_ground(game(), canvas);
+    if (!was_painted && !director().starting())
         build_backdrop(game());
 }
 
 void Level_back_obj::draw_snapshot(Canvas& canvas) {
-    canvas.blend = Blend::replace;
-    canvas.image(global().back_image, {});
-    canvas.blend = Blend::normal;
+    draw_ground(game(), canvas);
 }
 
 } // namespace trail

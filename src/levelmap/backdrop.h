@@ -6,6 +6,8 @@ namespace trail {
 
 /// Picks the level's tune and paints its two images: the ground with roads, river and forest, and the forest by night.
 void build_backdrop(Game& game);
+/// The painted ground over the whole view, or the bare ground while it is not painted yet.
+void draw_ground(Game& game, Canvas& canvas);
 
 /// Shows the ground image under the map, and has it painted again when it is lost.
 class Level_back_obj final : public Game_entity {

@@ -33,6 +33,29 @@ void draw_night_forest(Game& game, Canvas& canvas, double alpha = 1) {
     canvas.image(game.director().dark_image, {}, {.alpha = alpha});
 }
 
+/// Paints one part of the mask over again as it was before any light was cut out of it.
+void restore_night_forest(Game& game, Canvas& canvas, Rect part) {
+    canvas.blend = Blend::replace;
+    canvas.rectangle(part, colours::black);
+    canvas.blend = Blend::normal;
+    canvas.tiled(sprites::Night_texture, part);
+    canvas.image_part(game.director().dark_image, part, part.origin());
+}
+
+/// Rectangles that cover what the given ones cover, and more, without overlapping one another.
+std::vector<Rect> without_overlaps(std::vector<Rect> rects) {
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        for (std::size_t j = i + 1; j < rects.size(); ++j) {
+            if (rects[i].overlaps(rects[j])) {
+                rects[i] = rects[i].joined(rects[j]);
+                rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                j = i; // what has grown may now overlap those before
+            }
+        }
+    }
+    return rects;
+}
+
 void warn_of_wet_torches(Game& game) {
     const auto* dark = game.world.first<Dark_night>();
     const auto* rain = game.world.first<Dark_rain>();
@@ -96,6 +119,7 @@ void Dark_night::step() {
 
 void Dark_night::create_night_mask() {
     mask_ = world().canvas.make_image(world().bounds().size());
+    lit_.reset();
     // A mask lost in the dark would otherwise show the whole map until its next turn.
     if (above(alpha, 0))
         paint_mask();
@@ -110,16 +134,48 @@ void Dark_night::rebuild_mask() {
 
 void Dark_night::paint_mask() {
     Canvas& canvas = world().canvas;
+    std::vector<Rect> lit;
+    for (Unit_light& light : all<Unit_light>()) {
+        light.scale = torches_burn() ? 3 : 2;
+        lit.push_back(light_area(light));
+    }
+    // Only the parts that were lit before or are lit now change: the rest of the mask stays as it is.
+    std::vector<Rect> changed = lit;
+    if (lit_)
+        changed.insert(changed.end(), lit_->begin(), lit_->end());
     canvas.draw_into(mask_, {}, [&] {
-        canvas.clear(colours::black);
-        draw_night_forest(game(), canvas);
-        canvas.blend = Blend::erase;
-        for (Unit_light& light : all<Unit_light>()) {
-            light.scale = torches_burn() ? 3 : 2;
-            light.draw_self(canvas);
+        if (!lit_) {
+            canvas.clear(colours::black);
+            draw_night_forest(game(), canvas);
         }
+        for (const Rect& part : changed)
+            restore_night_forest(game(), canvas, part);
+        canvas.blend = Blend::erase;
+        for (Unit_light& light : all<Unit_light>())
+            light.draw_self(canvas);
         canvas.blend = Blend::normal;
     });
+    // Lost pictures come back one by one: a mask painted while the forest was away is painted whole next time.
+    if (director().dark_image.exists())
+        lit_ = std::move(lit);
+    else
+        lit_.reset();
+}
+
+std::optional<std::vector<Rect>> Dark_night::seen_through() const {
+    // Outside its holes the mask is opaque, once it is painted and drawn whole.
+    if (!lit_ || !mask_.exists() || alpha < 1 || !visible)
+        return std::nullopt;
+    return without_overlaps(*lit_);
+}
+
+Rect Dark_night::light_area(const Unit_light& light) {
+    // A little wider, so that no pixel at the edge of a light is left behind when it moves on.
+    constexpr double margin = 1;
+    const Rect area = sprites::Light_spr.area();
+    return Rect{light.position.x + area.x * light.scale.x, light.position.y + area.y * light.scale.y,
+                area.width * light.scale.x, area.height * light.scale.y}
+        .widened(margin);
 }
 
 bool Dark_night::torches_burn() const {
@@ -170,10 +226,14 @@ void Dark_night::draw(Canvas& canvas) {
     if (!canvas.drawing())
         return;
     const double veil = alpha * veil_strength - rain_gloom(game());
-    if (torches_burn())
+    if (torches_burn()) {
         draw_glows(canvas, Blend::add, torchlight, 0.17 * alpha);
-    else if (veil > 0)
+    } else if (const auto seen = seen_through(); veil > 0 && seen) {
+        for (const Rect& part : *seen)
+            canvas.rectangle(part, veil_colour, veil);
+    } else if (veil > 0) {
         canvas.rectangle(view(), veil_colour, veil);
+    }
     canvas.image(mask_, {}, {.alpha = alpha});
     canvas.stretched(sprites::Intro_glow_spr, view(), {.alpha = alpha});
     draw_fireflies(canvas);

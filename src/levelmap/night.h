@@ -2,9 +2,13 @@
 
 #include "director/game_entity.h"
 
+#include <optional>
+#include <vector>
+
 namespace trail {
 
 class Unit;
+class Unit_light;
 
 /// The darkness of night, with a hole around every hero. The level clock says when it rises and falls; `alpha` runs
 /// from 0 in full daylight to 1 in full night. The level room always has one.
@@ -17,6 +21,9 @@ public:
     bool oh_deers = false;
 
     void create_night_mask();
+    /// Where anything beneath the night can still be seen: the parts of the room around the lights, when the night
+    /// is complete. None while all of the room shows through.
+    std::optional<std::vector<Rect>> seen_through() const;
     void send_morning_enemies();
 
     void draw(Canvas& canvas) override;
@@ -35,8 +42,11 @@ private:
     bool torches_burn() const;
     void draw_glows(Canvas& canvas, Blend blend, Colour colour, double strength) const;
     void draw_fireflies(Canvas& canvas) const;
+    static Rect light_area(const Unit_light& light);
 
     Image mask_;
+    /// What the last painting of the mask cut its holes in; none while the mask is not painted whole.
+    std::optional<std::vector<Rect>> lit_;
     int rest_ = 0;
     Timer rebuilding_{*this, &Dark_night::rebuild_mask};
     Timer looking_for_deer_{*this, &Dark_night::look_for_deer};

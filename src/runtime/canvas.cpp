@@ -187,10 +187,21 @@ void Canvas::tiled(Sprite sprite, Rect over, const Look& look) {
 }
 
 void Canvas::image(const Image& image, Vec2 corner, const Look& look) {
+    image_part(image, Rect::spanning({}, image.size()), corner, look);
+}
+
+void Canvas::image_part(const Image& image, Rect part, Vec2 corner, const Look& look) {
     if (!drawing_ || !image.exists() || look.alpha <= 0)
         return;
+    const Vec2 size = image.size();
+    const Vec2 low{std::max(part.x, 0.0), std::max(part.y, 0.0)};
+    const Vec2 high{std::min(part.right(), size.x), std::min(part.bottom(), size.y)};
+    if (low.x >= high.x || low.y >= high.y)
+        return;
     Texture& texture = *image.state_->texture;
-    quad(texture, Rect::spanning({}, texture.pixels), Rect::spanning({}, image.size()), corner, look);
+    const Scale to_pixels(texture.pixels.x / size.x, texture.pixels.y / size.y);
+    quad(texture, Rect::spanning(to_pixels(low), to_pixels(high)), Rect::spanning(low, high).moved(-part.origin()),
+         corner, look);
     flush(); // the owner may free the image at any moment
 }
 

@@ -74,6 +74,8 @@ public:
 
     /// Draws nothing for an image that does not exist. The image's origin is its top left corner.
     void image(const Image& image, Vec2 corner, const Look& look = {});
+    /// The part of an image, given from its top left corner, with that part's top left corner at `corner`.
+    void image_part(const Image& image, Rect part, Vec2 corner, const Look& look = {});
 
     void text(std::string_view text, Vec2 position, const Text_look& look = {});
 

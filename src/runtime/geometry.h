@@ -122,6 +122,17 @@ struct Rect {
     constexpr bool contains(Vec2 point) const {
         return point.x > x && point.x < right() && point.y > y && point.y < bottom();
     }
+    /// Whether the two share some area; touching edges do not.
+    constexpr bool overlaps(const Rect& other) const {
+        return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
+    }
+    /// The smallest rectangle that holds both.
+    constexpr Rect joined(const Rect& other) const {
+        const double left = x < other.x ? x : other.x, top = y < other.y ? y : other.y;
+        const double far_right = right() > other.right() ? right() : other.right();
+        const double far_bottom = bottom() > other.bottom() ? bottom() : other.bottom();
+        return {left, top, far_right - left, far_bottom - top};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

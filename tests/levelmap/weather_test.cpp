@@ -5,6 +5,7 @@
 #include "heroes/unit.h"
 #include "levelmap/night.h"
 #include "levelmap/shaman_home.h"
+#include "runtime/desktop/sdl_renderer.h"
 #include "support/level_test.h"
 
 namespace trail {
@@ -89,6 +90,49 @@ TEST_F(Night, EndsTheBonusLevels) {
         ASSERT_TRUE(step_until([&] { return dialog_open(game()) || loss_screen_open(game()); }));
         EXPECT_TRUE(c.dialog.empty() ? loss_screen_open(game()) : dialog_open(game(), c.dialog));
     }
+}
+
+/// The night repaints its mask only where the lights were and are, and draws the ground and the veil only where the
+/// darkness lets them through: after the heroes have walked, the night must look as one painted whole in one go.
+TEST(Night_picture, PaintedInPartsLooksAsPaintedWhole) {
+    enum class Way { in_parts, whole, before_full_darkness };
+    const auto walk_at_night = [](Way way) {
+        Driver driver({.render = true});
+        // Two heroes close enough for their lights to overlap.
+        driver.start_fixture(R"(
+trees = 300
+roads = ["0-1-2"]
+[zones]
+0 = { at = [300, 240], has_unit = true }
+1 = { at = [420, 240], has_unit = true }
+2 = { at = [480, 360] }
+)",
+                             {.level = 4});
+        driver.skip_to_play();
+        Dark_night& dark = *driver.world().first<Dark_night>();
+        dark.night = true;
+        dark.alpha = 1;
+        driver.step(30);
+        driver.lose_images(); // the mask is painted before the forest that it shows is painted again
+        driver.step(30);
+        driver.tap_in_room({480, 360});
+        driver.step(200);
+        const auto has_walked = [](const Unit& hero) { return hero.position == Vec2{480, 360}; };
+        EXPECT_TRUE(driver.world().first<Unit>(has_walked)) << "no hero has walked";
+        if (way == Way::whole)
+            dark.create_night_mask();
+        else if (way == Way::before_full_darkness)
+            dark.alpha = 0.995; // looks the same, but the whole ground and veil are drawn under the mask
+        driver.step();
+        return driver.screen();
+    };
+    const Pixels in_parts = walk_at_night(Way::in_parts);
+    EXPECT_TRUE(in_parts.bytes == walk_at_night(Way::whole).bytes);
+    const Pixels drawn_whole = walk_at_night(Way::before_full_darkness);
+    int largest_difference = 0;
+    for (std::size_t i = 0; i < in_parts.bytes.size(); ++i)
+        largest_difference = std::max(largest_difference, std::abs(in_parts.bytes[i] - drawn_whole.bytes[i]));
+    EXPECT_LE(largest_difference, 3);
 }
 
 TEST_F(Backdrop, LostImagesArePaintedAgain) {
