@@ -16,8 +16,24 @@ void English_bottom::draw(Canvas& canvas) {
     if (any<Intro_ship>())
         return;
     draw_shelf_locks(canvas);
-    constexpr Vec2 mark_overhang{25, 0};
+    draw_top_frame(canvas);
+    draw_library_mark(canvas);
+}
+
+/// Behind a dialog the mark lies under the frame; during the first arrival only the frame is left out.
+void English_bottom::draw_snapshot(Canvas& canvas) {
+    draw_shelf_locks(canvas);
+    draw_library_mark(canvas);
+    if (!any<Intro_ship>())
+        draw_top_frame(canvas);
+}
+
+void English_bottom::draw_top_frame(Canvas& canvas) const {
     canvas.sprite(sprites::Skill_top_spr, view().origin(), {.frame = room() == Room::Skill_room});
+}
+
+void English_bottom::draw_library_mark(Canvas& canvas) const {
+    constexpr Vec2 mark_overhang{25, 0};
     if (room() == Room::Skill_room)
         canvas.sprite(sprites::Library_mark, view().at(1, 0) + mark_overhang);
     else if (room() == Room::Shop_room)

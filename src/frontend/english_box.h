@@ -27,8 +27,9 @@ public:
 
     /// Leaves the library or the shop for the room that it was opened from.
     void close();
-    /// The shop and library buttons, as far as they are due, without their glints and glows.
-    void draw_still_buttons(Canvas& canvas) const;
+    /// The shop's header behind a dialog: the shop and library buttons as far as they are due, still and without their
+    /// glows and shadows, and the vakuas discount notice.
+    void draw_shop_header(Canvas& canvas) const;
 
     void draw(Canvas& canvas) override;
     void draw_snapshot(Canvas& canvas) override;
@@ -67,14 +68,20 @@ private:
     void pulse(bool reading);
     void advance_glint();
     void draw_scroll_arrows(Canvas& canvas, double opacity) const;
-    void draw_shop_button(Canvas& canvas, bool discount, double glint) const;
+    struct Shop_button_look {
+        bool notice = false; ///< the discount notice beside it
+        bool glow = false;
+        double glint = 0; ///< the frame of its ruby
+        bool shadowed = true;
+    };
+    void draw_shop_button(Canvas& canvas, const Shop_button_look& look) const;
     void draw_library_button(Canvas& canvas, bool glowing) const;
     void draw_bar(Canvas& canvas, Colour highlight_off_map) const;
     void advance_reading();
     void animate_portrait();
     void draw_force(Canvas& canvas) const;
     void draw_caption(Canvas& canvas) const;
-    void draw_rubies(Canvas& canvas, int count, double glint) const;
+    void draw_rubies(Canvas& canvas, int count, double glint, bool shadowed) const;
     void draw_gauge(Canvas& canvas) const;
 
     bool reading_shown_ = false;
@@ -99,11 +106,13 @@ int level_on_top_bar(World& world);
 class English_bottom final : public Game_entity {
 public:
     void draw(Canvas& canvas) override;
-    void draw_snapshot(Canvas& canvas) override { draw(canvas); }
+    void draw_snapshot(Canvas& canvas) override;
 
 private:
     void on_create() override;
     void draw_shelf_locks(Canvas& canvas) const;
+    void draw_top_frame(Canvas& canvas) const;
+    void draw_library_mark(Canvas& canvas) const;
 };
 
 } // namespace trail

@@ -41,7 +41,7 @@ void English_box::draw(Canvas& canvas) {
     if (has_shop()) {
         const bool discount = pirate_discount || has_vakuas_discount(game());
         glow_phase_ += discount ? 0.1 : 0;
-        draw_shop_button(canvas, discount, ruby_frame_);
+        draw_shop_button(canvas, {.notice = discount, .glow = discount, .glint = ruby_frame_});
     }
     if (has_library()) {
         const bool glowing = pirate_discount || (on_map() && my_level == lib_level_start);
@@ -61,7 +61,7 @@ void English_box::draw(Canvas& canvas) {
         draw_caption(canvas);
     }
     if (has_library()) {
-        draw_rubies(canvas, global().ruby - ruby_minus, ruby_frame_);
+        draw_rubies(canvas, global().ruby - ruby_minus, ruby_frame_, true);
         advance_glint();
     }
 }
@@ -70,7 +70,13 @@ void English_box::draw_snapshot(Canvas& canvas) {
     position = view().at(0.5, 0) + Vec2{0, band_height};
     pulse(unit1_read || unit2_read);
     draw_scroll_arrows(canvas, 1);
-    draw_still_buttons(canvas);
+    // In the shop the stall's own still picture carries the shop button.
+    if (has_shop() && room() != Room::Shop_room) {
+        const bool discount = has_vakuas_discount(game());
+        draw_shop_button(canvas, {.notice = discount, .glow = discount});
+    }
+    if (has_library())
+        draw_library_button(canvas, false);
     draw_bar(canvas, colours::grey);
     if (on_map()) {
         draw_with_shadow(canvas, sprites::Unit_button_spr, position + portrait_offset, {.frame = global().slot1.type});
@@ -80,12 +86,12 @@ void English_box::draw_snapshot(Canvas& canvas) {
         draw_caption(canvas);
     }
     if (has_library())
-        draw_rubies(canvas, global().ruby, 0);
+        draw_rubies(canvas, global().ruby, 0, false);
 }
 
-void English_box::draw_still_buttons(Canvas& canvas) const {
+void English_box::draw_shop_header(Canvas& canvas) const {
     if (has_shop())
-        draw_shop_button(canvas, has_vakuas_discount(game()), 0);
+        draw_shop_button(canvas, {.notice = has_vakuas_discount(game()), .shadowed = false});
     if (has_library())
         draw_library_button(canvas, false);
 }
@@ -140,11 +146,12 @@ void English_box::draw_scroll_arrows(Canvas& canvas, double opacity) const {
         canvas.sprite(sprites::Icons_spr, down_arrow, {.frame = arrow, .angle = 180, .alpha = opacity});
 }
 
-void English_box::draw_shop_button(Canvas& canvas, bool discount, double glint) const {
+void English_box::draw_shop_button(Canvas& canvas, const Shop_button_look& look) const {
     const Vec2 at = view().origin() + Vec2{45, 40};
-    if (discount) {
-        const Vec2 notice = view().origin() + Vec2{185, 38};
+    if (look.glow)
         canvas.sprite(sprites::Icons3_spr, at, {.frame = icon::shop_glow, .alpha = std::abs(std::sin(glow_phase_))});
+    if (look.notice) {
+        const Vec2 notice = view().origin() + Vec2{185, 38};
         canvas.sprite(sprites::Discount_notice_spr, notice);
         canvas.text(text_of("Inscription vakuas has discount"), notice,
                     {.font = fonts::Font_intro,
@@ -155,7 +162,12 @@ void English_box::draw_shop_button(Canvas& canvas, bool discount, double glint) 
                      .box = sprites::Discount_notice_spr.area().moved(notice)});
     }
     canvas.sprite(sprites::Icons3_spr, at, {.frame = icon::shop});
-    draw_with_shadow(canvas, sprites::Ruby_spr, at + Vec2{15, 2}, {.frame = glint, .scale = 0.34});
+    const Vec2 ruby = at + Vec2{15, 2};
+    const Look ruby_look{.frame = look.glint, .scale = 0.34};
+    if (look.shadowed)
+        draw_with_shadow(canvas, sprites::Ruby_spr, ruby, ruby_look);
+    else
+        canvas.sprite(sprites::Ruby_spr, ruby, ruby_look);
 }
 
 void English_box::draw_library_button(Canvas& canvas, bool glowing) const {
@@ -198,10 +210,15 @@ void English_box::draw_caption(Canvas& canvas) const {
                  .box = Rect::around(at, {112, 22})});
 }
 
-void English_box::draw_rubies(Canvas& canvas, int count, double glint) const {
+void English_box::draw_rubies(Canvas& canvas, int count, double glint, bool shadowed) const {
     canvas.text(std::to_string(count), position + Vec2{85, -58},
                 {.font = game().font_num(), .colour = colours::red, .align = Align{Across::right, Down::middle}});
-    draw_with_shadow(canvas, sprites::Ruby_spr, position + Vec2{97, -58}, {.frame = glint, .scale = 0.42});
+    const Vec2 ruby = position + Vec2{97, -58};
+    const Look ruby_look{.frame = glint, .scale = 0.42};
+    if (shadowed)
+        draw_with_shadow(canvas, sprites::Ruby_spr, ruby, ruby_look);
+    else
+        canvas.sprite(sprites::Ruby_spr, ruby, ruby_look);
 }
 
 void English_box::draw_gauge(Canvas& canvas) const {

@@ -76,7 +76,7 @@ void Shop_window::draw_snapshot(Canvas& canvas) {
     draw_self(canvas);
     // In the picture behind a dialog the stall covers the top bar, so it carries the bar's buttons too.
     if (const English_box* bar = first<English_box>())
-        bar->draw_still_buttons(canvas);
+        bar->draw_shop_header(canvas);
 }
 
 void Shop_window::expose(Fields& fields) {

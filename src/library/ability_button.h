@@ -54,10 +54,11 @@ private:
 
     // ability_button_drawing.cpp
     void wiggle();
-    void draw_price_plate(Canvas& canvas) const;
+    /// Under the book: its home on the shelf when live, where it stands when still.
+    void draw_price_plate(Canvas& canvas, Vec2 book) const;
     void draw_price(Canvas& canvas, Vec2 at, double size) const;
-    void draw_description(Canvas& canvas) const;
-    void draw_captions(Canvas& canvas) const;
+    void draw_description(Canvas& canvas, bool still) const;
+    void draw_captions(Canvas& canvas, bool still) const;
 
     Skill_window& bookcase_;
     std::optional<Book_face> face_;

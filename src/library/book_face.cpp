@@ -39,9 +39,10 @@ struct Cover_painter {
         canvas.sprite(sprites::Book_spr, centre, {frame, look.scale, look.angle, tint, look.alpha});
     }
 
-    void picture(Sprite sprite, int frame, Vec2 offset, double scale) const {
-        canvas.sprite(sprite, place(offset),
-                      {.frame = frame, .scale = scale * size(), .angle = look.angle, .alpha = look.alpha});
+    void picture(Sprite sprite, int frame, Vec2 offset, double scale, Colour tint = colours::white) const {
+        canvas.sprite(
+            sprite, place(offset),
+            {.frame = frame, .scale = scale * size(), .angle = look.angle, .tint = tint, .alpha = look.alpha});
     }
 
     void words(std::string_view text, Vec2 offset, double width, Text_look style) const {
@@ -73,8 +74,13 @@ Sprite Book_face::cover_sprite(const Book_record& book) {
     return book.special() ? sprites::Book_special : sprites::Book_cover_spr;
 }
 
-void Book_face::draw(Canvas& canvas, Vec2 at, const Look& look) const {
+void Book_face::draw(Canvas& canvas, Vec2 at, const Look& look, std::optional<Colour> still_tint) const {
+    constexpr double picture_drop = 5;
+    constexpr double still_picture_drop = 0.01 * view_height;
+
     const Cover_painter cover{canvas, at, look};
+    const Cover_painter title =
+        still_tint ? Cover_painter{canvas, at, {.scale = look.scale, .alpha = look.alpha}} : cover;
     if (!book_.special()) {
         cover.layer(layer::back, book_.color2);
         cover.layer(layer::pages, colours::white);
@@ -83,11 +89,12 @@ void Book_face::draw(Canvas& canvas, Vec2 at, const Look& look) const {
         cover.layer(layer::front, book_.color1);
         cover.layer(layer::spine, book_.color2);
     }
-    cover.picture(cover_sprite(book_), book_.cover, {0, 5}, shelf_scale);
+    cover.picture(cover_sprite(book_), book_.cover, {0, still_tint ? still_picture_drop : picture_drop}, shelf_scale,
+                  still_tint.value_or(colours::white));
 
     const Font font = fonts::Font_text;
-    cover.words(firm, {3, -43}, 66, {.font = font, .colour = colours::accent, .scale = 0.55, .angle = label_tilt});
-    cover.words(name, {3, -30}, 68, {.font = font, .colour = colours::ink, .scale = 0.78, .angle = label_tilt});
+    title.words(firm, {3, -43}, 66, {.font = font, .colour = colours::accent, .scale = 0.55, .angle = label_tilt});
+    title.words(name, {3, -30}, 68, {.font = font, .colour = colours::ink, .scale = 0.78, .angle = label_tilt});
     if (book_.special())
         return;
 

@@ -2,6 +2,8 @@
 
 #include "library/book_table.h"
 
+#include <optional>
+
 namespace trail {
 
 class Texts;
@@ -21,10 +23,17 @@ public:
     static Sprite cover_sprite(const Book_record& book);
 
     /// Binding, picture, title, level and bookmark. The look gives the scale, the angle and the alpha.
-    void draw(Canvas& canvas, Vec2 at, const Look& look) const;
+    void draw(Canvas& canvas, Vec2 at, const Look& look) const { draw(canvas, at, look, std::nullopt); }
+    /// The same as it stands behind a dialog: the picture sits a little lower and takes the tint, and the title
+    /// keeps its own slant whatever the book's angle.
+    void draw_still(Canvas& canvas, Vec2 at, const Look& look, Colour picture_tint) const {
+        draw(canvas, at, look, picture_tint);
+    }
     void draw_figures(Canvas& canvas, Vec2 at, double angle) const;
 
 private:
+    void draw(Canvas& canvas, Vec2 at, const Look& look, std::optional<Colour> still_tint) const;
+
     const Book_record& book_;
 };
 

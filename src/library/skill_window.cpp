@@ -189,6 +189,23 @@ Book_polka::Book_polka(const Skill_window& bookcase, int row) : bookcase_(bookca
     depth = library_layers::shelf;
 }
 
+void Book_polka::on_create() {
+    constexpr int first_follow = 3;
+    end_step();
+    following_.start(first_follow);
+}
+
+/// Between its timers and the end of the frame the board rests under the nearest book, bob and all; a dialog that
+/// takes its still picture at that moment shows it there.
+void Book_polka::follow_nearest_book() {
+    constexpr Vec2 lookout{0.15 * view_width, -0.0625 * view_height};
+    constexpr double under_book = 0.104167 * view_height;
+
+    if (const Ability_button* book = world().nearest<Ability_button>(position + lookout))
+        position.y = book->position.y + under_book;
+    following_.start(1);
+}
+
 void Book_polka::end_step() {
     position.y = bookcase_.row_y(row_) + board_below_books;
 }

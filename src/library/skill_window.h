@@ -71,11 +71,14 @@ public:
     void draw_snapshot(Canvas& canvas) override { draw(canvas); }
 
 private:
-    void on_create() override { end_step(); }
+    void on_create() override;
     void end_step() override;
+    void follow_nearest_book();
 
     const Skill_window& bookcase_;
     int row_;
+
+    Timer following_{*this, &Book_polka::follow_nearest_book};
 };
 
 } // namespace trail

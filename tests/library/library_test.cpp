@@ -168,6 +168,33 @@ TEST_F(Library_test, the_shelves_come_to_rest_on_a_row_and_stay_within_their_end
     expect_on_top(5);
 }
 
+TEST_F(Library_test, behind_a_dialog_each_shelf_rests_under_its_nearest_book_and_comes_back_after) {
+    constexpr Vec2 lookout{120, -30};
+    constexpr double under_book = 50;
+    open_library(12, 500);
+    drag(450, 300);
+    std::vector<double> live;
+    for (Book_polka* shelf : world().including_inactive<Book_polka>())
+        live.push_back(shelf->position.y);
+
+    MessageBox& box = show("about");
+    const std::vector<Ability_button*> books = world().including_inactive<Ability_button>();
+    for (Book_polka* shelf : world().including_inactive<Book_polka>()) {
+        const auto away = [&](const Ability_button* book) {
+            return distance(book->position, shelf->position + lookout);
+        };
+        const Ability_button* nearest = *std::ranges::min_element(books, {}, away);
+        EXPECT_NEAR(shelf->position.y, nearest->position.y + under_book, 0.01) << nearest->record.type;
+    }
+
+    box.close_and_destroy();
+    step(2);
+    std::vector<double> after;
+    for (Book_polka* shelf : world().including_inactive<Book_polka>())
+        after.push_back(shelf->position.y);
+    EXPECT_EQ(after, live);
+}
+
 TEST_F(Library_test, a_drag_neither_selects_a_book_nor_leaves_through_the_top_bar) {
     open_library(12, 0);
     for (const Vec2 end : {Vec2{160, 300}, Vec2{45, 40}, top_bar, Vec2{750, 40}}) {
