@@ -155,7 +155,14 @@ void measure_drawing(int level) {
             driver.finish_drawing();
         }
     };
+    const Drawing_counts before = driver.drawing_counts();
     std::printf(", \"night_frame_ms\": %.1f", milliseconds_for(drawing) / frames);
+    const Drawing_counts& after = driver.drawing_counts();
+    constexpr double screen_pixels = 1600.0 * 960; // the offscreen screen
+    std::printf(", \"night_draw_calls\": %.0f, \"night_target_changes\": %.1f, \"night_screens_covered\": %.2f",
+                static_cast<double>(after.draw_calls - before.draw_calls) / frames,
+                static_cast<double>(after.target_changes - before.target_changes) / frames,
+                (after.pixels_covered - before.pixels_covered) / frames / screen_pixels);
 
     driver.world().deactivate_all_but(driver.world().create<Plain_night>({}));
     driver.step(frames_per_second);

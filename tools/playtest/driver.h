@@ -82,6 +82,8 @@ public:
     Pixels screen();
     /// Waits until the renderer has really drawn the last frame.
     void finish_drawing() { screen_->finish(); }
+    /// What has been drawn so far. Needs the `render` option.
+    const Drawing_counts& drawing_counts() const { return screen_->counts(); }
 
     /// Ends the game as closing its window does, and starts it again on the same files.
     void restart();

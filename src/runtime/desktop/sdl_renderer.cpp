@@ -93,6 +93,20 @@ void add_mipmaps_if_shrunk(SDL_Renderer* renderer, const Rect& screen, Sdl_textu
     texture.has_mipmaps = add_mipmaps(texture.handle);
 }
 
+/// The area of the triangles inside the target, in its pixels; a triangle that crosses its edge counts roughly.
+double area_inside(std::span<const Vertex> vertices, Vec2 target_pixels) {
+    const auto inside = [&](const Vertex& vertex) {
+        return Vec2{std::clamp(vertex.x, 0.0f, 1.0f) * target_pixels.x,
+                    std::clamp(vertex.y, 0.0f, 1.0f) * target_pixels.y};
+    };
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        const Vec2 a = inside(vertices[i]), b = inside(vertices[i + 1]), c = inside(vertices[i + 2]);
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
 /// Whether each texel falls on one pixel, so that there is nothing to interpolate.
 bool is_pixel_exact(std::span<const Vertex> vertices, Vec2 texture_pixels, Vec2 target_pixels) {
     const auto shift = [&](const Vertex& vertex) {
@@ -213,6 +227,7 @@ std::unique_ptr<Texture> Sdl_renderer::make_target(Vec2 size) {
 }
 
 void Sdl_renderer::set_target(Texture* target) {
+    ++counts_.target_changes;
     SDL_SetRenderTarget(renderer_.get(), handle_of(target));
     target_pixels_ = target ? target->pixels : screen_.size();
     if (!target) {
@@ -237,6 +252,8 @@ void Sdl_renderer::clear(Colour colour, double alpha) {
 }
 
 void Sdl_renderer::draw_triangles(Texture* texture, std::span<const Vertex> vertices, Blend blend) {
+    ++counts_.draw_calls;
+    counts_.pixels_covered += area_inside(vertices, target_pixels_);
     points_.clear();
     for (const Vertex& vertex : vertices) {
         points_.push_back(static_cast<float>(vertex.x * target_pixels_.x));

@@ -22,6 +22,13 @@ struct Pixels {
     void write_png(const std::string& file) const;
 };
 
+/// How much a renderer has drawn since it was made. Without a graphics card the pixels covered are most of the cost.
+struct Drawing_counts {
+    long draw_calls = 0;
+    long target_changes = 0;
+    double pixels_covered = 0; ///< of the targets, counting each triangle's area inside its target
+};
+
 /// A window and the OpenGL renderer that draws into it. The screen is the largest 5:3 area that fits the window.
 class Sdl_renderer final : public Renderer {
 public:
@@ -49,6 +56,7 @@ public:
     void set_icon(const Sprite_frame& picture);
     /// A point of the window, as SDL reports it, in units of the 800 x 480 screen.
     Vec2 to_screen_units(Vec2 window_point) const;
+    const Drawing_counts& counts() const { return counts_; }
 
 private:
     struct Video {
@@ -64,6 +72,7 @@ private:
     Rect screen_; ///< in pixels of the window
     Vec2 target_pixels_;
     std::vector<float> points_;
+    Drawing_counts counts_;
 };
 
 } // namespace trail
