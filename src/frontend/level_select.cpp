@@ -59,23 +59,29 @@ void Level_select::show_progress() {
 }
 
 void Level_select::draw(Canvas& canvas) {
-    show_as_current(canvas, 0.08);
+    show_as_current(canvas, 0.08, {fonts::Font_text});
     draw_face(canvas, alph);
 }
 
+/// Behind a dialog the tries are written in the numbers' font, a slower blink goes on and the digits stand out fully.
 void Level_select::draw_snapshot(Canvas& canvas) {
-    show_as_current(canvas, 0.05);
+    // The numbers' font is larger; this brings its letters to the height of the live ones.
+    constexpr double numeral_scale = 0.8;
+    show_as_current(canvas, 0.05, {fonts::Font_num_b, numeral_scale});
     draw_face(canvas, 1);
 }
 
-void Level_select::show_as_current(Canvas& canvas, double blink_rate) {
+void Level_select::show_as_current(Canvas& canvas, double blink_rate, Numeral_look numeral) {
     if (level_on_top_bar(world()) != my_level)
         return;
     if (const std::string tries = num_to_roman(global().level_try[my_level]); !tries.empty()) {
         const Vec2 at = position + Vec2{40, 0};
-        canvas.sprite(sprites::Gmap_tries_spr, at + Vec2{fonts::Font_text.width(tries) / 2, 0});
+        canvas.sprite(sprites::Gmap_tries_spr, at + Vec2{numeral.font.width(tries) * numeral.scale / 2, 0});
         canvas.text(tries, at,
-                    {.font = fonts::Font_text, .colour = colours::script, .align = Align{Across::left, Down::middle}});
+                    {.font = numeral.font,
+                     .colour = colours::script,
+                     .scale = numeral.scale,
+                     .align = Align{Across::left, Down::middle}});
     }
     canvas.sprite(sprites::Gmap_halo_spr, position, {.alpha = 1.25 - alph});
     if (global().tutorials.pending(Lesson::reading) && global().experience > 0) {

@@ -25,7 +25,11 @@ private:
     void on_release() override;
 
     void show_progress();
-    void show_as_current(Canvas& canvas, double blink_rate);
+    struct Numeral_look {
+        Font font;
+        double scale = 1;
+    };
+    void show_as_current(Canvas& canvas, double blink_rate, Numeral_look numeral);
     void draw_face(Canvas& canvas, double digit_alpha) const;
     bool is_tapped() const;
     bool is_locked() const;
