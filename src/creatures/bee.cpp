@@ -57,10 +57,9 @@ void Bee::rest(int frames) {
 }
 
 void Bee::fly_on() {
-    Entity* target = follows_route() ? next_stop() : another_hive();
-    if (!target)
-        return;
-    move_to = target;
+    // A bee with no other hive to go to sets off all the same, finds itself at home at once and rests there again.
+    if (Entity* target = follows_route() ? next_stop() : another_hive())
+        move_to = target;
     moving = true;
     alpha = 1;
     buzz();

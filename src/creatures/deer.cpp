@@ -21,6 +21,7 @@ namespace {
 
 constexpr double walk_scale = 0.6;
 constexpr double meal_scale = 0.7;
+constexpr int idle_pause = 60; ///< frames between two spells of its idle animation
 
 } // namespace
 
@@ -108,7 +109,7 @@ void Deer::on_animation_end() {
     if (--animate_eye_ > 0 || fidgeting_.running())
         return;
     frame = frame_speed = 0;
-    fidgeting_.start(60);
+    fidgeting_.start(idle_pause);
 }
 
 std::vector<Node*> Deer::strolls() const {
@@ -117,8 +118,13 @@ std::vector<Node*> Deer::strolls() const {
 
 void Deer::wander() {
     // One that has just smelled danger flees instead, in its step; a monkey without rubies never does.
-    if (!smell || !minds_scent())
-        walk_to_one_of(strolls());
+    if (smell && minds_scent())
+        return;
+    frame = frame_speed = 0;
+    const std::vector<Node*> zones = strolls();
+    if (zones.empty()) // Nowhere to go: it stands still a while, as between its rounds of looking about.
+        fidgeting_.start(idle_pause);
+    walk_to_one_of(zones);
 }
 
 void Deer::walk_to_one_of(const std::vector<Node*>& zones) {

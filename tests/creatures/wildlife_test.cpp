@@ -59,6 +59,19 @@ TEST_F(Wildlife, a_deer_flees_scent_by_a_free_road_and_may_leave_the_map) {
     EXPECT_EQ(frames_until([&] { return loss_screen_open(game()); }), 30);
 }
 
+TEST_F(Wildlife, a_deer_with_no_road_into_the_room_stands_still_a_while_at_each_rest) {
+    watch("roads = ['2-0']\n[zones]\n0 = { at = [100, 200]" + deer_here + " }\n2 = { at = [-3, 200] }\n");
+    Deer& deer = the<Deer>();
+    for (int rest = 0; rest < 2; ++rest) {
+        frames_until([&] { return deer.frames_to_move() > 0; });
+        frames_until([&] { return deer.frames_to_move() < 0; });
+        EXPECT_FALSE(deer.moving);
+        EXPECT_EQ(deer.frame_speed, 0);
+        EXPECT_EQ(deer.frame, 0);
+        EXPECT_EQ(frames_until([&] { return deer.frame_speed > 0; }), 60) << "then it looks about again";
+    }
+}
+
 TEST_P(Wildlife_at_pace, a_deer_flees_a_heros_scent_by_the_road_that_is_free) {
     play("roads = ['0-1-2']\n[zones]\n0 = { at = [100, 200] }\n1 = { at = [300, 200]" + deer_here +
          " }\n2 = { at = [500, 200]" + hero_here + " }\n");
@@ -320,8 +333,12 @@ TEST_F(Wildlife, a_bee_resting_in_a_shipped_hive_touches_no_zone) {
 
 TEST_F(Wildlife, a_bee_without_a_route_flies_only_to_other_hives_and_stings_on_the_way) {
     watch(pair("hives = [{ at = [100, 100], has_bee = true }]", ""));
-    EXPECT_FALSE(step_until([&] { return the<Bee>().moving; }, 400));
-    EXPECT_EQ(times_played(sounds::Bee_sound2), 3) << "it buzzes at each new rest";
+    const auto seen_or_off = [&] {
+        return the<Bee>().moving || (the<Bee>().alpha > 0 && the<Bee>().frames_to_move() > 60);
+    };
+    EXPECT_FALSE(step_until(seen_or_off, 400)) << "it stays in its hive, unseen until it fades in";
+    EXPECT_EQ(times_played(sounds::Bee_sound2), 5) << "it buzzes as it rests, and twice more each time a rest ends: "
+                                                      "it sets off and at once finds itself home again";
 
     play(pair("hives = [{ at = [100, 100], has_bee = true }, { at = [100, 300] }]", hero_here));
     const int force = the<Unit>().force;
