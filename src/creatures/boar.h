@@ -23,6 +23,7 @@ private:
     void move_on() override;
     double speed_on_arrival() const override { return sp; }
     Picture pose() const override;
+    void keep_gait(Picture&) const override {} // It rocks rather than leaps, which a still picture leaves out.
 
     void speed_up();
     void breathe();

@@ -23,6 +23,10 @@ void face_motion(Entity& creature) {
 void Hop::apply(Picture& picture) const {
     constexpr double heights[phases]{0, -4, -7, -7, -3, 3, 3, 3};
     picture.position.y += heights[phase];
+    squash(picture);
+}
+
+void Hop::squash(Picture& picture) const {
     if (phase == 5 || phase == 6)
         picture.look.scale.y -= 0.15;
 }

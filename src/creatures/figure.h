@@ -39,6 +39,8 @@ struct Hop {
     bool airborne() const { return phase >= 1 && phase <= 4; }
     /// Lifts the picture, or presses it down for the landing.
     void apply(Picture& picture) const;
+    /// Only presses it down for the landing.
+    void squash(Picture& picture) const;
 };
 
 /// Says when a footfall raises dust: once after each leap.

@@ -111,6 +111,8 @@ protected:
     void draw_body(Canvas& canvas, const Picture& picture);
     void draw_stars(Canvas& canvas, Vec2 over) const;
     void draw_resting_signs(Canvas& canvas, bool snoring);
+    /// What the still picture behind a dialog keeps of its gait: a hyena or a wolf is pressed down at its landing.
+    virtual void keep_gait(Picture& picture) const { Hop(gait_).squash(picture); }
     virtual bool snores() const { return !moving_on_.running() && shock == 0; }
     virtual bool raises_dust() const { return true; }
 

@@ -57,7 +57,10 @@ void Hyena::draw(Canvas& canvas) {
 
 void Hyena::draw_snapshot(Canvas& canvas) {
     draw_route_preview(canvas, colours::red);
-    draw_body(canvas, pose());
+    Picture picture = pose();
+    if (shock == 0)
+        keep_gait(picture);
+    draw_body(canvas, picture);
 }
 
 void Hyena::draw_body(Canvas& canvas, const Picture& picture) {

@@ -86,6 +86,11 @@ bool Rat::raises_dust() const {
     return above(alpha, 0.7);
 }
 
+void Rat::keep_gait(Picture& picture) const {
+    constexpr double sway = 2;
+    picture.position.x += sway * std::sin(2 * pi * gait_ / Hop::phases);
+}
+
 void Rat::draw(Canvas& canvas) {
     Hyena::draw(canvas);
     if (difficulty == thirsty)

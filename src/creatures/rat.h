@@ -20,6 +20,8 @@ private:
     void move_on() override;
     bool snores() const override { return shock == 0; }
     bool raises_dust() const override;
+    /// It sways from side to side.
+    void keep_gait(Picture& picture) const override;
 
     void pause_at_zone();
     void fade();

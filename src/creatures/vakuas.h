@@ -27,6 +27,7 @@ private:
     void choose_zones() override;
     void move_on() override;
     Picture pose() const override;
+    void keep_gait(Picture&) const override {} // Its pose strides already.
 
     std::optional<Route_list> way_to(const Unit& hero) const;
     void seize(Unit& hero);
