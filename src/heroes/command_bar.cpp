@@ -12,6 +12,18 @@
 
 namespace trail {
 
+namespace {
+
+constexpr double top_row = 60;
+/// The top row hangs this much lower, so that its plates keep clear of the clue scrolls in the top left corner and of
+/// the art piece's mark in the top right one.
+constexpr double top_row_drop = 15;
+/// Our icons are drawn to fill their frames alike, so that one size suits every command.
+constexpr double icon_size = 0.75;
+constexpr double question_size = 0.7;
+
+} // namespace
+
 Button_parent::Button_parent(Side side, double row, Choosing choosing) : side_(side), row_(row), choosing_(choosing) {
     sprite = sprites::Command_spr;
     frame_speed = 0;
@@ -43,6 +55,10 @@ void Button_parent::choose_again() {
     choosing_again_.start(4);
 }
 
+Vec2 Button_parent::plate() const {
+    return position + Vec2{0, row_ == top_row ? top_row_drop : 0};
+}
+
 double Button_parent::column_x(bool shown) const {
     const double inset = shown ? 35 : -75;
     return side_ == Side::left ? view().x + inset : view().right() - inset;
@@ -60,7 +76,7 @@ void Button_parent::end_step() {
 }
 
 void Button_parent::on_press() {
-    if (!open || !touches(pointer()) || yields())
+    if (!open || !area_at(plate()).touches(pointer()) || yields())
         return;
     game().vibrate();
     director().button_clicked = frames_after_press;
@@ -84,7 +100,7 @@ void Button_parent::draw(Canvas& canvas) {
     const Unit* hero = pupil();
     if (hero && open) {
         const double clearance = face(chosen_hero()).cost > 0 ? 44 : 24; // It must not hide the cost.
-        arrow_.draw(canvas, position + polar(clearance, arrow_angle), arrow_angle, arrow_angle < 180 ? 0 : 2);
+        arrow_.draw(canvas, plate() + polar(clearance, arrow_angle), arrow_angle, arrow_angle < 180 ? 0 : 2);
     } else if (hero) {
         arrow_.draw(canvas, hero->position + by_his_shoulder, angle_at_hero);
     }
@@ -96,12 +112,15 @@ void Button_parent::draw_snapshot(Canvas& canvas) {
         return;
 
     const Face shown = face(chosen_hero());
-    canvas.sprite(sprite, position, {.frame = shown.spent, .scale = scale});
-    if (shown.icon)
-        canvas.sprite(sprites::Icons_spr, position,
-                      {.frame = *shown.icon, .scale = 0.75, .alpha = shown.spent ? 0.5 : 1});
+    const Vec2 centre = plate();
+    canvas.sprite(sprite, centre, {.frame = shown.spent, .scale = scale});
+    if (shown.icon) {
+        const Sprite sheet = shown.sheet ? shown.sheet : sprites::Icons_spr;
+        const double size = shown.sheet ? question_size : icon_size;
+        canvas.sprite(sheet, centre, {.frame = *shown.icon, .scale = size, .alpha = shown.spent ? 0.5 : 1});
+    }
     if (shown.cost > 0)
-        canvas.sprite(sprites::Minus_spr, position + Vec2{18 * scale.x, 22},
+        canvas.sprite(sprites::Minus_spr, centre + Vec2{18 * scale.x, 22},
                       {.frame = std::min(shown.cost, sprites::Minus_spr.frame_count()) - 1, .scale = 0.68});
 }
 

@@ -29,9 +29,10 @@ protected:
     enum class Choosing { while_open, regularly, both_ways, always };
 
     struct Face {
-        std::optional<int> icon; ///< a frame of `Icons_spr`
+        std::optional<int> icon; ///< a frame of `sheet`
         int cost = 0;
         bool spent = false;
+        Sprite sheet; ///< `Icons_spr` when none
     };
 
     Button_parent(Side side, double row, Choosing choosing = Choosing::while_open);
@@ -64,6 +65,8 @@ private:
     void choose_hero();
     void choose_again();
     double column_x(bool shown) const;
+    /// Where the button is drawn and pressed: the top row hangs a little below its place.
+    Vec2 plate() const;
 
     Side side_;
     double row_;

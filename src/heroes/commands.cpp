@@ -1,5 +1,6 @@
 #include "heroes/commands.h"
 
+#include "assets/sprites/levelmap.h"
 #include "dialogs/labels.h"
 #include "director/state/hero_slot.h"
 #include "director/utility.h"
@@ -218,7 +219,9 @@ void Aborigen_button::reveal_empty_zones() {
 }
 
 Button_parent::Face Aborigen_button::face(const Unit*) const {
-    return {.icon = icons::islanders, .cost = cost, .spent = global().vaku_helped > 0};
+    // The question mark of the zones, upright. Mirrored, it would read backwards.
+    constexpr int upright = 4;
+    return {.icon = upright, .cost = cost, .spent = global().vaku_helped > 0, .sheet = sprites::Question_spr};
 }
 
 } // namespace trail

@@ -47,23 +47,7 @@ private:
 
 /// The frames of `Icons_spr`.
 namespace icons {
-enum : int {
-    dig,
-    eat,
-    scroll,
-    choose,
-    research,
-    leave,
-    howl,
-    palm,
-    mud,
-    sleep,
-    fire,
-    quicksand,
-    honey,
-    shaman,
-    islanders
-};
+enum : int { dig, eat, scroll, choose, research, leave, howl, palm, mud, sleep, fire, quicksand, honey, shaman };
 }
 
 /// The frame, 0 to 8, of the bite that a meal with that many frames left has come to.

@@ -214,7 +214,9 @@ TEST_F(Hero_work, the_bar_offers_only_what_suits_and_closes_with_any_release) {
     tap_in_room(the<Dig_button>().position);
     EXPECT_FALSE(hero().busy());
 
-    command<Dig_button>();
+    open_commands();
+    tap_in_room(the<Dig_button>().position + Vec2{0, 38}); // The top row hangs below its place, clear of the clues.
+    EXPECT_TRUE(hero().busy());
     open_commands();
     EXPECT_THAT(offered(), testing::ElementsAre("Howl_button"));
 }

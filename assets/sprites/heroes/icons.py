@@ -2,7 +2,6 @@
 import math
 import random
 
-from heroes._poses import head_of
 from kit.drawing import INK, SHADOW, at, darker, fill, glow, line, new_id, oval, polyline, smooth, sprite
 from kit.interface import inked
 from kit.sheet import centred, declare
@@ -28,7 +27,6 @@ declare("Icons_spr", [
     icon("sand-pit"),
     icon("honey-pot"),
     icon("drum") + icon("beater", 0.9, -140, 17, 10),
-    icon(head_of("islander"), 0.54, x=-2, y=19),
 ], centred(58), zoom=3)
 
 
