@@ -56,6 +56,35 @@ std::vector<Rect> without_overlaps(std::vector<Rect> rects) {
     return rects;
 }
 
+/// The parts of `area` that none of the rectangles covers; they must not overlap one another.
+std::vector<Rect> uncovered(Rect area, const std::vector<Rect>& holes) {
+    std::vector<double> edges{area.y, area.bottom()};
+    for (const Rect& hole : holes)
+        for (const double y : {hole.y, hole.bottom()})
+            if (y > area.y && y < area.bottom())
+                edges.push_back(y);
+    std::ranges::sort(edges);
+    std::vector<Rect> parts;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const double top = edges[band], bottom = edges[band + 1];
+        if (top == bottom)
+            continue;
+        std::vector<Rect> crossing;
+        std::ranges::copy_if(holes, std::back_inserter(crossing),
+                             [&](const Rect& hole) { return hole.y < bottom && hole.bottom() > top; });
+        std::ranges::sort(crossing, {}, &Rect::x);
+        double left = area.x;
+        for (const Rect& hole : crossing) {
+            if (hole.x > left)
+                parts.push_back({left, top, std::min(hole.x, area.right()) - left, bottom - top});
+            left = std::max(left, hole.right());
+        }
+        if (left < area.right())
+            parts.push_back({left, top, area.right() - left, bottom - top});
+    }
+    return parts;
+}
+
 void warn_of_wet_torches(Game& game) {
     const auto* dark = game.world.first<Dark_night>();
     const auto* rain = game.world.first<Dark_rain>();
@@ -170,12 +199,12 @@ std::optional<std::vector<Rect>> Dark_night::seen_through() const {
 }
 
 Rect Dark_night::light_area(const Unit_light& light) {
-    // A little wider, so that no pixel at the edge of a light is left behind when it moves on.
+    // A little wider, so that no pixel at the edge of a light is left behind when it moves on, and on whole units.
     constexpr double margin = 1;
     const Rect area = sprites::Light_spr.area();
-    return Rect{light.position.x + area.x * light.scale.x, light.position.y + area.y * light.scale.y,
-                area.width * light.scale.x, area.height * light.scale.y}
-        .widened(margin);
+    const Vec2 low = light.position + light.scale(area.origin()), high = light.position + light.scale(area.at(1, 1));
+    return Rect::spanning({std::floor(low.x - margin), std::floor(low.y - margin)},
+                          {std::ceil(high.x + margin), std::ceil(high.y + margin)});
 }
 
 bool Dark_night::torches_burn() const {
@@ -234,9 +263,27 @@ void Dark_night::draw(Canvas& canvas) {
     } else if (veil > 0) {
         canvas.rectangle(view(), veil_colour, veil);
     }
-    canvas.image(mask_, {}, {.alpha = alpha});
+    draw_mask(canvas);
     canvas.stretched(sprites::Intro_glow_spr, view(), {.alpha = alpha});
     draw_fireflies(canvas);
+}
+
+void Dark_night::draw_mask(Canvas& canvas) const {
+    const auto seen = seen_through();
+    if (!seen) {
+        canvas.image(mask_, {}, {.alpha = alpha});
+        return;
+    }
+    // Where the mask is opaque it need not be blended with what lies beneath, which is much the quicker. Its parts
+    // meet on whole units, so that no pixel is drawn twice or left out.
+    const Rect& shown = view();
+    const Vec2 low{std::floor(shown.x), std::floor(shown.y)}, high{std::ceil(shown.right()), std::ceil(shown.bottom())};
+    canvas.blend = Blend::replace;
+    for (const Rect& part : uncovered(Rect::spanning(low, high), *seen))
+        canvas.image_part(mask_, part, part.origin(), {.alpha = alpha});
+    canvas.blend = Blend::normal;
+    for (const Rect& part : *seen)
+        canvas.image_part(mask_, part, part.origin(), {.alpha = alpha});
 }
 
 void Dark_night::draw_glows(Canvas& canvas, Blend blend, Colour colour, double strength) const {

@@ -42,6 +42,7 @@ private:
     bool torches_burn() const;
     void draw_glows(Canvas& canvas, Blend blend, Colour colour, double strength) const;
     void draw_fireflies(Canvas& canvas) const;
+    void draw_mask(Canvas& canvas) const;
     static Rect light_area(const Unit_light& light);
 
     Image mask_;
