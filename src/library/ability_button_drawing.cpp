@@ -119,14 +119,17 @@ void Ability_button::draw_price(Canvas& canvas, Vec2 at, double size) const {
                  .box = Rect::around(at, Vec2{34, 18} * size)});
 }
 
-/// The still picture heads the panel with the name alone, a little lower, and its text stands in the middle.
+/// The still picture heads the panel with the name alone. Both stay where the panel's ribbon and page have room
+/// for them.
 void Ability_button::draw_description(Canvas& canvas, bool still) const {
+    constexpr double ribbon_rise = 80;
+    constexpr double page_rise = 20;
     const Vec2 centre{view_width / 2, panel_y()};
     canvas.sprite(sprites::Book_descr_spr, centre);
     const std::string heading = still ? face_->name : face_->name + " (" + face_->firm + ")";
-    draw_fitted_line(canvas, heading, Rect::around(centre - Vec2{0, still ? 60.0 : 80.0}, {200, 15}),
+    draw_fitted_line(canvas, heading, Rect::around(centre - Vec2{0, ribbon_rise}, {200, 15}),
                      {.font = fonts::Font_button, .colour = colours::gold, .scale = 0.75, .outline = colours::ink});
-    draw_fitted(canvas, face_->description, Rect::around(centre - Vec2{0, still ? 0.0 : 20.0}, {330, 38}),
+    draw_fitted(canvas, face_->description, Rect::around(centre - Vec2{0, page_rise}, {330, 38}),
                 {.font = fonts::Font_text, .colour = colours::script, .scale = 1.1});
 }
 

@@ -41,13 +41,15 @@ Soak::Soak(const Options& options)
     : random_(options.seed),
       driver_({.data_folder = options.data_folder, .seed = options.seed, .render = options.render}),
       player_(driver_, options.seed) {
-    if (!options.discard_note.empty())
-        player_.after_each_frame = [this, note = options.discard_note, had_profile = false]() mutable {
+    if (!options.discard_note.empty()) {
+        discard_note_ = driver_.data_folder() + "/" + options.discard_note;
+        player_.after_each_frame = [this, had_profile = false]() mutable {
             Storage& storage = driver_.game().storage;
             const bool has_profile = storage.has_save(storage.last_profile());
             if (std::exchange(had_profile, has_profile) && !has_profile)
-                append_line(driver_.data_folder() + "/" + note, "given up");
+                note_discard();
         };
+    }
     for (int level = 1; level <= level_count; ++level)
         if (std::filesystem::exists(find_content_folder() + "/levels/" + std::to_string(level) + ".toml"))
             levels_.push_back(level);
@@ -63,6 +65,11 @@ void Soak::play_episode() {
     }
     find_way_to_menu();
     check();
+}
+
+void Soak::note_discard() {
+    if (!discard_note_.empty())
+        append_line(discard_note_, "given up");
 }
 
 std::string Soak::room_name() {
@@ -89,6 +96,8 @@ void Soak::begin_somewhere() {
                           .bonus_slot = bonus ? random_.whole(1, 8) : 0,
                           .hero = random_.whole(0, hero_type::count - 1),
                           .arrange = [this](Globals& global) { make_up_a_past(global); }};
+    // Starting a level this way throws the last profile away and writes a new one: a kill in between leaves none.
+    note_discard();
     driver_.start(options);
     if (!bonus && random_.one_in(4))
         driver_.game().go_to(Room::Global_map);

@@ -49,8 +49,10 @@ private:
     void make_up_a_past(Globals& global);
     void note_where_the_frames_went(long frames);
     std::string active_types();
+    void note_discard();
 
     Random random_;
+    std::string discard_note_; ///< the note's whole path, or empty
     Driver driver_;
     Random_player player_;
     std::vector<int> levels_;
