@@ -70,8 +70,10 @@ bool Forecast::smells_on_road(const Scent& scent, int from, int to, Vec2 positio
         for (const Obstacle* barrier : road.obstacles)
             far = std::min(far, road.along(barrier->position) - barrier->radius);
     }
+    // A hunter senses only a band that is longer than the scent's stride: one laid by a hero who stopped on a zone
+    // for a frame or two passes it by.
     const double along = road.along(position);
-    return near < far && along > near - nose_reach && along < far + nose_reach;
+    return far - near > scent_speed && along > near - nose_reach && along < far + nose_reach;
 }
 
 } // namespace trail::solver

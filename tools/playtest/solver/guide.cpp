@@ -231,9 +231,13 @@ void Guide::trace(const Aim& aim, const Move& move) {
                  hero_->unit_number, hero_->node_id, hero_->force, hero_->gold, about,
                  kinds[static_cast<int>(move.kind)], move.result.zone);
     for (const Walker& other : game_.world.all<Walker>())
-        if (!other.is<Unit>())
+        if (!other.is<Unit>()) {
             std::fprintf(stderr, other.moving ? " %s %d>%d" : " %s %d", type_name(other).c_str(),
                          other.moving ? other.last_node : other.node_id, other.move_to);
+            // A stunned predator is marked.
+            if (const auto* predator = dynamic_cast<const Hyena*>(&other); predator && predator->shock > 0)
+                std::fputc('*', stderr);
+        }
     std::fputc('\n', stderr);
 }
 
