@@ -36,6 +36,17 @@ Vec2 place_at_impact(const Walker& walker) {
     return walker.position + polar(std::min(walker.speed * frames_to_fall, way_left), walker.direction);
 }
 
+/// Whether a stunned predator would stay in the way of the walking hero, who counted on it moving on: it stands on
+/// or walks to the zone that he walks to, or comes toward him on his road.
+bool in_way_of(const Hyena& predator, const Unit& hero) {
+    if (!hero.moving)
+        return false;
+    const int ahead = hero.move_to;
+    if (!predator.moving)
+        return predator.node_id == ahead;
+    return predator.move_to == ahead || (predator.last_node == ahead && predator.move_to == hero.last_node);
+}
+
 } // namespace
 
 bool Pilot::act(int spare_frames) {
@@ -63,9 +74,10 @@ const Hyena* Pilot::choose_target() const {
     return weakest;
 }
 
-/// Any predator will do who is as near his end as the target.
+/// Any predator will do who is as near his end as the target, unless the bomb would also stun one in the hero's way.
 bool Pilot::bomb_would_tell(const Bombardier2& balloon, const Hyena& target) const {
     World& world = driver_.world();
+    const Unit& hero = *world.first<Unit>();
     const auto gap = [&balloon](const Walker& walker) { return distance(place_at_impact(walker), balloon.position); };
     const auto is_hit = [&](const Hyena& predator) {
         const bool about_to_go =
@@ -73,8 +85,11 @@ bool Pilot::bomb_would_tell(const Bombardier2& balloon, const Hyena& target) con
         return hits_to_kill(predator) == hits_to_kill(target) &&
                gap(predator) < (about_to_go ? sure_hit / 3 : sure_hit);
     };
+    const auto stuns_in_his_way = [&](const Hyena& predator) {
+        return gap(predator) < sure_miss && in_way_of(predator, hero);
+    };
     return balloon.canshoot && is_in_room(world, balloon.position) && world.first<Hyena>(is_hit) &&
-           gap(*world.first<Unit>()) > sure_miss;
+           !world.first<Hyena>(stuns_in_his_way) && gap(hero) > sure_miss;
 }
 
 int Pilot::frames_to_reload() const {
