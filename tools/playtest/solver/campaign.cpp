@@ -160,6 +160,16 @@ void visit_library(Driver& driver) {
 
 } // namespace
 
+void try_again_by_world_map(Driver& driver, int level) {
+    ask_for_world_map(driver);
+    settle_on_world_map(driver);
+    if (can_buy_a_book(driver.global(), level)) {
+        visit_library(driver);
+        settle_on_world_map(driver);
+    }
+    enter_level(driver, level);
+}
+
 void play_campaign(Driver& driver, int hero, Style style, const Report& report) {
     const Globals& global = driver.global();
     style.provident = true;
@@ -171,7 +181,7 @@ void play_campaign(Driver& driver, int hero, Style style, const Report& report) 
             settle_on_world_map(driver);
         }
         enter_level(driver, level);
-        const Result result = play_level(driver, style);
+        const Result result = play_level(driver, style, [&] { try_again_by_world_map(driver, level); });
         report(std::to_string(level), result);
         if (!result.won)
             return;

@@ -80,7 +80,7 @@ void wait_for_orders(Driver& driver) {
 
 } // namespace
 
-Result play_level(Driver& driver, Style style) {
+Result play_level(Driver& driver, Style style, const std::function<void()>& try_again) {
     const long start = driver.world().frame();
     Result result;
     while (true) {
@@ -92,7 +92,9 @@ Result play_level(Driver& driver, Style style) {
             std::fprintf(stderr, "try %d %s\n", result.tries, ending == Ending::lost ? "lost" : "given up");
         if (result.won || result.tries == most_tries || driver.global().bonus_playing)
             return result;
-        if (ending == Ending::given_up)
+        if (ending == Ending::given_up && try_again)
+            try_again();
+        else if (ending == Ending::given_up)
             ask_for_retry(driver);
         get_through(driver, "another try", [&] { return !this_try; });
     }

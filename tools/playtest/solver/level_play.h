@@ -11,7 +11,8 @@ struct Result {
 };
 
 /// Plays the level that has just begun, try after try, until its victory dialog opens or the tries are used up.
-/// A bonus level has only one try, and is lost with the loss screen open.
-Result play_level(Driver& driver, Style style);
+/// A bonus level has only one try, and is lost with the loss screen open. A try that he gives up is started again by
+/// `try_again` if there is one, and otherwise by the retry of the pause dialog.
+Result play_level(Driver& driver, Style style, const std::function<void()>& try_again = {});
 
 } // namespace trail::solver

@@ -51,16 +51,29 @@ bool pop_bubble(Driver& driver) {
     return bubble;
 }
 
-void ask_for_retry(Driver& driver) {
-    const auto retry_button = [&driver] {
+namespace {
+
+/// Opens the pause dialog and taps that button of it.
+void pause_and_choose(Driver& driver, Slot slot) {
+    const auto button = [&driver, slot] {
         return driver.world().first<MessageBox_button>(
-            [](const MessageBox_button& any) { return any.place == Slot::b3; });
+            [slot](const MessageBox_button& any) { return any.place == slot; });
     };
     driver.type(Key::back);
-    if (driver.step_until(retry_button, seconds(1)))
-        driver.tap_in_room(retry_button()->position);
-    (void)driver.step_until([&] { return !retry_button(); }, seconds(1));
+    if (driver.step_until(button, seconds(1)))
+        driver.tap_in_room(button()->position);
+    (void)driver.step_until([&] { return !button(); }, seconds(1));
     driver.step(seconds(0.5));
+}
+
+} // namespace
+
+void ask_for_retry(Driver& driver) {
+    pause_and_choose(driver, Slot::b3);
+}
+
+void ask_for_world_map(Driver& driver) {
+    pause_and_choose(driver, Slot::yes);
 }
 
 void get_through(Driver& driver, std::string_view waiting_for, const std::function<bool()>& condition,

@@ -11,6 +11,8 @@ bool answer_box(Driver& driver);
 bool pop_bubble(Driver& driver);
 /// Starts the level again by way of the pause dialog.
 void ask_for_retry(Driver& driver);
+/// Leaves the level for the world map by way of the pause dialog.
+void ask_for_world_map(Driver& driver);
 
 /// Gets past every box and bubble until the condition holds. While there is none it does what is to be done
 /// `meanwhile`, which must run frames, or else just waits. Throws, naming what it was `waiting_for`, after minutes.

@@ -40,7 +40,8 @@ Result solve_level(Driver& driver, const Level_start& start, Style style) {
     Result total;
     do {
         start_level(driver, start);
-        const Result result = play_level(driver, style);
+        const int level = driver.global().level;
+        const Result result = play_level(driver, style, [&] { try_again_by_world_map(driver, level); });
         total = {result.won, total.tries + result.tries, total.frames + result.frames};
     } while (!total.won && driver.global().bonus_playing && total.tries < most_bonus_tries);
     return total;
