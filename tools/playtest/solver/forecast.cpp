@@ -111,6 +111,9 @@ void Forecast::run_tick(int frames) {
     hero_.fright = std::max(hero_.fright - frames, 0);
     spread_scents();
 
+    for (Blast& bomb : bombs_)
+        if (elapse(bomb.lands_in))
+            land(bomb);
     for (Predator& predator : predators_) {
         step(predator);
         face_predator(predator);
@@ -129,6 +132,17 @@ void Forecast::run_tick(int frames) {
             continue;
         step(grazer);
         face_grazer(grazer);
+    }
+}
+
+/// A bomb that is on its way stuns whoever it lands near: a predator stays where the hero may have thought it gone.
+void Forecast::land(const Blast& bomb) {
+    constexpr double blast_reach = 50;
+    for (Predator& predator : predators_) {
+        if (distance(predator.position, bomb.target) >= blast_reach)
+            continue;
+        predator.stun = stun_frames;
+        predator.angry = predator.howling = false;
     }
 }
 

@@ -11,6 +11,7 @@ class Bee;
 class Crocodile;
 class Deer;
 class Hyena;
+class Sandbomb;
 } // namespace trail
 
 namespace trail::solver {
@@ -123,6 +124,11 @@ private:
         double path_position;
         bool backward;
     };
+    /// A bomb on its way down from the balloon.
+    struct Blast {
+        Vec2 target;
+        int lands_in;
+    };
     /// A hero's scent around a zone, or along a road from `near` to `far`.
     struct Scent {
         int from;
@@ -146,6 +152,7 @@ private:
     void expect_dawn_predators(Game& game);
     void read_grazer(const Deer& real);
     void read_bee(const Bee& real);
+    void read_bomb(const Sandbomb& real);
     void read_scents(World& world);
 
     // forecast.cpp
@@ -156,6 +163,7 @@ private:
     void face_danger(double gap, bool deadly);
     void face_bee(const Flyer& bee);
     void face_grazer(Grazer& grazer);
+    void land(const Blast& bomb);
 
     // forecast_scent.cpp
     void lay_scent(int from, int to);
@@ -197,6 +205,7 @@ private:
     std::vector<Grazer> grazers_;
     std::vector<Flyer> bees_;
     std::vector<Swimmer> crocodiles_;
+    std::vector<Blast> bombs_;
     std::vector<Scent> scents_;
 };
 

@@ -15,6 +15,7 @@
 #include "levelmap/bee_home.h"
 #include "levelmap/night.h"
 #include "levelmap/node.h"
+#include "levelmap/sandbomb.h"
 
 #include <algorithm>
 
@@ -45,6 +46,8 @@ Forecast::Forecast(const Chart& chart, const Log_timetable& logs, const Unit& he
         read_grazer(real);
     for (const Bee& real : world.all<Bee>())
         read_bee(real);
+    for (const Sandbomb& real : world.all<Sandbomb>())
+        read_bomb(real);
     read_scents(world);
 }
 
@@ -150,6 +153,17 @@ void Forecast::read_bee(const Bee& real) {
                      .route_position = real.route_position >= 0 || home == real.route.end()
                                            ? real.route_position
                                            : static_cast<int>(home - real.route.begin())});
+}
+
+/// It falls straight down onto the spot under it, faster and faster, and goes off once it is there.
+void Forecast::read_bomb(const Sandbomb& real) {
+    double height = real.height, speed = real.speed;
+    int frames = 0;
+    for (; height >= 0; ++frames) {
+        speed += real.gravity;
+        height -= speed;
+    }
+    bombs_.push_back({real.position + Vec2{0, real.height}, frames});
 }
 
 /// The hero's own living scent comes last.
