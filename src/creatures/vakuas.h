@@ -27,7 +27,8 @@ private:
     void choose_zones() override;
     void move_on() override;
     Picture pose() const override;
-    void keep_gait(Picture&) const override {} // Its pose strides already.
+    /// A still picture shows him on the ground, without the lift of his stride.
+    void keep_gait(Picture& picture) const override { picture.position = position; }
 
     std::optional<Route_list> way_to(const Unit& hero) const;
     void seize(Unit& hero);
