@@ -1,10 +1,10 @@
 """Draws the glyphs of assets/fonts.toml onto pages and writes their measures as C++ constants."""
-import io
 import tomllib
 from pathlib import Path
 
 from build_sprites import MARGIN, braces, pack
-from common import GENERATED, ROOT, build_arguments, cache_folder, digest, fill_folder, write_if_changed
+from common import (GENERATED, PAGE_KIND, PAGE_SUFFIX, ROOT, build_arguments, cache_folder, digest, fill_folder,
+                    page_bytes, write_if_changed)
 
 FONTS = ROOT / "assets" / "fonts.toml"
 FONT_FOLDER = Path("/usr/share/fonts/truetype")
@@ -48,13 +48,11 @@ def bake(name, settings):
     page = Image.new("RGBA", [max(f[axis] + f["picture"].size[i] for f in frames) for i, axis in enumerate("xy")])
     for frame in frames:
         page.paste(frame["picture"], (frame["x"], frame["y"]))
-    png = io.BytesIO()
-    page.save(png, "PNG")
     rows = "".join(f"    {{{ord(character)}, {advance:g}, {frame_code(name, face)}, {frame_code(name, outline)}}},\n"
                    for character, advance, face, outline in glyphs)
-    return png.getvalue(), (f'constexpr Page {name}_page{{"fonts/{name}.png"}};\n'
-                            f"constexpr Glyph {name}_glyphs[] = {{\n{rows}}};\n"
-                            f'const Font_data {name}{{"{name}", {settings["line"]}, {name}_glyphs}};\n')
+    return page_bytes(page), (f'constexpr Page {name}_page{{"fonts/{name}{PAGE_SUFFIX}"}};\n'
+                              f"constexpr Glyph {name}_glyphs[] = {{\n{rows}}};\n"
+                              f'const Font_data {name}{{"{name}", {settings["line"]}, {name}_glyphs}};\n')
 
 
 def main():
@@ -62,11 +60,11 @@ def main():
     fonts = tomllib.loads(FONTS.read_text())
     pages, code = {}, ""
     for name, settings in fonts.items():
-        cached = cache_folder("fonts") / digest(Path(__file__), name, repr(settings))
+        cached = cache_folder("fonts") / digest(Path(__file__), name, repr(settings), PAGE_KIND)
         if not cached.with_suffix(".cpp").exists():
-            for suffix, data in zip((".png", ".cpp"), bake(name, settings)):
+            for suffix, data in zip((PAGE_SUFFIX, ".cpp"), bake(name, settings)):
                 write_if_changed(cached.with_suffix(suffix), data)
-        pages[f"{name}.png"] = cached.with_suffix(".png")
+        pages[f"{name}{PAGE_SUFFIX}"] = cached.with_suffix(PAGE_SUFFIX)
         code += cached.with_suffix(".cpp").read_text()
     fill_folder(arguments.content / "fonts", pages)
     write_if_changed(arguments.generated / "fonts.h",

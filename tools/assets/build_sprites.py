@@ -10,7 +10,8 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from common import GENERATED, ROOT, build_arguments, cache_folder, digest, fill_folder, job_count, write_if_changed
+from common import (GENERATED, PAGE_KIND, PAGE_SUFFIX, ROOT, build_arguments, cache_folder, digest, fill_folder,
+                    job_count, page_bytes, write_if_changed)
 
 SPRITES = ROOT / "assets" / "sprites"
 PAGE_SIZE = 2048
@@ -18,6 +19,7 @@ OWN_SPRITE_PIXELS = 60_000  # a sprite this large has pages of its own
 LARGE_PIXELS = 250_000  # and so has a frame this large
 MARGIN = 2  # clear pixels that belong to a frame, so that its edge fades instead of being cut
 GAP = 4  # pixels between frames, so that a shrunken sprite does not pick up its neighbour
+ICON = "Game_icon"
 
 
 def all_sheets():
@@ -179,6 +181,16 @@ def build_sheet(sheet):
     return record
 
 
+def packed_page(drawn):
+    """The page as the game loads it, made once from the drawn page (a PNG in the cache)."""
+    packed = cache_folder("pages") / f"{digest(drawn, PAGE_KIND)}{PAGE_SUFFIX}"
+    if not packed.exists():
+        from PIL import Image
+        with Image.open(cache_folder("pages") / drawn) as picture:
+            write_if_changed(packed, page_bytes(picture))
+    return packed
+
+
 def braces(values):
     return "{" + ", ".join(braces(v) if isinstance(v, (list, tuple)) else f"{v:g}" for v in values) + "}"
 
@@ -212,12 +224,12 @@ def main():
     with ThreadPoolExecutor(job_count()) as pool:
         records = dict(zip(all_sheets(), pool.map(build_sheet, all_sheets())))
 
-    owners, pages, code = {}, {}, ""
+    owners, drawn, code, icon = {}, {}, "", None
     for sheet, record in records.items():
         prefix = sheet_name(sheet).replace("-", "_") + "_page"
         for number, cached in enumerate(record["pages"]):
-            file = f"{sheet_name(sheet)}-{number}.png"
-            pages[file] = cache_folder("pages") / cached
+            file = f"{sheet_name(sheet)}-{number}{PAGE_SUFFIX}"
+            drawn[file] = cached
             frames = [f for sprite in record["sprites"] for f in sprite["frames"] if f[0] == number]
             large = len(frames) == 1 and frames[0][3] * frames[0][4] > LARGE_PIXELS
             code += f'constexpr Page {prefix}{number}{{"sprites/{file}", {str(large).lower()}}};\n'
@@ -226,7 +238,12 @@ def main():
                 sys.exit(f"{sprite['name']} is declared twice: {owners[sprite['name']]} and {sheet}")
             owners[sprite["name"]] = sheet
             code += sprite_definition(sprite, prefix)
-    fill_folder(arguments.content / "sprites", pages)
+            if sprite["name"] == ICON:
+                icon = record["pages"][sprite["frames"][0][0]]
+    with ThreadPoolExecutor(job_count()) as pool:
+        fill_folder(arguments.content / "sprites", dict(zip(drawn, pool.map(packed_page, drawn.values()))))
+    # The icon is kept whole on a page of its own, so that the drawn page is the picture of the desktop entry too.
+    write_if_changed(arguments.content / "icon.png", (cache_folder("pages") / icon).read_bytes())
 
     folders = sorted(folder.name for folder in SPRITES.iterdir() if folder.name != "kit")
     for folder in folders:

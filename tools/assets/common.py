@@ -2,6 +2,8 @@
 import argparse
 import hashlib
 import os
+import struct
+import subprocess
 import tempfile
 from pathlib import Path
 
@@ -57,3 +59,21 @@ def fill_folder(folder, files):
 
 def job_count():
     return int(os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or os.cpu_count())
+
+
+PAGE_SUFFIX = ".page"
+PAGE_PACKING = "-9"  # zstd's level: much smaller than a PNG already, and as quick to unpack as any
+PAGE_KIND = f"red first, premultiplied, zstd {PAGE_PACKING}"  # in a cached page's name, so a change makes new ones
+
+
+def page_bytes(picture):
+    """A picture as the game loads it (see src/runtime/desktop/page_file.h): red, green, blue and alpha, with the
+    colours already multiplied by the alpha, packed by zstd behind a small header."""
+    import numpy
+    pixels = numpy.asarray(picture.convert("RGBA"), dtype=numpy.uint16)
+    alpha = pixels[..., 3:4]
+    colours = numpy.where(alpha == 255, pixels[..., :3], (pixels[..., :3] * alpha + 127) // 255)
+    plain = numpy.concatenate([colours, alpha], axis=-1).astype(numpy.uint8).tobytes()
+    packed = subprocess.run(["zstd", PAGE_PACKING, "--quiet", "--check", "--stdout"], input=plain,
+                            capture_output=True, check=True).stdout
+    return b"PAGE" + struct.pack("<II", picture.width, picture.height) + packed

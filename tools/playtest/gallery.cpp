@@ -16,6 +16,7 @@
 #include "levels/hint_icons.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "runtime/desktop/page_file.h"
 #include "runtime/sound.h"
 #include "runtime/strings.h"
 
@@ -23,7 +24,6 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <map>
 #include <set>
@@ -74,18 +74,6 @@ std::string file_word(std::string_view key) {
     std::ranges::replace_if(
         word, [](char c) { return c == ' ' || c == '/' || c == '\\'; }, '-');
     return word;
-}
-
-/// The size of a PNG, from its header; none when the file is not a PNG.
-std::optional<std::pair<int, int>> png_size(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char header[24] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header) || header[1] != 'P' || header[2] != 'N')
-        return std::nullopt;
-    const auto number = [&](int at) {
-        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
-    };
-    return std::pair{number(16), number(20)};
 }
 
 bool frame_is_empty(const Sprite_frame& frame) {
@@ -176,7 +164,7 @@ private:
                 const Sprite_frame& frame = sprite.frame(i);
                 const std::string which = "frame " + std::to_string(i) + " of " + name;
                 if (!pages.contains(frame.page->file))
-                    pages[frame.page->file] = png_size(fs::path(content()) / frame.page->file);
+                    pages[frame.page->file] = page_size(content() + "/" + std::string(frame.page->file));
                 const auto& size = pages[frame.page->file];
                 if (!size)
                     problem("the picture " + std::string(frame.page->file) + " of " + name + " is missing");
@@ -457,7 +445,7 @@ private:
     void shoot_sheets() {
         std::map<std::string, std::vector<Sprite>> folders;
         for (const Sprite sprite : all_sprites()) {
-            if (sprite.frame_count() == 0 || !png_size(fs::path(content()) / sprite.frame(0).page->file))
+            if (sprite.frame_count() == 0 || !page_size(content() + "/" + std::string(sprite.frame(0).page->file)))
                 continue;
             const std::string file(fs::path(sprite.frame(0).page->file).filename());
             folders[file.substr(0, file.find('-'))].push_back(sprite);

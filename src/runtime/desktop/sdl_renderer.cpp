@@ -1,5 +1,6 @@
 #include "runtime/desktop/sdl_renderer.h"
 
+#include "runtime/desktop/page_file.h"
 #include "runtime/files.h"
 
 #include <SDL.h>
@@ -15,13 +16,19 @@ constexpr int full_width = 1600, full_height = 960;
 
 struct Sdl_texture final : Texture {
     Sdl_texture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height)
-        : handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_BGRA32, access, width, height)) {
+        : handle(SDL_CreateTexture(renderer, format_for(access), access, width, height)) {
         if (!handle)
             throw Fatal_error(std::string("cannot make a texture: ") + SDL_GetError());
         SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
         pixels = {static_cast<double>(width), static_cast<double>(height)};
     }
     ~Sdl_texture() override { SDL_DestroyTexture(handle); }
+
+    /// Pages are stored red first, which the graphics driver takes as it is (blue first, it would reorder every pixel);
+    /// images drawn into keep the order of the screen.
+    static SDL_PixelFormatEnum format_for(SDL_TextureAccess access) {
+        return access == SDL_TEXTUREACCESS_STATIC ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_BGRA32;
+    }
 
     SDL_Texture* handle;
     bool may_have_mipmaps = false;
@@ -40,28 +47,6 @@ SDL_BlendMode blend_mode(Blend blend) {
     const SDL_BlendFactor source_alpha = blend == Blend::normal ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO;
     const SDL_BlendFactor kept = blend == Blend::add ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(source, kept, SDL_BLENDOPERATION_ADD, source_alpha, kept, SDL_BLENDOPERATION_ADD);
-}
-
-Pixels read_png(const std::string& file, png_uint_32 format) {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    Pixels pixels;
-    if (png_image_begin_read_from_file(&image, file.c_str())) {
-        image.format = format;
-        pixels = {static_cast<int>(image.width), static_cast<int>(image.height),
-                  std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
-        if (png_image_finish_read(&image, nullptr, pixels.bytes.data(), 0, nullptr))
-            return pixels;
-    }
-    throw Fatal_error("cannot read the picture " + file + ": " + image.message);
-}
-
-void premultiply(Pixels& pixels) {
-    for (std::size_t i = 0; i < pixels.bytes.size(); i += 4) {
-        std::uint8_t* pixel = &pixels.bytes[i];
-        if (pixel[3] != 255)
-            for (int channel = 0; channel < 3; ++channel)
-                pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
-    }
 }
 
 template <class Function>
@@ -207,8 +192,7 @@ Sdl_renderer::Sdl_renderer(std::string content_folder, Display display, const ch
 Sdl_renderer::~Sdl_renderer() = default;
 
 std::unique_ptr<Texture> Sdl_renderer::load(const Page& page) {
-    Pixels pixels = read_png(content_folder_ + "/" + std::string(page.file), PNG_FORMAT_BGRA);
-    premultiply(pixels);
+    const Pixels pixels = read_page(content_folder_ + "/" + std::string(page.file));
     auto texture =
         std::make_unique<Sdl_texture>(renderer_.get(), SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     SDL_UpdateTexture(texture->handle, nullptr, pixels.bytes.data(), 4 * pixels.width);
@@ -308,7 +292,8 @@ Pixels Sdl_renderer::read_screen() {
 }
 
 void Sdl_renderer::set_icon(const Sprite_frame& picture) {
-    Pixels page = read_png(content_folder_ + "/" + std::string(picture.page->file), PNG_FORMAT_RGBA);
+    Pixels page = read_page(content_folder_ + "/" + std::string(picture.page->file));
+    unpremultiply(page);
     const SDL_Rect part = whole_pixels(picture.pixels);
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(page.bytes.data() + 4 * (part.y * page.width + part.x),
                                                            part.w, part.h, 32, 4 * page.width, SDL_PIXELFORMAT_RGBA32);
