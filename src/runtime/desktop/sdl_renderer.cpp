@@ -22,7 +22,11 @@ struct Sdl_texture final : Texture {
         SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
         pixels = {static_cast<double>(width), static_cast<double>(height)};
     }
-    ~Sdl_texture() override { SDL_DestroyTexture(handle); }
+    ~Sdl_texture() override {
+        SDL_DestroyTexture(handle);
+        if (let_go)
+            *let_go = true;
+    }
 
     /// Pages are stored red first, which the graphics driver takes as it is (blue first, it would reorder every pixel);
     /// images drawn into keep the order of the screen.
@@ -31,6 +35,7 @@ struct Sdl_texture final : Texture {
     }
 
     SDL_Texture* handle;
+    bool* let_go = nullptr; ///< told when the texture is gone
     bool may_have_mipmaps = false;
     bool has_mipmaps = false;
 };
@@ -192,9 +197,16 @@ Sdl_renderer::Sdl_renderer(std::string content_folder, Display display, const ch
 Sdl_renderer::~Sdl_renderer() = default;
 
 std::unique_ptr<Texture> Sdl_renderer::load(const Page& page) {
+    // The driver frees a page only once it has drawn what was queued with it. Waiting for that before the next page
+    // takes memory keeps a room change from holding the old room's pictures and the new room's at once.
+    if (pages_let_go_) {
+        pages_let_go_ = false;
+        finish();
+    }
     const Pixels pixels = read_page(content_folder_ + "/" + std::string(page.file));
     auto texture =
         std::make_unique<Sdl_texture>(renderer_.get(), SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+    texture->let_go = &pages_let_go_;
     SDL_UpdateTexture(texture->handle, nullptr, pixels.bytes.data(), 4 * pixels.width);
     texture->may_have_mipmaps = !page.large;
     return texture;

@@ -71,6 +71,7 @@ private:
     Vec2 output_; ///< the window, in pixels
     Rect screen_; ///< in pixels of the window
     Vec2 target_pixels_;
+    bool pages_let_go_ = false; ///< since the driver last finished drawing
     std::vector<float> points_;
     Drawing_counts counts_;
 };
