@@ -293,25 +293,19 @@ void Deer::draw(Canvas& canvas) {
     if (footfall_.lands(Hop(hop_).airborne()))
         create<Dust_obj>(position);
 
-    draw_body(canvas, shaken(pose()));
+    Picture picture = pose();
+    if (scared) {
+        picture.position.x += random().whole(-3, 3);
+        picture.position.y += random().whole(-3, 3);
+    }
+    draw_body(canvas, picture);
     constexpr Vec2 over_antlers{0, -13};
     if (!moving && !grazing())
         snore_.draw(canvas, position + over_antlers, bgr(16762624));
 }
 
 void Deer::draw_snapshot(Canvas& canvas) {
-    advance_hop(speed / 2);
-    draw_body(canvas, shaken(pose()));
-}
-
-/// A frightened deer trembles where it stands.
-Picture Deer::shaken(Picture picture) {
-    constexpr int tremble = 3;
-    if (scared) {
-        picture.position.x += random().whole(-tremble, tremble);
-        picture.position.y += random().whole(-tremble, tremble);
-    }
-    return picture;
+    draw_body(canvas, pose());
 }
 
 void Deer::draw_body(Canvas& canvas, const Picture& picture) const {

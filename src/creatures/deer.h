@@ -61,7 +61,6 @@ protected:
     void give_way(Walker& other);
     void bounce_off(const Entity& other);
     void advance_hop(double step) { hop_ = hop_ + step > Hop::phases - 1 ? 0 : hop_ + step; }
-    Picture shaken(Picture picture);
     /// Draws the shadow, the body, and how far a meal has got.
     void draw_body(Canvas& canvas, const Picture& picture) const;
     /// The frames that its meal has lasted.
