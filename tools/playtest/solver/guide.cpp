@@ -166,6 +166,9 @@ Aim Guide::choose_aim(const Guide* partner) {
     aim.caution = 1 / (1 + held_up / frames_to_impatience);
     aim.fear = first_fear / (1 + held_up / frames_to_courage);
 
+    if (!aim.on_errand && aim.quarry == Quarry::none)
+        for (const Hyena& predator : game_.world.all<Hyena>())
+            aim.predator_zones.push_back(predator.moving ? predator.move_to : predator.node_id);
     zones_ahead_ = aim.on_errand && !digging ? errand_->zones_ahead(progress(), 3) : std::vector<int>{};
     if (partner)
         make_room_for(*partner, aim);

@@ -99,6 +99,8 @@ private:
     bool allowed(const Branch& branch, const Move& move) const {
         if (move.kind == Move::Kind::leave || move.kind == Move::Kind::dig)
             return aim_.on_errand && (move.kind == Move::Kind::dig || aim_.may_leave);
+        if (move.travels() && !branch.parent && std::ranges::count(aim_.predator_zones, move.target) > 0)
+            return false;
         return !move.travels() || branch.frame >= aim_.taken_for ||
                std::ranges::count(aim_.taken_zones, move.target) == 0;
     }

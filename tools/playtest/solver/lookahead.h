@@ -20,6 +20,9 @@ struct Aim {
     int taken_for = 0;
     /// Zones that the other hero wants to pass.
     std::vector<int> zones_to_clear;
+    /// Zones that a predator stands on or walks to. A hero who only hides does not set off for one of them, whatever
+    /// the forecasts say: a predator that they expect to move on may yet stay, and a wrong guess there is death.
+    std::vector<int> predator_zones;
 };
 
 /// The short view: tries the hero's moves in several forecasts, and gives the first move of the sequence that brings
