@@ -97,8 +97,11 @@ void Soak::begin_somewhere() {
                           .hero = random_.whole(0, hero_type::count - 1),
                           .arrange = [this](Globals& global) { make_up_a_past(global); }};
     // Starting a level this way throws the last profile away and writes a new one: a kill in between leaves none.
+    // Once the new one is on the disk, a profile missing after a kill is a loss again.
     note_discard();
     driver_.start(options);
+    if (!discard_note_.empty() && driver_.game().storage.flush())
+        std::filesystem::remove(discard_note_);
     if (!bonus && random_.one_in(4))
         driver_.game().go_to(Room::Global_map);
 }
