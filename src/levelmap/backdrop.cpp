@@ -42,7 +42,7 @@ void draw_ground(Game& game, Canvas& canvas) {
 void Level_back_obj::draw(Canvas& canvas) {
     const Image& painted = global().back_image;
     const Dark_night* night = world().first<Dark_night>();
-    if (const auto seen = night ? night->seen_through() : std::nullopt; seen && painted.exists()) {
+    if (const std::vector<Rect>* seen = night ? night->seen_through() : nullptr; seen && painted.exists()) {
         canvas.blend = Blend::replace;
         for (const Rect& part : *seen)
             canvas.image_part(painted, part, part.origin());

@@ -185,17 +185,19 @@ void Dark_night::paint_mask() {
         canvas.blend = Blend::normal;
     });
     // Lost pictures come back one by one: a mask painted while the forest was away is painted whole next time.
-    if (director().dark_image.exists())
+    if (director().dark_image.exists()) {
+        holes_ = without_overlaps(lit);
         lit_ = std::move(lit);
-    else
+    } else {
         lit_.reset();
+    }
 }
 
-std::optional<std::vector<Rect>> Dark_night::seen_through() const {
+const std::vector<Rect>* Dark_night::seen_through() const {
     // Outside its holes the mask is opaque, once it is painted and drawn whole.
     if (!lit_ || !mask_.exists() || alpha < 1 || !visible)
-        return std::nullopt;
-    return without_overlaps(*lit_);
+        return nullptr;
+    return &holes_;
 }
 
 Rect Dark_night::light_area(const Unit_light& light) {
@@ -257,7 +259,7 @@ void Dark_night::draw(Canvas& canvas) {
     const double veil = alpha * veil_strength - rain_gloom(game());
     if (torches_burn()) {
         draw_glows(canvas, Blend::add, torchlight, 0.17 * alpha);
-    } else if (const auto seen = seen_through(); veil > 0 && seen) {
+    } else if (const std::vector<Rect>* seen = seen_through(); veil > 0 && seen) {
         for (const Rect& part : *seen)
             canvas.rectangle(part, veil_colour, veil);
     } else if (veil > 0) {
@@ -269,7 +271,7 @@ void Dark_night::draw(Canvas& canvas) {
 }
 
 void Dark_night::draw_mask(Canvas& canvas) const {
-    const auto seen = seen_through();
+    const std::vector<Rect>* seen = seen_through();
     if (!seen) {
         canvas.image(mask_, {}, {.alpha = alpha});
         return;

@@ -22,8 +22,8 @@ public:
 
     void create_night_mask();
     /// Where anything beneath the night can still be seen: the parts of the room around the lights, when the night
-    /// is complete. None while all of the room shows through.
-    std::optional<std::vector<Rect>> seen_through() const;
+    /// is complete, apart from one another. None while all of the room shows through.
+    const std::vector<Rect>* seen_through() const;
     void send_morning_enemies();
 
     void draw(Canvas& canvas) override;
@@ -48,6 +48,8 @@ private:
     Image mask_;
     /// What the last painting of the mask cut its holes in; none while the mask is not painted whole.
     std::optional<std::vector<Rect>> lit_;
+    /// The same parts joined where they overlap, so that nothing is drawn twice through them.
+    std::vector<Rect> holes_;
     int rest_ = 0;
     Timer rebuilding_{*this, &Dark_night::rebuild_mask};
     Timer looking_for_deer_{*this, &Dark_night::look_for_deer};
