@@ -2,7 +2,9 @@
 
 #include "director/device_settings.h"
 #include "director/game.h"
+#include "frontend/english_box.h"
 #include "heroes/unit.h"
+#include "levelmap/shaman_home.h"
 #include "library/book_table.h"
 
 namespace trail {
@@ -76,6 +78,25 @@ constexpr General_number general_numbers[]{
     {"ach_digger_c", &Profile::ach_digger_count},
     {"ach_life", &Profile::ach_life},
     {"ach_life_c", &Profile::ach_life_count},
+};
+
+/// A whole number of "General" that is kept in the save alone: the parts of play that count it read and write it
+/// there. The loader holds a stored value within its range in the save itself.
+struct Saved_count {
+    std::string_view key;
+    int least = 0;
+    int most = most_owned;
+    bool unset_outside = false; ///< a value outside is no value at all, and goes, rather than being held to the edge
+};
+
+constexpr int most_bombed = 99; ///< far above the creatures of any balloon run; the count starts again every level
+
+constexpr Saved_count saved_counts[]{
+    {"shaman_anger", 0, ShamanHome::max_anger},
+    {"shaman_anger_count"},
+    {"wrong_way"},
+    {"discount_count", 0, most_bombed},
+    {"last_level", 0, last_campaign_level, true}, ///< the level last started from its marker
 };
 
 /// The lessons that a new profile starts without.
@@ -184,6 +205,20 @@ void load_general(const Ini& save, Profile& profile) {
     profile.pirate_discount = save.text("General", "pirate_discount", "0");
 }
 
+void hold_saved_counts(Ini& save) {
+    for (const auto& [key, least, most, unset_outside] : saved_counts) {
+        if (!save.has("General", key))
+            continue;
+        const int stored = save.whole("General", key);
+        if (stored >= least && stored <= most)
+            continue;
+        if (unset_outside)
+            save.erase("General", key);
+        else
+            save.write("General", key, std::clamp(stored, least, most));
+    }
+}
+
 void carry_into_slot(Game& game, const Unit& hero) {
     Hero_slot& slot = hero.hero_slot();
     slot.type = hero.type;
@@ -233,6 +268,7 @@ bool load_profile(Game& game) {
     load_slot(game, global.slot2, hero_type::anna);
     load_progress(game.save(), global);
     load_general(game.save(), global);
+    hold_saved_counts(game.save());
     save_date(game);
     global.rated_app = times_rated(game.settings());
     global.just_started = false;

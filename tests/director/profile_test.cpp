@@ -47,6 +47,9 @@ protected:
         answer(true, name);
     }
 
+    /// A number of the section "General" of the current save as it is stored, or -1 when it is not there.
+    double saved(const char* key) { return Ini(file(global().player_name + ".dat")).number("General", key, -1); }
+
     /// Leaves a save with 42 rubies, and the game at the menu.
     void play_a_little() {
         start_fixture(short_trail, {.level = 4, .hero = hero_type::anna});
@@ -195,6 +198,12 @@ TEST_F(Profile_test, an_edited_save_gives_only_numbers_that_play_can_make) {
         {"General", "max_tries", "1e9", [](const Profile& p) { return p.max_tries; }, 6},
         {"General", "super_amulet", "9", [](const Profile& p) { return p.super_amulet; }, 4},
         {"General", "experience", "150", [](const Profile& p) { return p.experience; }, 150},
+        // These stay in the save, where the parts of play that count them read them; gone reads as -1 here.
+        {"General", "shaman_anger", "-2", [this](const Profile&) { return saved("shaman_anger"); }, 0},
+        {"General", "shaman_anger_count", "41", [this](const Profile&) { return saved("shaman_anger_count"); }, 41},
+        {"General", "wrong_way", "1e300", [this](const Profile&) { return saved("wrong_way"); }, 999999},
+        {"General", "discount_count", "5e9", [this](const Profile&) { return saved("discount_count"); }, 99},
+        {"General", "last_level", "77", [this](const Profile&) { return saved("last_level"); }, -1},
     };
     play_a_little();
     Ini edited(file("system.dat"));
