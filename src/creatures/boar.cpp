@@ -14,7 +14,7 @@ namespace {
 const Hyena::Breed boar{
     .kills_key = "boar",
     .force_max = 8,
-    .standing = {sprites::Boar_spr, sprites::Boar_eyes},
+    .standing = {sprites::Boar_spr, sprites::Boar_eyes, true},
     .walking = {sprites::Boar_run_spr, sprites::Boar_run_eyes},
     .stunned = {sprites::Boar_stunned_spr, sprites::Boar_stunned_eyes},
     .length = 42,

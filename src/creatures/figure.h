@@ -19,6 +19,8 @@ void face_motion(Entity& creature);
 struct Figure {
     Sprite body;
     Sprite eyes;
+    /// Frame 0 of the body is what keeps still, and each other frame only what moves, to be drawn over it.
+    bool over_still_frame = false;
 };
 
 /// What is drawn of a creature in one frame.

@@ -70,6 +70,11 @@ void Hyena::draw_body(Canvas& canvas, const Picture& picture) {
         rage.frame = is<Wolf>() ? 1 : 0;
         canvas.sprite(sprites::Angry_hyena_spr, picture.position, rage);
     }
+    if (picture.figure.over_still_frame) {
+        Look still = picture.look;
+        still.frame = 0;
+        canvas.sprite(picture.figure.body, picture.position, still);
+    }
     canvas.sprite(picture.figure.body, picture.position, picture.look);
     if (eyes_)
         eyes_->sit_on(picture);

@@ -43,7 +43,7 @@ struct Kill_kind {
 const std::array<Kill_kind, 6> kill_reads{{
     {"hyena", 2, sprites::Hyena_spr},
     {"rat", 1, sprites::Rat_spr},
-    {"boar", 2, sprites::Boar_spr},
+    {"boar", 2, sprites::Boar_run_spr}, // The standing boar's frames are drawn in layers.
     {"wolf", 3, sprites::Wolf_spr},
     {"vakuas", 3, sprites::Vakuas_spr},
     {"red_vakuas", 3, sprites::Red_vakuas_spr},

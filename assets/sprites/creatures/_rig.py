@@ -1,7 +1,7 @@
 """Poses for the creatures, and the way a posed drawing becomes a sprite that stands on a zone."""
 import math
 
-from kit.drawing import DRAWINGS, PLAY_OUTLINE, at, aura, fill, glow, group, sprite
+from kit.drawing import DRAWINGS, PLAY_OUTLINE, at, aura, fill, glow, group, inked, left_off, sprite
 from kit.sheet import circle, declare
 
 FEET = 11  # below a walker's position
@@ -70,6 +70,19 @@ class Model:
         """A pale rim lifts it off the forest."""
         rim = group(aura(self.drawing, pose, 11.5, "#fff6d0", **slots), opacity=0.85)
         return self.place(rim + sprite(self.drawing, pose, PLAY_OUTLINE, **slots))
+
+    def over(self, under, pose, under_pose=None):
+        """This drawing in the pose as a layer over `under`, a model of the rest of the same figure, in its own pose.
+
+        Its rim and its silhouette keep to where the layer beneath leaves the forest bare, so that the two layers
+        together look like the figure drawn at once."""
+        def painted_beneath():  # anew each time, as every drawing needs ids of its own
+            return inked(under.drawing, under_pose, PLAY_OUTLINE)[1]
+
+        ink, paint = inked(self.drawing, pose, PLAY_OUTLINE)
+        rim = aura(self.drawing, pose, 11.5, "#fff6d0")
+        beneath = aura(under.drawing, under_pose, 11.5, "#fff6d0") + painted_beneath()
+        return self.place(group(left_off(beneath, rim), opacity=0.85) + left_off(painted_beneath(), ink) + paint)
 
     def attach(self, pose, name, art):
         """The art, carried to wherever the pose puts the joint or part of that name."""

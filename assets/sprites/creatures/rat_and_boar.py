@@ -3,8 +3,8 @@ import math
 import random
 
 from _rig import AREA, ZOOM, Model, cycle, dazed, declare_predator, gallop, shining_eye, shining_eyes
-from kit.drawing import at, blob, fill, group
-from kit.sheet import declare
+from kit.drawing import at, blob, fill, group, split
+from kit.sheet import circle, declare
 
 RAT = Model("rat", 0.27)
 BOAR = Model("boar", 0.29)
@@ -17,10 +17,16 @@ def twitching(phase):
 
 
 def breathing(frame):
-    """Frame 1 is all breathed out and 4 all in: the head comes up and a forefoot paws the ground."""
+    """Frame 1 is all breathed out and 4 all in: the head comes up and a forefoot paws the ground.
+
+    Only the head and that foreleg move, so that the trunk can be drawn once and they over it."""
     full = (frame - 1) / 3
-    return {"body": (-3 * full, 0, -1.5 * full), "head": 7 - 14 * full, "ear": -12 + 20 * full,
-            "fore-near": -34 * max(0, full), "low-fore-near": 70 * max(0, full), "hind-near": 3 * full}
+    return {"head": 9 - 18 * full, "ear": -14 + 24 * full, "fore-near": -34 * full, "low-fore-near": 70 * full}
+
+
+def in_front(part):
+    """The head and the near foreleg, which the boar moves as it breathes."""
+    return part.get("data-joint") == "head" or (part.get("data-end"), part.get("data-side")) == ("fore", "near")
 
 
 def steam(frame):
@@ -38,9 +44,13 @@ declare_predator("Rat_run_spr", RAT, [{**gallop(frame), "trail": -40 + 14 * math
 declare_predator("Rat_stunned_spr", RAT, [dazed(phase, 4) for phase in cycle(6)], RAT_EYES)
 
 BOAR_EYES = shining_eyes("#ff3820")
-BREATH = [breathing(frame) for frame in range(5)]
+# Frame 0 of the standing boar is its trunk alone, and frames 1 to 4 are the breath drawn over it; the eyes of frame
+# 0 are those of a boar that has breathed out.
+BREATH = [breathing(max(frame, 1)) for frame in range(5)]
 CHARGE = [{**gallop(frame, 0.55), "head": 12} for frame in range(8)]
-declare_predator("Boar_spr", BOAR, BREATH, BOAR_EYES)
+TRUNK, BREATHER = (Model(part, 0.29) for part in split("boar", in_front))
+declare("Boar_spr", [TRUNK.body({})] + [BREATHER.over(TRUNK, pose) for pose in BREATH[1:]], AREA, circle(11), ZOOM)
+declare("Boar_eyes", [BOAR.attach(pose, "eye", BOAR_EYES) for pose in BREATH], AREA, zoom=ZOOM)
 declare_predator("Boar_run_spr", BOAR, CHARGE, BOAR_EYES)
 declare_predator("Boar_stunned_spr", BOAR, [dazed(phase, 5) for phase in cycle(6)], BOAR_EYES)
 for name, poses in (("Boar_glare_spr", BREATH), ("Boar_run_glare_spr", CHARGE)):

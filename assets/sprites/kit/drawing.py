@@ -206,9 +206,36 @@ def sprite(name, pose=None, outline=4.4, **slots):
     return (ink if outline else "") + paint
 
 
+def inked(name, pose=None, outline=4.4, **slots):
+    """The ink silhouette and the lit forms of a sprite, apart."""
+    return _draw(DRAWINGS[name], pose or {}, slots, outline)
+
+
 def aura(name, pose, width, colour, **slots):
     """The silhouette alone, widened and recoloured: the glow of a selected hero."""
     return _draw(DRAWINGS[name], pose or {}, slots, width)[0].replace(INK, colour)
+
+
+def split(name, in_front):
+    """Parts one drawing into two, "name-back" and "name-front", by which of its parts lie in front.
+
+    The parts keep their order; the front ones have to come last in the drawing for the two to look like the whole."""
+    node = DRAWINGS[name]
+    for suffix, front in (("-back", False), ("-front", True)):
+        part = ET.Element(node.tag, node.attrib)
+        part.extend(child for child in node if bool(in_front(child)) == front)
+        DRAWINGS[name + suffix] = part
+    return name + "-back", name + "-front"
+
+
+def left_off(cover, body):
+    """The body, except wherever the cover is drawn."""
+    name = new_id()
+    blacken = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0"
+    return (f'<filter id="{name}f"><feColorMatrix type="matrix" values="{blacken}"/></filter>'
+            f'<mask id="{name}" maskUnits="userSpaceOnUse" x="-999" y="-999" width="1998" height="1998">'
+            f'<path d="M-999 -999H999V999H-999Z" fill="#fff"/><g filter="url(#{name}f)">{cover}</g></mask>'
+            f'<g mask="url(#{name})">{body}</g>')
 
 
 def _draw(node, pose, slots, outline):
