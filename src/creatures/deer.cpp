@@ -273,7 +273,7 @@ void Deer::meet_hero(Unit& hero) {
 
 // Drawing
 
-Picture Deer::pose() const {
+Picture Deer::pose_at(double hop) const {
     Picture picture{{sprite}, position, look()};
     if (scared) {
         picture.figure.body = sprites::Deer_scared_spr;
@@ -282,10 +282,15 @@ Picture Deer::pose() const {
         picture.look.frame = meal_time() / 5.0;
     } else if (moving) {
         picture.figure.body = sprites::Deer_run_spr;
-        picture.look.frame = hop_;
-        Hop(hop_).apply(picture);
+        picture.look.frame = hop;
+        Hop(hop).apply(picture);
     }
     return picture;
+}
+
+/// The still picture catches a running deer a little further on in its leap, and leaves the leap where it was.
+Picture Deer::still_pose() const {
+    return pose_at(hop_after(hop_, speed / 2));
 }
 
 void Deer::draw(Canvas& canvas) {
@@ -295,8 +300,8 @@ void Deer::draw(Canvas& canvas) {
 
     Picture picture = pose();
     if (scared) {
-        picture.position.x += random().whole(-3, 3);
-        picture.position.y += random().whole(-3, 3);
+        picture.position.x += random().whole(-tremble, tremble);
+        picture.position.y += random().whole(-tremble, tremble);
     }
     draw_body(canvas, picture);
     constexpr Vec2 over_antlers{0, -13};
@@ -304,8 +309,16 @@ void Deer::draw(Canvas& canvas) {
         snore_.draw(canvas, position + over_antlers, bgr(16762624));
 }
 
+/// A frightened deer trembles in the still picture too. Its shake comes from the frame and the deer itself, so that
+/// drawing the picture leaves the game's dice, and so the rest of the level, as they were.
 void Deer::draw_snapshot(Canvas& canvas) {
-    draw_body(canvas, pose());
+    Picture picture = still_pose();
+    if (scared) {
+        Random shake(static_cast<std::uint64_t>(world().frame()) << 32 ^ static_cast<std::uint64_t>(id()));
+        picture.position.x += shake.whole(-tremble, tremble);
+        picture.position.y += shake.whole(-tremble, tremble);
+    }
+    draw_body(canvas, picture);
 }
 
 void Deer::draw_body(Canvas& canvas, const Picture& picture) const {

@@ -40,6 +40,7 @@ public:
 protected:
     static constexpr double stay_scale = 0.8;
     static constexpr int meal_frames = 300;
+    static constexpr int tremble = 3; ///< how far a frightened deer shakes, either way
 
     void on_create() override;
     void on_destroy() override;
@@ -55,12 +56,16 @@ protected:
     virtual bool minds_scent() const { return true; }
     virtual void cry_out();
     virtual void meet_hero(Unit& hero);
-    virtual Picture pose() const;
+    /// How it looks now, at the given phase of its leap.
+    virtual Picture pose_at(double hop) const;
+    Picture pose() const { return pose_at(hop_); }
+    Picture still_pose() const;
 
     void begin_meal();
     void give_way(Walker& other);
     void bounce_off(const Entity& other);
-    void advance_hop(double step) { hop_ = hop_ + step > Hop::phases - 1 ? 0 : hop_ + step; }
+    static double hop_after(double hop, double step) { return hop + step > Hop::phases - 1 ? 0 : hop + step; }
+    void advance_hop(double step) { hop_ = hop_after(hop_, step); }
     /// Draws the shadow, the body, and how far a meal has got.
     void draw_body(Canvas& canvas, const Picture& picture) const;
     /// The frames that its meal has lasted.

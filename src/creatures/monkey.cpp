@@ -191,12 +191,12 @@ void Monkey::chatter() {
 
 // Drawing
 
-Picture Monkey::pose() const {
+Picture Monkey::pose_at(double hop) const {
     Picture picture{{sprite}, position, look()};
     if (moving) {
         picture.figure.body = sprites::Monkey_run_spr;
-        picture.look.frame = hop_;
-        Hop(hop_).apply(picture);
+        picture.look.frame = hop;
+        Hop(hop).apply(picture);
         return picture;
     }
     if (grazing())
@@ -226,7 +226,7 @@ void Monkey::draw(Canvas& canvas) {
 
 void Monkey::draw_snapshot(Canvas& canvas) {
     Deer::draw_snapshot(canvas);
-    draw_ruby(canvas, pose().position - Vec2{0, ruby_height}, 0);
+    draw_ruby(canvas, still_pose().position - Vec2{0, ruby_height}, 0);
 }
 
 void Monkey::draw_ruby(Canvas& canvas, Vec2 at, double tilt) const {

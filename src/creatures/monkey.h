@@ -37,7 +37,7 @@ private:
     bool minds_scent() const override { return amulet > 0; }
     void cry_out() override;
     void meet_hero(Unit& hero) override;
-    Picture pose() const override;
+    Picture pose_at(double hop) const override;
 
     void meet_predator(Hyena& predator);
     void swing_on(Liana& liana);

@@ -5,8 +5,11 @@
 #include "levelmap/meat.h"
 #include "levelmap/night.h"
 #include "levelmap/timber.h"
+#include "runtime/fields.h"
 
+#include <iomanip>
 #include <set>
+#include <sstream>
 
 namespace trail {
 namespace {
@@ -117,6 +120,85 @@ TEST_F(Wildlife, the_dawn_deer_waits_outside_and_walks_in) {
     EXPECT_EQ(frames_until_moving(the<Deer>()), 142);
     EXPECT_EQ(next_stop(the<Deer>()), 0);
     EXPECT_EQ(the<Deer>().force, 2);
+}
+
+/// Draws every entity into a still picture, as an overlay does when it freezes the scene.
+void draw_still_picture(Driver& run) {
+    Canvas& canvas = run.world().canvas;
+    const Image picture = canvas.make_image(run.world().view.size());
+    canvas.draw_into(picture, run.world().view.origin(), [&] {
+        for (Game_entity& entity : run.world().all<Game_entity>())
+            if (entity.visible)
+                entity.draw_snapshot(canvas);
+    });
+}
+
+template <class T>
+void print(std::ostream& out, const T& value) {
+    if constexpr (std::is_pointer_v<T>)
+        print(out, *value);
+    else if constexpr (std::ranges::range<T> && !std::is_same_v<T, std::string>)
+        for (const auto& item : value)
+            out << item << ';';
+    else
+        out << value;
+}
+
+/// Every entity with its fields, and the next number that the game's dice would give.
+std::vector<std::string> state_of(Driver& run) {
+    std::vector<std::string> lines;
+    for (Entity* entity : run.world().including_inactive<Entity>()) {
+        std::ostringstream line;
+        line << std::setprecision(17) << type_name(*entity) << ' ' << entity->id() << ' ' << entity->active() << ' '
+             << entity->position.x << ' ' << entity->position.y << ' ' << entity->frame;
+        Fields fields;
+        entity->expose(fields);
+        for (const Fields::Field& field : fields.list()) {
+            line << ' ' << field.name << '=';
+            std::visit(
+                [&](const auto& content) { std::visit([&](const auto& value) { print(line, value); }, content); },
+                field.content);
+        }
+        lines.push_back(line.str());
+    }
+    Random dice = run.world().random;
+    lines.push_back("dice " + std::to_string(dice.next()));
+    return lines;
+}
+
+TEST_F(Wildlife, the_still_picture_behind_a_dialog_leaves_the_level_as_it_was) {
+    // In it a frightened deer trembles, a running one is caught further on in its leap and a boar breathes.
+    const std::string level = pair("roads = ['0-1', '3-4-5']", deer_here) +
+                              "2 = { at = [300, 300], has_enemy = true, enemy_type = 'wolf' }\n"
+                              "3 = { at = [450, 80], has_enemy = true, enemy_type = 'boar' }\n"
+                              "4 = { at = [600, 80] }\n5 = { at = [700, 200] }\n"
+                              "90 = { at = [760, 440], has_unit = true }\n";
+    Driver twin;
+    for (Driver* run : {static_cast<Driver*>(this), &twin}) {
+        run->start_fixture(level, {.level = plain_level});
+        run->skip_to_play();
+    }
+    bool trembled = false;
+    bool ran = false;
+    bool charged = false;
+    for (int frame = 0; frame < 900; ++frame) {
+        if (const Deer* deer = world().first<Deer>()) {
+            trembled |= deer->scared;
+            ran |= deer->moving && !deer->scared;
+        }
+        charged |= the<Boar>().moving;
+        draw_still_picture(*this);
+        step();
+        twin.step();
+    }
+    EXPECT_TRUE(trembled);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(charged);
+    const std::vector<std::string> drawn = state_of(*this);
+    const std::vector<std::string> undrawn = state_of(twin);
+    ASSERT_EQ(drawn.size(), undrawn.size());
+    for (std::size_t line = 0; line < drawn.size(); ++line)
+        EXPECT_EQ(drawn[line], undrawn[line]);
 }
 
 const std::string monkey_here = ", has_monkey = true, monkey_home = true, monkey_roads = [1]";
