@@ -122,7 +122,7 @@ void Boar::draw(Canvas& canvas) {
 
     draw_stars(canvas, picture.position);
     if (!moving && node_count == 0)
-        draw_resting_signs(canvas, true);
+        draw_resting_signs(canvas, shock == 0); // a stunned boar shows its stars, not the snore sign
 }
 
 void Boar::expose(Fields& fields) {
