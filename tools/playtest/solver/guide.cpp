@@ -1,5 +1,6 @@
 #include "playtest/solver/guide.h"
 
+#include "creatures/boar.h"
 #include "creatures/hyena.h"
 #include "creatures/monkey.h"
 #include "director/controller.h"
@@ -22,6 +23,27 @@ constexpr double first_fear = 12000;
 // A hero who gets no further takes a chance in the end: his caution and his fear halve in this many frames.
 constexpr double frames_to_impatience = 1000;
 constexpr double frames_to_courage = 6000;
+
+/// A boar in the middle of its charge runs on through the zone it comes to.
+bool charges_through(const Hyena& predator) {
+    constexpr double sped_up_after = 22;
+    if (!predator.is<Boar>() || !predator.moving)
+        return false;
+    const Node* from = zone_of(predator.game(), predator.last_node);
+    const bool sped_up = from && distance(predator.position, from->position) > sped_up_after;
+    return predator.node_count > (sped_up ? 0 : 1);
+}
+
+/// Where a predator stands or walks to, and when it will be there, stunned or not.
+std::optional<Aim::Claim> claim_of(const Hyena& predator) {
+    if (!predator.moving)
+        return Aim::Claim{predator.node_id, 0};
+    const Node* goal = zone_of(predator.game(), predator.move_to);
+    if (!goal || charges_through(predator))
+        return std::nullopt;
+    const double way = distance(predator.position, goal->position) / std::max(predator.sp, predator.walkspeed);
+    return Aim::Claim{predator.move_to, predator.shock + static_cast<int>(way)};
+}
 
 int rubies_of_the_mission(Game& game) {
     const Controller& director = game.director();
@@ -168,7 +190,8 @@ Aim Guide::choose_aim(const Guide* partner) {
 
     if (!aim.on_errand && aim.quarry == Quarry::none)
         for (const Hyena& predator : game_.world.all<Hyena>())
-            aim.predator_zones.push_back(predator.moving ? predator.move_to : predator.node_id);
+            if (const std::optional<Aim::Claim> claim = claim_of(predator))
+                aim.predator_zones.push_back(*claim);
     zones_ahead_ = aim.on_errand && !digging ? errand_->zones_ahead(progress(), 3) : std::vector<int>{};
     if (partner)
         make_room_for(*partner, aim);

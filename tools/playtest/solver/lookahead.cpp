@@ -99,7 +99,11 @@ private:
     bool allowed(const Branch& branch, const Move& move) const {
         if (move.kind == Move::Kind::leave || move.kind == Move::Kind::dig)
             return aim_.on_errand && (move.kind == Move::Kind::dig || aim_.may_leave);
-        if (move.travels() && !branch.parent && std::ranges::count(aim_.predator_zones, move.target) > 0)
+        constexpr int lead_over_a_predator = seconds(2);
+        const auto claims_it = [&move](const Aim::Claim& claim) {
+            return claim.zone == move.target && claim.frames < move.frames + lead_over_a_predator;
+        };
+        if (move.travels() && !branch.parent && std::ranges::any_of(aim_.predator_zones, claims_it))
             return false;
         return !move.travels() || branch.frame >= aim_.taken_for ||
                std::ranges::count(aim_.taken_zones, move.target) == 0;

@@ -20,9 +20,14 @@ struct Aim {
     int taken_for = 0;
     /// Zones that the other hero wants to pass.
     std::vector<int> zones_to_clear;
-    /// Zones that a predator stands on or walks to. A hero who only hides does not set off for one of them, whatever
+    /// A zone that a predator stands on or walks to, and in how many frames it will be there.
+    struct Claim {
+        int zone;
+        int frames;
+    };
+    /// A hero who only hides does not set off for a claimed zone unless he is there well before the predator, whatever
     /// the forecasts say: a predator that they expect to move on may yet stay, and a wrong guess there is death.
-    std::vector<int> predator_zones;
+    std::vector<Claim> predator_zones;
 };
 
 /// The short view: tries the hero's moves in several forecasts, and gives the first move of the sequence that brings
