@@ -52,7 +52,7 @@ void Hands::turn_to(Vec2 point) {
 void Hands::send(const Unit& hero, Vec2 zone) {
     driver_.press(on_screen(hero.position));
     driver_.step();
-    driver_.release(on_screen(clear_point_near(zone)));
+    driver_.release(on_screen(clear_point_near(zone).value_or(zone)));
     driver_.step();
 }
 
@@ -65,7 +65,7 @@ void Hands::command(const Unit& hero, Button_parent& button) {
 }
 
 void Hands::tap_near(Vec2 point, int frames) {
-    const Vec2 at = on_screen(clear_point_near(point));
+    const Vec2 at = on_screen(clear_point_near(point, frames).value_or(point));
     driver_.press(at);
     for (int held = 0; held < frames; ++held) {
         driver_.step();
@@ -122,20 +122,27 @@ bool Hands::drop_bomb(const Bombardier2& balloon) {
     return false;
 }
 
-bool Hands::is_clear(Vec2 point) const {
+/// A press held for some frames is let go where a balloon over the map may have come in the meantime, and the release
+/// would drop a bomb instead.
+bool Hands::is_clear(Vec2 point, int frames) const {
     const Bombardier2* balloon = world().first<Bombardier2>();
-    const bool drops_a_bomb =
-        balloon && balloon->canshoot && Rect::around(balloon->tap_point(), {43, 43}).contains(point);
+    const double drift = balloon && !balloon->patrolling() ? balloon->speed * frames : 0;
+    const bool drops_a_bomb = balloon && balloon->canshoot &&
+                              Rect::around(balloon->tap_point(), Vec2{43, 43} + Vec2{drift, drift}).contains(point);
     return sees(point) && !drops_a_bomb && !on_hint_bubble(driver_.game(), point) &&
            !world().box_touching<Frt_button>(Area::circle(point, 17));
 }
 
-Vec2 Hands::clear_point_near(Vec2 point) const {
+bool Hands::can_tap_near(Vec2 point, int frames) const {
+    return clear_point_near(point, frames).has_value();
+}
+
+std::optional<Vec2> Hands::clear_point_near(Vec2 point, int frames) const {
     for (const double reach : {0, 12, 24})
         for (int angle = 0; angle < 360; angle += 45)
-            if (const Vec2 candidate = point + polar(reach, angle); is_clear(candidate))
+            if (const Vec2 candidate = point + polar(reach, angle); is_clear(candidate, frames))
                 return candidate;
-    return point;
+    return std::nullopt;
 }
 
 } // namespace trail::solver

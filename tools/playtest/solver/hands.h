@@ -2,6 +2,8 @@
 
 #include "playtest/driver.h"
 
+#include <optional>
+
 namespace trail {
 class Bombardier2;
 class Button_parent;
@@ -28,6 +30,8 @@ public:
     /// Taps at or close by the point, wherever that sets off nothing else. A page or a dialog that opens while the
     /// pointer is held cuts the press short, without an answer to it.
     void tap_near(Vec2 point, int frames = 1);
+    /// Whether a press held that long at or close by the point would set off nothing else when it is let go.
+    bool can_tap_near(Vec2 point, int frames = 1) const;
     /// Throws a fruit at whatever follows the hero. False when there is no fruit button.
     bool shoot_fruit();
     /// False when every tap on the balloon would also be one on a zone, or it is out of sight.
@@ -36,8 +40,8 @@ public:
 private:
     World& world() const { return driver_.world(); }
     Vec2 on_screen(Vec2 point) const { return point - world().view.origin(); }
-    bool is_clear(Vec2 point) const;
-    Vec2 clear_point_near(Vec2 point) const;
+    bool is_clear(Vec2 point, int frames) const;
+    std::optional<Vec2> clear_point_near(Vec2 point, int frames = 1) const;
     Vec2 lifting_point() const;
 
     Driver& driver_;

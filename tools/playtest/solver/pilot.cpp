@@ -22,6 +22,10 @@ constexpr int track_count = 3;
 // Between the bomb and a walker's centre.
 constexpr double sure_hit = 42;
 constexpr double sure_miss = 72;
+// A course without a hit counts this many frames, and one on which the balloon is lost before he can call it again
+// counts twice as many: from then on no call reaches it.
+constexpr double balloon_lost = 3 * track_frames;
+constexpr int frames_to_call_again = frames_between_calls + long_press + 15;
 
 int hits_to_kill(const Hyena& predator) {
     return predator.force / (predator.game().global.signal ? 5 : 3) + 1;
@@ -118,7 +122,7 @@ bool Pilot::steer(const Bombardier2& balloon, const Hyena& target) {
     std::optional<Vec2> call;
     for (int id = 0; id < chart_.zone_count(); ++id) {
         const Zone& zone = chart_.zone(id);
-        if (!zone.tappable || zone.node->clicked > 0)
+        if (!zone.tappable || zone.node->clicked > 0 || !hands_.can_tap_near(zone.position, long_press))
             continue;
         if (const double frames = best_course_by(zone.position); frames < best) {
             best = frames;
@@ -135,7 +139,6 @@ double Pilot::frames_to_a_hit(const Bombardier2& balloon, const Course& course,
                               const std::vector<Track>& tracks) const {
     constexpr double planned_hit = sure_hit - 12;
     constexpr double frames_for_a_miss = 6; ///< for each unit of its width
-    constexpr double balloon_lost = 3 * track_frames;
     const double speed = balloon.spd * speed_multiplier1;
     Vec2 position = balloon.position;
     double direction = balloon.direction;
@@ -149,6 +152,8 @@ double Pilot::frames_to_a_hit(const Bombardier2& balloon, const Course& course,
                  (distance(position, goal) < 80 * speed && std::abs(angle_difference(direction, bearing)) > 60);
         if (!passed)
             direction = turn_slow(direction, bearing, track_step);
+        else if (!chart_.room().widened(-10).contains(position) && frame < frames_to_call_again)
+            return 2 * balloon_lost;
         else if (!chart_.room().widened(-10).contains(position))
             break;
         position += polar(speed * track_step, direction);
