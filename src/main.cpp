@@ -1,6 +1,7 @@
 #include "assets/sprites/director.h"
 #include "director/game.h"
 #include "director/prompt_look.h"
+#include "frontend/rooms.h"
 #include "runtime/arguments.h"
 #include "runtime/desktop/desktop.h"
 
@@ -23,6 +24,7 @@ void play(const std::string& data_folder) {
     const Config config = read_config(files);
     Desktop desktop(files, {.title = "Ruby Trail",
                             .icon = sprites::Game_icon,
+                            .first_pages = menu_pages(),
                             .has_site = !config.site_url.empty(),
                             .sandbox_store = config.sandbox_store});
     Game game(desktop.platform(), config);

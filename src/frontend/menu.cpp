@@ -1,5 +1,7 @@
 #include "frontend/menu.h"
 
+#include "assets/fonts.h"
+#include "assets/sprites/dialogs.h"
 #include "assets/sprites/frontend.h"
 #include "dialogs/dialogs.h"
 #include "director/continue_game.h"
@@ -21,6 +23,30 @@ void furnish_menu(Game& game) {
     game.world.create<Exit_game>({706, 470});
     game.world.create<Menu_shark>({162, 444});
     place_settings_button(game, {52, 420});
+}
+
+std::vector<const Page*> menu_pages() {
+    // In the order that the menu draws them; the lettering of Continue_game shows only once there is a save.
+    constexpr Sprite pictures[] = {
+        sprites::Menu_back,           sprites::Menu_img57,        sprites::Menu_img58,     sprites::Menu_img56,
+        sprites::Menu_img55,          sprites::Menu_back12,       sprites::Menu_back2,     sprites::New_game_spr,
+        sprites::Menu_img111,         sprites::Menu_img7,         sprites::Menu_img52,     sprites::Menu_img141,
+        sprites::Menu_img51,          sprites::Menu_img53,        sprites::About_game_spr, sprites::Menu_img121,
+        sprites::Exit_game_spr,       sprites::Menu_img54,        sprites::Menu_front,     sprites::Menu_shark_spr,
+        sprites::Settings_button_spr, sprites::Continue_game_spr,
+    };
+    std::vector<const Page*> pages;
+    const auto add = [&](const Page* page) {
+        if (page && std::ranges::find(pages, page) == pages.end())
+            pages.push_back(page);
+    };
+    for (const Sprite picture : pictures)
+        for (int frame = 0; frame < picture.frame_count(); ++frame)
+            add(picture.frame(frame).page);
+    const Glyph& letter = fonts::Font_button.glyph(U'a'); // the settings button's label; a font is one page
+    add(letter.face.page);
+    add(letter.edge.page);
+    return pages;
 }
 
 void Menu_back_obj::draw(Canvas& canvas) {

@@ -62,5 +62,25 @@ TEST(Page_file, ReadsThePixelsAsStoredAndRefusesADamagedPage) {
     EXPECT_EQ(page_size(folder.write("png.page", "\x89PNG" + good.substr(4))), std::nullopt);
 }
 
+TEST(Page_file, PagesReadAheadAreTakenOnceAndADamagedOneFailsWhenTaken) {
+    Scratch_folder folder;
+    const std::string pixels(2 * 2 * 4, '\x7f');
+    folder.write("a.page", page(2, 2, pixels));
+    folder.write("b.page", page(1, 4, pixels));
+    folder.write("damaged.page", "PAGE");
+    const Page a{"a.page"}, b{"b.page"}, damaged{"damaged.page"}, missing{"missing.page"}, other{"a.page"};
+    Pages_ahead ahead(folder.path(), {&b, &a, &damaged, &missing, &b});
+
+    const std::optional<Pixels> taken = ahead.take(b);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->width, 1);
+    EXPECT_EQ(std::string(taken->bytes.begin(), taken->bytes.end()), pixels);
+    EXPECT_FALSE(ahead.take(b)) << "a page is handed out once, and then read afresh";
+    EXPECT_FALSE(ahead.take(other)) << "only the pages named are read ahead";
+    EXPECT_THROW(ahead.take(damaged), Fatal_error);
+    EXPECT_THROW(ahead.take(missing), Fatal_error);
+    EXPECT_TRUE(ahead.take(a));
+}
+
 } // namespace
 } // namespace trail

@@ -7,10 +7,12 @@
 #include "frontend/intro.h"
 #include "frontend/letter.h"
 #include "frontend/menu.h"
+#include "frontend/rooms.h"
 #include "frontend/zeppelins.h"
 #include "playtest/solver/level_play.h"
 #include "playtest/solver/screens.h"
 #include "runtime/strings.h"
+#include "support/scratch_folder.h"
 
 namespace trail {
 namespace {
@@ -241,6 +243,37 @@ TEST_P(Opening_language_test, the_letter_keeps_clear_of_its_pictures_and_the_pen
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Opening_language_test, testing::Values("en", "ru"));
+
+/// Draws nothing, and remembers the pages that it is asked for.
+struct Page_log final : Renderer {
+    std::vector<const Page*> loaded;
+
+    std::unique_ptr<Texture> load(const Page& page) override {
+        loaded.push_back(&page);
+        return make_target({});
+    }
+    std::unique_ptr<Texture> make_target(Vec2) override {
+        auto texture = std::make_unique<Texture>();
+        texture->pixels = {256, 256};
+        return texture;
+    }
+    void set_target(Texture*) override {}
+    void clear(Colour, double) override {}
+    void draw_triangles(Texture*, std::span<const Vertex>, Blend) override {}
+};
+
+TEST(Menu_pages, are_the_pages_that_the_menu_draws_as_it_opens) {
+    const Scratch_folder folder;
+    folder.write("settings.ini", "[Settings]\nUsername=system\n");
+    folder.write("system.dat", "[General]\nruby=1\n"); // so that Continue_game shows its lettering
+    Disk_files files(folder.path());
+    Page_log renderer;
+    Scripted_platform machine(files, 1, &renderer);
+    Game game(machine.platform, {});
+    game.run_frame({});
+    ASSERT_TRUE(game.world.first<Continue_game>()->ready);
+    EXPECT_THAT(renderer.loaded, testing::UnorderedElementsAreArray(menu_pages()));
+}
 
 } // namespace
 } // namespace trail

@@ -57,7 +57,8 @@ std::string default_data_folder(const std::string& name) {
 Desktop::Desktop(Files& files, const Options& options)
     : content_folder_(find_content_folder()),
       opening_mixer_(std::async(std::launch::async, [this] { return Openal_mixer::open(content_folder_); })),
-      renderer_(content_folder_, Sdl_renderer::Display::window, options.title.c_str()), mixer_(opening_mixer_.get()),
+      renderer_(content_folder_, Sdl_renderer::Display::window, options.title.c_str(), options.first_pages),
+      mixer_(opening_mixer_.get()),
       web_({.online = options.has_site || options.sandbox_store, .may_connect = options.has_site}),
       store_(options.sandbox_store),
       analytics_(files), platform_{content_folder_, &renderer_, mixer_.get(), files,    web_,

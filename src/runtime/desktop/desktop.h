@@ -23,6 +23,7 @@ public:
     struct Options {
         std::string title;
         Sprite icon;
+        std::vector<const Page*> first_pages; ///< what the first frame draws, read while the window opens
         bool has_site = false;
         bool sandbox_store = false;
     };

@@ -78,6 +78,44 @@ std::optional<std::pair<int, int>> page_size(const std::string& file) {
     return size_in(header);
 }
 
+Pages_ahead::Pages_ahead(const std::string& content_folder, std::vector<const Page*> pages) : pages_(std::move(pages)) {
+    for (auto page = pages_.begin(); page != pages_.end();)
+        page = std::find(pages_.begin(), page, *page) == page ? page + 1 : pages_.erase(page);
+    read_.resize(pages_.size());
+    for (std::promise<Pixels>& pixels : read_)
+        waiting_.push_back(pixels.get_future());
+    // A few threads are enough to keep ahead of the window opening, which takes longer, and leave the rest of the
+    // machine to it.
+    constexpr unsigned most_readers = 3;
+    const unsigned readers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, most_readers);
+    for (unsigned reader = 0; reader < std::min<std::size_t>(readers, pages_.size()); ++reader)
+        readers_.emplace_back([this, content_folder] { read_pages(content_folder); });
+}
+
+Pages_ahead::~Pages_ahead() {
+    readers_.clear(); // joins them before the promises go
+}
+
+void Pages_ahead::read_pages(const std::string& content_folder) {
+    for (std::size_t page; (page = next_++) < pages_.size();) {
+        try {
+            read_[page].set_value(read_page(content_folder + "/" + std::string(pages_[page]->file)));
+        } catch (...) {
+            read_[page].set_exception(std::current_exception());
+        }
+    }
+}
+
+std::optional<Pixels> Pages_ahead::take(const Page& page) {
+    const auto found = std::ranges::find(pages_, &page);
+    if (found == pages_.end())
+        return std::nullopt;
+    std::future<Pixels>& pixels = waiting_[static_cast<std::size_t>(found - pages_.begin())];
+    if (!pixels.valid())
+        return std::nullopt;
+    return pixels.get();
+}
+
 void unpremultiply(Pixels& pixels) {
     for (std::size_t i = 0; i < pixels.bytes.size(); i += 4) {
         std::uint8_t* pixel = &pixels.bytes[i];

@@ -2,6 +2,10 @@
 
 #include "runtime/desktop/sdl_renderer.h"
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 namespace trail {
 
 /// Reads a page of pictures as the asset build stores it: "PAGE", the width and the height as little-endian 32-bit
@@ -15,5 +19,26 @@ std::optional<std::pair<int, int>> page_size(const std::string& file);
 
 /// Undoes the multiplication by alpha, for what wants a plain picture.
 void unpremultiply(Pixels& pixels);
+
+/// Pages read on a few threads of their own, ahead of the moment they are asked for: unpacking the pages of a screen
+/// one by one is much of the time before it first shows.
+class Pages_ahead {
+public:
+    Pages_ahead(const std::string& content_folder, std::vector<const Page*> pages);
+    ~Pages_ahead();
+
+    /// The page's pixels, waiting for them if they are still being read, once only; none for a page not read ahead.
+    /// Throws what read_page would have thrown.
+    std::optional<Pixels> take(const Page& page);
+
+private:
+    void read_pages(const std::string& content_folder);
+
+    std::vector<const Page*> pages_;
+    std::vector<std::promise<Pixels>> read_;
+    std::vector<std::future<Pixels>> waiting_;
+    std::atomic<std::size_t> next_{0};
+    std::vector<std::jthread> readers_;
+};
 
 } // namespace trail

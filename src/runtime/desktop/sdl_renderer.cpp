@@ -185,9 +185,12 @@ Sdl_renderer::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Sdl_renderer::Sdl_renderer(std::string content_folder, Display display, const char* title)
-    : content_folder_(std::move(content_folder)), video_(display),
-      window_(open_window(display, title), SDL_DestroyWindow),
+Sdl_renderer::Sdl_renderer(std::string content_folder, Display display, const char* title,
+                           std::vector<const Page*> first_pages)
+    : content_folder_(std::move(content_folder)),
+      first_pages_(first_pages.empty() ? nullptr
+                                       : std::make_unique<Pages_ahead>(content_folder_, std::move(first_pages))),
+      video_(display), window_(open_window(display, title), SDL_DestroyWindow),
       renderer_(open_renderer(window_.get()), SDL_DestroyRenderer) {
     // Pictures come and go in megabytes; with a fixed threshold their memory goes back to the system.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
@@ -203,7 +206,9 @@ std::unique_ptr<Texture> Sdl_renderer::load(const Page& page) {
         pages_let_go_ = false;
         finish();
     }
-    const Pixels pixels = read_page(content_folder_ + "/" + std::string(page.file));
+    std::optional<Pixels> read_ahead = first_pages_ ? first_pages_->take(page) : std::nullopt;
+    const Pixels pixels =
+        read_ahead ? std::move(*read_ahead) : read_page(content_folder_ + "/" + std::string(page.file));
     auto texture =
         std::make_unique<Sdl_texture>(renderer_.get(), SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     texture->let_go = &pages_let_go_;
@@ -285,6 +290,7 @@ void Sdl_renderer::begin_frame() {
 
 void Sdl_renderer::present() {
     SDL_RenderPresent(renderer_.get());
+    first_pages_.reset(); // what the first frame did not draw is not worth its memory
 }
 
 void Sdl_renderer::finish() {

@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace trail {
 
+class Pages_ahead;
+
 /// A picture in memory: four bytes a pixel, red first.
 struct Pixels {
     int width = 0;
@@ -34,8 +36,10 @@ class Sdl_renderer final : public Renderer {
 public:
     enum class Display { window, offscreen };
 
-    /// Throws a Fatal_error when there is no display or no OpenGL.
-    Sdl_renderer(std::string content_folder, Display display, const char* title = "");
+    /// Throws a Fatal_error when there is no display or no OpenGL. The pages that the first frame will draw are read
+    /// while the window opens.
+    Sdl_renderer(std::string content_folder, Display display, const char* title = "",
+                 std::vector<const Page*> first_pages = {});
     ~Sdl_renderer() override;
 
     std::unique_ptr<Texture> load(const Page& page) override;
@@ -65,6 +69,7 @@ private:
     };
 
     std::string content_folder_;
+    std::unique_ptr<Pages_ahead> first_pages_; ///< until the first frame is shown
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
