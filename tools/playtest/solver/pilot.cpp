@@ -1,5 +1,6 @@
 #include "playtest/solver/pilot.h"
 
+#include "assets/sprites/levelmap.h"
 #include "creatures/hyena.h"
 #include "director/utility.h"
 #include "heroes/unit.h"
@@ -22,6 +23,9 @@ constexpr int track_count = 3;
 // Between the bomb and a walker's centre.
 constexpr double sure_hit = 42;
 constexpr double sure_miss = 72;
+// A blast reaches whatever box comes within 33 of the bomb's; he leaves some room for a walker who does not keep to
+// his forecast way.
+constexpr double sure_reach = 26;
 // A course without a hit counts this many frames, and one on which the balloon is lost before he can call it again
 // counts twice as many: from then on no call reaches it.
 constexpr double balloon_lost = 3 * track_frames;
@@ -38,6 +42,14 @@ Vec2 place_at_impact(const Walker& walker) {
         return walker.position;
     const double way_left = distance(walker.position, goal->position);
     return walker.position + polar(std::min(walker.speed * frames_to_fall, way_left), walker.direction);
+}
+
+/// From the box of a bomb dropped now to the walker's box where he will be when it lands.
+double reach_at_impact(const Walker& walker, const Bombardier2& balloon) {
+    constexpr double bomb_scale = 0.7, bomb_angle = 270;
+    const Shape* shape = sprites::Sandbomb_spr.shape(0);
+    const Area bomb = shape ? Area(*shape, balloon.position, bomb_scale, bomb_angle).boxed() : Area(balloon.position);
+    return walker.area_at(place_at_impact(walker)).boxed().distance_to(bomb);
 }
 
 /// Whether a stunned predator would stay in the way of the walking hero, who counted on it moving on: it stands on
@@ -87,7 +99,7 @@ bool Pilot::bomb_would_tell(const Bombardier2& balloon, const Hyena& target) con
         const bool about_to_go =
             !predator.moving && predator.frames_to_move() > 0 && predator.frames_to_move() < frames_to_fall;
         return hits_to_kill(predator) == hits_to_kill(target) &&
-               gap(predator) < (about_to_go ? sure_hit / 3 : sure_hit);
+               (about_to_go ? gap(predator) < sure_hit / 3 : reach_at_impact(predator, balloon) < sure_reach);
     };
     const auto stuns_in_his_way = [&](const Hyena& predator) {
         return gap(predator) < sure_miss && in_way_of(predator, hero);
