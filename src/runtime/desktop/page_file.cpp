@@ -61,8 +61,8 @@ Pixels read_page(const std::string& file) {
 
     Pixels pixels{size->first, size->second,
                   std::vector<std::uint8_t>(std::size_t{4} * static_cast<std::size_t>(size->first * size->second))};
-    const std::size_t unpacked =
-        ZSTD_decompress(pixels.bytes.data(), pixels.bytes.size(), &stored[header_bytes], stored.size() - header_bytes);
+    const std::size_t unpacked = ZSTD_decompress(pixels.bytes.data(), pixels.bytes.size(), stored.data() + header_bytes,
+                                                 stored.size() - header_bytes);
     if (ZSTD_isError(unpacked))
         throw damaged(ZSTD_getErrorName(unpacked));
     if (unpacked != pixels.bytes.size())
