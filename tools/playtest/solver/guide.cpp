@@ -188,14 +188,39 @@ Aim Guide::choose_aim(const Guide* partner) {
     aim.caution = 1 / (1 + held_up / frames_to_impatience);
     aim.fear = first_fear / (1 + held_up / frames_to_courage);
 
-    if (!aim.on_errand && aim.quarry == Quarry::none)
-        for (const Hyena& predator : game_.world.all<Hyena>())
-            if (const std::optional<Aim::Claim> claim = claim_of(predator))
+    if (!aim.on_errand && aim.quarry == Quarry::none) {
+        std::vector<int> hunted_zones;
+        for (const Hyena& predator : game_.world.all<Hyena>()) {
+            if (const std::optional<Aim::Claim> claim = claim_of(predator)) {
                 aim.predator_zones.push_back(*claim);
+                if (predator.hunts() && !predator.moving)
+                    hunted_zones.push_back(claim->zone);
+            }
+        }
+        shun_traps(hunted_zones, aim);
+    }
     zones_ahead_ = aim.on_errand && !digging ? errand_->zones_ahead(progress(), 3) : std::vector<int>{};
     if (partner)
         make_room_for(*partner, aim);
     return aim;
+}
+
+/// A hider does not step into a zone from which every way on, but the one he came by, leads to where a hunter stands:
+/// it will smell him coming and follow his scent there, and he has nowhere left to go.
+void Guide::shun_traps(const std::vector<int>& hunted_zones, Aim& aim) const {
+    if (hunted_zones.empty())
+        return;
+    const auto hunted = [&hunted_zones](int zone) { return std::ranges::count(hunted_zones, zone) > 0; };
+    for (const int next : chart_.zone(hero_->node_id).inner_roads) {
+        bool way_on = false, hunter_ahead = false;
+        for (const int beyond : chart_.zone(next).inner_roads) {
+            if (beyond == hero_->node_id)
+                continue;
+            (hunted(beyond) ? hunter_ahead : way_on) = true;
+        }
+        if (hunter_ahead && !way_on)
+            aim.predator_zones.push_back({next, 0});
+    }
 }
 
 /// Whoever has nowhere to go gives way, and otherwise the second hero to the first.

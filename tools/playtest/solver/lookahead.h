@@ -20,7 +20,8 @@ struct Aim {
     int taken_for = 0;
     /// Zones that the other hero wants to pass.
     std::vector<int> zones_to_clear;
-    /// A zone that a predator stands on or walks to, and in how many frames it will be there.
+    /// A zone that a predator stands on or walks to, and in how many frames it will be there; a trap next to a hunter
+    /// counts as claimed now.
     struct Claim {
         int zone;
         int frames;
