@@ -205,7 +205,7 @@ Aim Guide::choose_aim(const Guide* partner) {
     return aim;
 }
 
-/// A hider does not step into a zone from which every way on, but the one he came by, leads to where a hunter stands:
+/// A hider shuns a zone from which every way on, but the one he came by, leads to where a hunter stands:
 /// it will smell him coming and follow his scent there, and he has nowhere left to go.
 void Guide::shun_traps(const std::vector<int>& hunted_zones, Aim& aim) const {
     if (hunted_zones.empty())
@@ -219,7 +219,7 @@ void Guide::shun_traps(const std::vector<int>& hunted_zones, Aim& aim) const {
             (hunted(beyond) ? hunter_ahead : way_on) = true;
         }
         if (hunter_ahead && !way_on)
-            aim.predator_zones.push_back({next, 0});
+            aim.traps.push_back(next);
     }
 }
 

@@ -16,6 +16,7 @@ constexpr double empty_handed = 600;    ///< added to a hunt that has caught not
 constexpr double harm_of_blocking = 4;  ///< in a frame on a zone that the other hero needs
 constexpr double harm_of_walking = 0.1; ///< in a frame: with nothing to gain he stays put
 constexpr double harm_of_a_point = 150; ///< of force that is spent off the errand
+constexpr double harm_of_a_trap = 2000; ///< in setting off for a zone with no way on but past a hunter
 constexpr int trials_between_hurries = 150;
 /// Getting on counts for more than the time it takes, or he would put every small harm off to beyond the horizon.
 constexpr double eagerness = 1.3;
@@ -126,6 +127,8 @@ private:
         double harm = move.travels() && !aim_.on_errand ? harm_of_walking * move.frames : 0;
         if (move.kind != Move::Kind::dig && std::ranges::count(aim_.zones_to_clear, move.result.zone) > 0)
             harm += harm_of_blocking * move.frames;
+        if (move.travels() && !branch.parent && std::ranges::count(aim_.traps, move.target) > 0)
+            harm += harm_of_a_trap;
         if (!aim_.on_errand)
             harm += harm_of_a_point * std::max(branch.situation->progress.force - move.result.force, 0);
         return harm;

@@ -20,8 +20,7 @@ struct Aim {
     int taken_for = 0;
     /// Zones that the other hero wants to pass.
     std::vector<int> zones_to_clear;
-    /// A zone that a predator stands on or walks to, and in how many frames it will be there; a trap next to a hunter
-    /// counts as claimed now.
+    /// A zone that a predator stands on or walks to, and in how many frames it will be there.
     struct Claim {
         int zone;
         int frames;
@@ -29,6 +28,8 @@ struct Aim {
     /// A hero who only hides does not set off for a claimed zone unless he is there well before the predator, whatever
     /// the forecasts say: a predator that they expect to move on may yet stay, and a wrong guess there is death.
     std::vector<Claim> predator_zones;
+    /// Zones with no way on but past a hunter: he sets off for one only when all else looks worse.
+    std::vector<int> traps;
 };
 
 /// The short view: tries the hero's moves in several forecasts, and gives the first move of the sequence that brings
