@@ -19,8 +19,8 @@ constexpr double blast_radius = 33;
 
 Sandbomb::Sandbomb() {
     sprite = sprites::Sandbomb_spr;
-    scale = 0.7;
-    angle = direction = 270;
+    scale = falling_scale;
+    angle = direction = falling_angle;
     depth = depths::balloon + 1;
 }
 

@@ -9,6 +9,9 @@ class Sandbomb final : public Game_entity {
 public:
     Sandbomb();
 
+    static constexpr double falling_scale = 0.7;
+    static constexpr double falling_angle = 270; ///< straight down
+
     double height = 0.1042 * view_height;
     int force = 0;
     bool killing = true; ///< it hurts heroes and deer too

@@ -6,6 +6,7 @@
 #include "heroes/unit.h"
 #include "levelmap/bombardier2.h"
 #include "levelmap/node.h"
+#include "levelmap/sandbomb.h"
 #include "playtest/solver/forecast.h"
 
 #include <algorithm>
@@ -46,9 +47,9 @@ Vec2 place_at_impact(const Walker& walker) {
 
 /// From the box of a bomb dropped now to the walker's box where he will be when it lands.
 double reach_at_impact(const Walker& walker, const Bombardier2& balloon) {
-    constexpr double bomb_scale = 0.7, bomb_angle = 270;
     const Shape* shape = sprites::Sandbomb_spr.shape(0);
-    const Area bomb = shape ? Area(*shape, balloon.position, bomb_scale, bomb_angle).boxed() : Area(balloon.position);
+    const Area bomb = shape ? Area(*shape, balloon.position, Sandbomb::falling_scale, Sandbomb::falling_angle).boxed()
+                            : Area(balloon.position);
     return walker.area_at(place_at_impact(walker)).boxed().distance_to(bomb);
 }
 
