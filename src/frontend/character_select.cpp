@@ -14,16 +14,16 @@ namespace trail {
 namespace {
 
 struct Candidate {
-    Vec2 place; ///< as shares of the view
-    std::string_view skill_key;
+    Vec2 place;                       ///< as shares of the view
+    std::string_view description_key; ///< the line under the name: what the hero crosses
     const char* analytics_name;
 };
 
 constexpr std::array<Candidate, hero_type::count> candidates{{
-    {{0.24, 0.24}, "Character climber", "Jack"},
-    {{0.76, 0.24}, "Character wader", "Anna"},
-    {{0.24, 0.76}, "Character climber", "Louis"},
-    {{0.76, 0.76}, "Character wader", "Dr. Vivu"},
+    {{0.24, 0.24}, "Character descript Jack", "Jack"},
+    {{0.76, 0.24}, "Character descript Anna", "Anna"},
+    {{0.24, 0.76}, "Character descript Louis", "Louis"},
+    {{0.76, 0.76}, "Character descript Doctor", "Dr. Vivu"},
 }};
 
 constexpr int check_interval = 10;
@@ -61,7 +61,7 @@ void Char_panel::draw_name(Canvas& canvas) const {
         text_of(hero_type::name_keys[unit_type]), at - Vec2{0, 9},
         {.font = fonts::Font_button, .colour = colours::cream, .scale = 0.75, .outline = colours::ink, .box = plate});
     canvas.text(
-        text_of(hero.skill_key), at + Vec2{0, 12},
+        text_of(hero.description_key), at + Vec2{0, 12},
         {.font = fonts::Font_text, .colour = colours::cream, .scale = 0.72, .outline = colours::ink, .box = plate});
 }
 

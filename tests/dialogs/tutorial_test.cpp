@@ -62,8 +62,8 @@ TEST_F(Tutorials, PagesThatDependOnWhoPlaysChooseTheirPictureAndWords) {
         std::string text;
     };
     const Case cases[]{
-        {hero_type::louis, 0, "2_1", 2, "Character Louis|Tutorial 2_1_1"},
-        {hero_type::doctor, 0, "2_1", 3, "Character Doctor|Tutorial 2_1_2"},
+        {hero_type::louis, 0, "2_1", 2, "Character name Louis|Tutorial 2_1_1"},
+        {hero_type::doctor, 0, "2_1", 3, "Character name Doctor|Tutorial 2_1_2"},
         {hero_type::jack, 0, "read please", 12, "Tutorial read cannot"},
         {hero_type::jack, 5, "read please", 12, "Tutorial read please"},
         {hero_type::jack, 0, "no such page", 0, ""},

@@ -17,8 +17,8 @@ inline constexpr int louis = 2;
 inline constexpr int doctor = 3;
 inline constexpr int count = 4;
 /// The text keys of their names.
-inline constexpr std::array<std::string_view, count> name_keys{"Character Jack", "Character Anna", "Character Louis",
-                                                               "Character Doctor"};
+inline constexpr std::array<std::string_view, count> name_keys{"Character name Jack", "Character name Anna",
+                                                               "Character name Louis", "Character name Doctor"};
 } // namespace hero_type
 
 /// One of the two heroes that a profile keeps between levels, with the values of a new profile.
