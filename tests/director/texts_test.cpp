@@ -4,6 +4,7 @@
 #include "library/book_table.h"
 #include "runtime/faults.h"
 #include "runtime/files.h"
+#include "runtime/strings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -41,6 +42,31 @@ TEST(Texts, other_languages_get_english_and_a_missing_key_is_a_fault) {
     EXPECT_TRUE(faults.list().empty());
     EXPECT_EQ(texts["No such key"], "");
     EXPECT_EQ(faults.list().size(), 1u);
+}
+
+// The game is played with a mouse on a desktop: no text may ask for a finger on the screen or speak of a phone.
+// Stems in lower case catch every ending of a Russian word.
+TEST(Texts, no_text_speaks_of_a_finger_a_touch_screen_or_a_phone) {
+    const std::u32string stems[]{U"finger", U"touch screen", U"touchscreen", U"phone",    U"swipe", U"палец",
+                                 U"пальц",  U"сенсорн",      U"телефон",     U"смартфон", U"свайп"};
+    const auto lower = [](std::u32string text) {
+        for (char32_t& letter : text) {
+            if ((letter >= U'A' && letter <= U'Z') || (letter >= U'А' && letter <= U'Я'))
+                letter += 0x20;
+            else if (letter == U'Ё')
+                letter = U'ё';
+        }
+        return text;
+    };
+    Faults faults;
+    Texts texts(text_folder(), faults);
+    for (const char* language : {"en", "ru"}) {
+        texts.fill(language);
+        for (const auto& [key, text] : texts.all())
+            for (const std::u32string& stem : stems)
+                EXPECT_EQ(lower(decode_utf8(text)).find(stem), std::u32string::npos)
+                    << key << " in " << language << " speaks of " << encode_utf8(stem);
+    }
 }
 
 // Only the picked book shows its description, so a missing one would pass unseen.
