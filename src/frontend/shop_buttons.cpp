@@ -90,9 +90,6 @@ void Shop_buttons::draw_amount(Canvas& canvas) const {
                   {.frame = ruby_frame_, .scale = window_.pp_disc ? 0.5 : 0.45, .alpha = alpha});
     canvas.text(std::to_string(sale_), amount() + Vec2{16, 0},
                 {.font = fonts::Font_num_b, .colour = rgb(0xd81838), .alpha = alpha, .align = Align{}, .box = plaque});
-    if (!available)
-        draw_fitted_line(canvas, text_of("Shop sold"), plaque.widened(-6),
-                         {.font = fonts::Font_button, .colour = colours::script, .alpha = 1 - alpha, .scale = 0.75});
 }
 
 void Shop_buttons::draw_discount(Canvas& canvas) const {
