@@ -163,7 +163,8 @@ TEST_F(Shipped_levels, EveryHiveThatKeepsABeeHatchesItOnEveryTry) {
         const auto found = table.find(key);
         return found == table.end() ? 0 : found->second;
     };
-    // A bee resting unseen in its hive must not count as resting on a zone, or it would show itself there.
+    // A bee resting in its hive must touch no zone, or it would take that zone for its place on its route and bring
+    // the hive no honey.
     const auto expect_bees = [&](int expected) {
         EXPECT_EQ(count<Bee>(), expected);
         for (const Bee* bee : world().including_inactive<Bee>())
