@@ -234,7 +234,8 @@ private:
         case Object_kind::bee_home:
             read_mirror();
             object.node_id = fields.get("node_id", first_hive_id + index);
-            fields.take("has_bee", object.has_bee);
+            // Nearly every hive keeps a bee, so a file says so only of a hive that stands empty.
+            object.has_bee = fields.get("has_bee", true);
             fields.take("bee_order", object.bee_order);
             fields.take("bee_speed", object.bee_speed);
             fields.take("bee_force", object.bee_force);

@@ -379,7 +379,7 @@ TEST_P(Wildlife_at_pace, a_bee_brings_one_honey_a_lap) {
 TEST_P(Wildlife_at_pace, a_bee_stings_a_passing_hero_once_as_his_skill_allows) {
     const struct { int skill, cost, stun; } cases[]{{0, 4, 180}, {1, 2, 90}, {2, 1, 0}};
     for (const auto& [skill, cost, stun] : cases) {
-        play(pair("hives = [{ at = [100, 100], has_bee = true }, { at = [100, 300] }]", hero_here));
+        play(pair("hives = [{ at = [100, 100], has_bee = true }, { at = [100, 300], has_bee = false }]", hero_here));
         Unit& hero = the<Unit>();
         hero.bee_skill = skill;
         const int force = hero.force;
@@ -396,23 +396,6 @@ TEST_P(Wildlife_at_pace, a_bee_stings_a_passing_hero_once_as_his_skill_allows) {
     }
 }
 
-TEST_F(Wildlife, a_bee_resting_in_a_shipped_hive_touches_no_zone) {
-    const Start_options levels[]{{.level = 47},
-                                 {.level = 12, .bonus_slot = 2},
-                                 {.level = 12, .bonus_slot = 3},
-                                 {.level = 12, .bonus_slot = 4},
-                                 {.level = 12, .bonus_slot = 8}};
-    for (const Start_options& level : levels) {
-        start(level);
-        skip_to_play();
-        ASSERT_TRUE(world().any<Bee>()) << level.level << " " << level.bonus_slot;
-        for (const Bee& bee : world().all<Bee>()) {
-            const bool at_a_zone = world().touching<Node>(bee.area());
-            EXPECT_FALSE(!bee.moving && at_a_zone) << level.level << " " << level.bonus_slot;
-        }
-    }
-}
-
 TEST_F(Wildlife, a_bee_without_a_route_flies_only_to_other_hives_and_stings_on_the_way) {
     watch(pair("hives = [{ at = [100, 100], has_bee = true }]", ""));
     const auto seen_or_off = [&] {
@@ -422,7 +405,7 @@ TEST_F(Wildlife, a_bee_without_a_route_flies_only_to_other_hives_and_stings_on_t
     EXPECT_EQ(times_played(sounds::Bee_sound2), 5) << "it buzzes as it rests, and twice more each time a rest ends: "
                                                       "it sets off and at once finds itself home again";
 
-    play(pair("hives = [{ at = [100, 100], has_bee = true }, { at = [100, 300] }]", hero_here));
+    play(pair("hives = [{ at = [100, 100], has_bee = true }, { at = [100, 300], has_bee = false }]", hero_here));
     const int force = the<Unit>().force;
     frames_until([&] { return the<Bee>().home == 101; });
     EXPECT_EQ(the<Unit>().force, force - 4);

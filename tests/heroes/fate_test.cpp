@@ -82,7 +82,9 @@ TEST_F(Hero_fate, a_crocodile_is_fought_by_the_same_rule_but_not_from_undergroun
 }
 
 TEST_F(Hero_fate, a_sting_stuns_ends_the_work_and_does_not_repeat_at_once) {
-    play(two_clearings("hives = [{ at = [100, 100], has_bee = true }, [200, 100]]", "gold = 1"), {.level = 12});
+    play(two_clearings("hives = [{ at = [100, 100], has_bee = true }, { at = [200, 100], has_bee = false }]",
+                       "gold = 1"),
+         {.level = 12});
     const auto sting = [this] {
         const Vec2 before = std::exchange(the<Bee>().position, hero().position);
         step();

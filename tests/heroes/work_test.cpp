@@ -99,7 +99,7 @@ TEST_F(Hero_work, a_meal_follows_the_apple_skill) {
 }
 
 TEST_F(Hero_work, honey_is_eaten_from_the_hive) {
-    play(two_clearings("hives = [[538, 200]]"), {.level = 17, .skills = {{"bee", 3}}});
+    play(two_clearings("hives = [{ at = [538, 200], has_bee = false }]"), {.level = 17, .skills = {{"bee", 3}}});
     the<BeeHome>().honey = 5;
     step(80);
     command<Apple_button>();

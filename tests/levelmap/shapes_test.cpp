@@ -51,7 +51,7 @@ fruit_cells = [[300, 120]]
 meters = [{ zone = 2, dst = 2 }]
 stones = [[300, 380]]
 huts = [[600, 120]]
-hives = [[600, 380]]
+hives = [{ at = [600, 380], has_bee = false }]
 laying_rubies = [[450, 400]]
 [zones]
 0 = { at = [100, 240], has_unit = true }

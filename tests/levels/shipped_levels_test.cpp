@@ -1,3 +1,4 @@
+#include "creatures/bee.h"
 #include "creatures/hyena.h"
 #include "dialogs/dialog_test.h"
 #include "dialogs/tutor_box.h"
@@ -7,6 +8,9 @@
 #include "levelmap/puzzle.h"
 #include "levels/id_list.h"
 #include "levels/level_file.h"
+
+#include <map>
+#include <numeric>
 
 namespace trail {
 namespace {
@@ -144,6 +148,48 @@ TEST_F(Shipped_levels, TheOlderOnesRunThroughADayAndANight) {
         global().deers_cought = 1;
         EXPECT_TRUE(step_until([this] { return darkness(game()) >= 1; }, director().day_time));
         EXPECT_TRUE(step_until([this] { return darkness(game()) <= 0; }, director().night_time + 10));
+    }
+}
+
+TEST_F(Shipped_levels, EveryHiveThatKeepsABeeHatchesItOnEveryTry) {
+    // The bees of every level that has any, as the level is meant to be played.
+    const std::map<int, int> campaign_bees{
+        {17, 2}, {18, 2}, {21, 1}, {22, 2}, {24, 1}, {25, 2}, {26, 1}, {27, 2}, {28, 1}, {29, 1},
+        {30, 1}, {32, 1}, {33, 3}, {34, 1}, {35, 1}, {36, 2}, {42, 1}, {44, 1}, {45, 1}, {47, 2},
+        {51, 2}, {91, 1}, {92, 1}, {93, 1}, {94, 1}, {95, 1}, {97, 2}, {98, 1}, {99, 1},
+    };
+    const std::map<int, int> bonus_bees{{2, 2}, {3, 1}, {4, 1}, {8, 1}};
+    const auto bees_of = [](const std::map<int, int>& table, int key) {
+        const auto found = table.find(key);
+        return found == table.end() ? 0 : found->second;
+    };
+    // A bee resting in its hive must touch no zone, or it would take that zone for its place on its route and bring
+    // the hive no honey.
+    const auto expect_bees = [&](int expected) {
+        EXPECT_EQ(count<Bee>(), expected);
+        for (const Bee* bee : world().including_inactive<Bee>())
+            EXPECT_FALSE(!bee->moving && world().touching<Node>(bee->area()))
+                << "bee at " << bee->position.x << ", " << bee->position.y;
+    };
+
+    std::vector<int> levels(last_campaign_level + 1);
+    std::iota(levels.begin(), levels.end(), 1);
+    for (int older = 91; older <= 99; ++older)
+        levels.push_back(older);
+    for (const int level : levels) {
+        SCOPED_TRACE(level);
+        enter({.level = level});
+        expect_bees(bees_of(campaign_bees, level));
+        world().restart_room();
+        step();
+        skip_to_play();
+        SCOPED_TRACE("a retry");
+        expect_bees(bees_of(campaign_bees, level));
+    }
+    for (int slot = 1; slot <= 8; ++slot) {
+        SCOPED_TRACE("bonus " + std::to_string(slot));
+        enter({.level = 12, .bonus_slot = slot});
+        expect_bees(bees_of(bonus_bees, slot));
     }
 }
 
