@@ -10,18 +10,6 @@ namespace {
 
 using Hero_fate = Hero_test;
 
-/// Two heroes of one type, each a step from the exit between them.
-std::string two_heroes(std::string_view mission = "") {
-    return std::string(mission) + R"(
-roads = ["0-1-2", "1-3"]
-[zones]
-0 = { at = [700, 100], has_unit = true }
-1 = { at = [700, 240], is_exit = true }
-2 = { at = [700, 370], has_unit = true }
-3 = { at = [860, 240] }
-)";
-}
-
 TEST_F(Hero_fate, set_up_regenerates_and_counts_carried_rubies_only_at_the_start) {
     play(two_clearings(), {.level = 3, .skills = {{"regen", 3}}, .arrange = [](Globals& global) {
                                global.slot1.force = 3;
