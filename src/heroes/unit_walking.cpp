@@ -63,6 +63,7 @@ void Unit::shoot_fruit() {
 void Unit::step() {
     watch_force();
     hurry(meeting_cooldown_, eating_, researching_, digging_, fright_, mud_drying_, research_sound_);
+    count_down(ruby_contact_);
     count_down(swim_time_, game_speed());
     count_down(fruit_here_, game_speed());
     if (shock > 0) {

@@ -104,6 +104,7 @@ TEST_F(Walking, takes_a_pile_whole_and_leaves_the_next_with_full_hands) {
     play(two_clearings(), {.level = 3});
     drop_rubies(game(), mid_road, 3);
     drop_rubies(game(), mid_road + Vec2{4, 0}, 1, true);
+    drop_rubies(game(), mid_road + Vec2{50, 0}, 1);
     world().create<Meat>(mid_road);
     hero().force = 1;
     walk_to(1);
@@ -111,6 +112,7 @@ TEST_F(Walking, takes_a_pile_whole_and_leaves_the_next_with_full_hands) {
     EXPECT_EQ(director().ruby_points, 9);
     EXPECT_FALSE(save().has("Laying_ruby 1"));
     EXPECT_EQ(save().whole("Laying_ruby 2", "alpha"), 1);
+    EXPECT_EQ(save().text("Laying_ruby 3", "alpha"), "1"); // seen, though it was never hidden
     EXPECT_EQ(hero().force, 9);
 }
 
