@@ -142,6 +142,18 @@ TEST_F(Hero_fate, heroes_of_one_type_keep_their_own_slots_and_forfeit_within_rea
     EXPECT_EQ(save().whole("Unit 2", "force", -1), 0);
 }
 
+TEST_F(Hero_fate, heroes_of_one_type_eat_by_the_books_of_their_own_slots) {
+    play(two_heroes(), {.level = 48, .skills = {{"apple", 3}}});
+    ASSERT_EQ(global().slot2.apple, 1);
+    zone(2).apples = 3;
+    hero(1).force = hero(1).force_max - 2;
+    command<Apple_button>(1);
+    // The first book: one apple a second for one point, where the third would take two apples in 40 frames.
+    EXPECT_EQ(1 + frames_until([this] { return !hero(1).busy(); }), 120);
+    EXPECT_EQ(zone(2).apples, 1);
+    EXPECT_EQ(hero(1).force, hero(1).force_max);
+}
+
 TEST_F(Hero_fate, a_hero_hidden_on_a_palm_forfeits_his_rubies_at_its_foot) {
     play(two_clearings("", "", "apples = 1"), {.level = 3, .hero = hero_type::anna, .skills = {{"shaman", 3}}});
     hero().gold = 1;
