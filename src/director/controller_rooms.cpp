@@ -5,6 +5,7 @@
 #include "director/sound_control.h"
 #include "director/utility.h"
 #include "frontend/gmap_camera.h"
+#include "levelmap/rubies.h"
 
 namespace trail {
 namespace {
@@ -41,10 +42,8 @@ void clear_retry_state(Game& game) {
     for (const char* section : {"Nodes_good", "Nodes_bad", "Nodes force", "Node roads"})
         save.erase(section);
 
-    constexpr int restored_piles = 14;
-    const auto pile = [](int number) { return "Laying_ruby " + std::to_string(number); };
-    for (int number = 1; number <= restored_piles || save.has(pile(number)); ++number)
-        save.erase(pile(number));
+    for (const std::string& pile : pile_sections(save))
+        save.erase(pile);
 }
 
 void count_try(Game& game) {

@@ -41,8 +41,9 @@ void Frt_button::draw(Canvas& canvas) {
     constexpr int gauge = 1, first_segment = 2, segment_count = 5;
     constexpr double arrow_angle = 60;
 
-    const Unit* hero = world().first<Unit>([](const Unit& any) { return any.moving; });
-    if (!hero)
+    // The bar is the first hero's: while he stands, it stays away, even when the other one walks.
+    const Unit* hero = first<Unit>();
+    if (!hero || !hero->moving)
         return;
 
     canvas.sprite(sprite, position);

@@ -6,7 +6,7 @@
 namespace trail {
 
 /// The fruit button in the bottom left corner, from level 11 on. A tap makes every hero on a road spend a fruit
-/// charge; while a hero walks, it shows how many he has (of two who walk, the first).
+/// charge; while the first hero walks, it shows how many he has.
 class Frt_button final : public Game_entity {
 public:
     Frt_button();

@@ -337,6 +337,7 @@ void Unit::expose(Fields& fields) {
     fields.add("bee_collide", bee_collide_);
     fields.add("unit_collide", unit_collide_);
     fields.add("collide_swamp_rock", collide_swamp_rock_);
+    fields.add("amulet_collide", ruby_contact_);
 
     fields.add("force_minus", cost_ticks_.left);
     fields.add("force_minus1", cost_ticks_.period);

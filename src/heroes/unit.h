@@ -311,6 +311,7 @@ private:
     bool bee_collide_ = false;
     bool unit_collide_ = false;
     bool collide_swamp_rock_ = false;
+    int ruby_contact_ = 0; ///< runs down after each touch of a pile: a touch before it ends is the same contact
     int swim_time_ = 0;
     int sinksand_ = 0;
     int fruit_here_ = 0;

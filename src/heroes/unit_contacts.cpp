@@ -76,9 +76,13 @@ void Unit::touch_meat(Meat& meat) {
 }
 
 void Unit::touch_rubies(Ruby_laying_obj& pile) {
+    constexpr int contact_memory = 3;
+
     if (catacomb_walk)
         return;
-    if (pile.hidden())
+    // A pile once touched stays in sight on later tries. The save learns it once a contact; a pile found hidden is
+    // written down even when another one touched in the same frame has had that contact's turn.
+    if (std::exchange(ruby_contact_, contact_memory) == 0 || pile.hidden())
         pile.reveal();
 
     if (gold < gold_mx) {

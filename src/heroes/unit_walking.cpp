@@ -63,6 +63,7 @@ void Unit::shoot_fruit() {
 void Unit::step() {
     watch_force();
     hurry(meeting_cooldown_, eating_, researching_, digging_, fright_, mud_drying_, research_sound_);
+    count_down(ruby_contact_);
     count_down(swim_time_, game_speed());
     count_down(fruit_here_, game_speed());
     if (shock > 0) {
@@ -168,6 +169,9 @@ void Unit::choose_speed() {
 
     const double full = walkspeed * game_speed() * speed_multiplier1 * (burdened() ? amulet_speed_penny : 1);
     const River* barrier = catacomb_walk || swim_time_ > 0 ? nullptr : touching<River>();
+    // Without the skill he keeps the speed he came with. He is turned back at once; but a crossing that an earlier
+    // barrier let him into carries him over this one too, and slowing him there frame by frame under his rubies
+    // would leave him standing on it for good.
     if (!barrier)
         sp_ = full;
     else if (const int skill = crossing_skill(*barrier); skill > 0)

@@ -217,6 +217,8 @@ void Unit::end_research() {
 void Unit::eat(bool honey_in_reach) {
     constexpr int slow_portion = 60, quick_portion = 40;
 
+    // The books of his own slot, from which the rest of him was read: of two heroes of one type, the second must not
+    // plan his meal by the first one's books and then bite by his own.
     const bool honey = honey_in_reach && hero_slot().bee == 3;
     const int apple_level = hero_slot().apple;
     if (eating_.running() || (!honey && apple_level <= 0) || !has_appetite())

@@ -9,11 +9,22 @@
 namespace trail {
 namespace {
 
+/// Piles are looked for up to this number, even past gaps that picked-up ones have left.
+constexpr int numbered_piles = 14;
+
 std::string pile_section(int number) {
     return "Laying_ruby " + std::to_string(number);
 }
 
 } // namespace
+
+std::vector<std::string> pile_sections(const Ini& save) {
+    std::vector<std::string> sections;
+    for (int number = 1; number <= numbered_piles || save.has(pile_section(number)); ++number)
+        if (save.has(pile_section(number)))
+            sections.push_back(pile_section(number));
+    return sections;
+}
 
 Ruby_laying_obj::Ruby_laying_obj(int rubies, std::string save_section)
     : num(rubies), section_(std::move(save_section)) {
@@ -23,9 +34,13 @@ Ruby_laying_obj::Ruby_laying_obj(int rubies, std::string save_section)
 }
 
 void Ruby_laying_obj::reveal() {
-    if (hidden())
-        save().write(section_, "alpha", "1");
+    // Piles dropped at one spot, as by a hero who dies where he could not pick one up, are seen together.
+    constexpr double same_spot = 5;
     alpha = 1;
+    for (const std::string& section : pile_sections(save()))
+        if (at_most(std::abs(save().number(section, "X") - position.x), same_spot) &&
+            at_most(std::abs(save().number(section, "Y") - position.y), same_spot))
+            save().write(section, "alpha", "1");
 }
 
 void Ruby_laying_obj::take() {

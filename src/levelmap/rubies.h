@@ -13,7 +13,8 @@ public:
     int num;
 
     bool hidden() const { return alpha < 0.5; }
-    /// Makes it visible for good.
+    /// Shows it, and writes down that every pile of the save lying right here has been seen, so that later tries show
+    /// them too.
     void reveal();
     /// Removes it from the map and from the save.
     void take();
@@ -27,6 +28,8 @@ private:
     double bob_ = 0;
 };
 
+/// The sections of the save that hold piles: those numbered up to 14, and the ones that follow them without a gap.
+std::vector<std::string> pile_sections(const Ini& save);
 /// Lays a pile on the map and records it in the save.
 Ruby_laying_obj& drop_rubies(Game& game, Vec2 at, int rubies, bool hidden = false);
 /// Brings back the piles of earlier tries, unless this try has laid one already or is a bonus level.

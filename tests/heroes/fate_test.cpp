@@ -10,18 +10,6 @@ namespace {
 
 using Hero_fate = Hero_test;
 
-/// Two heroes of one type, each a step from the exit between them.
-std::string two_heroes(std::string_view mission = "") {
-    return std::string(mission) + R"(
-roads = ["0-1-2", "1-3"]
-[zones]
-0 = { at = [700, 100], has_unit = true }
-1 = { at = [700, 240], is_exit = true }
-2 = { at = [700, 370], has_unit = true }
-3 = { at = [860, 240] }
-)";
-}
-
 TEST_F(Hero_fate, set_up_regenerates_and_counts_carried_rubies_only_at_the_start) {
     play(two_clearings(), {.level = 3, .skills = {{"regen", 3}}, .arrange = [](Globals& global) {
                                global.slot1.force = 3;
@@ -154,6 +142,18 @@ TEST_F(Hero_fate, heroes_of_one_type_keep_their_own_slots_and_forfeit_within_rea
     EXPECT_EQ(the<Ruby_laying_obj>().position, zone_position(1));
     EXPECT_EQ(save().whole("Laying_ruby 1", "num"), 2);
     EXPECT_EQ(save().whole("Unit 2", "force", -1), 0);
+}
+
+TEST_F(Hero_fate, heroes_of_one_type_eat_by_the_books_of_their_own_slots) {
+    play(two_heroes(), {.level = 48, .skills = {{"apple", 3}}});
+    ASSERT_EQ(global().slot2.apple, 1);
+    zone(2).apples = 3;
+    hero(1).force = hero(1).force_max - 2;
+    command<Apple_button>(1);
+    // The first book: one apple a second for one point, where the third would take two apples in 40 frames.
+    EXPECT_EQ(1 + frames_until([this] { return !hero(1).busy(); }), 120);
+    EXPECT_EQ(zone(2).apples, 1);
+    EXPECT_EQ(hero(1).force, hero(1).force_max);
 }
 
 TEST_F(Hero_fate, a_hero_hidden_on_a_palm_forfeits_his_rubies_at_its_foot) {

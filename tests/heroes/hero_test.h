@@ -60,4 +60,16 @@ inline std::string two_clearings(std::string_view settings = "", std::string_vie
            fields(home) + " }\n1 = { at = [700, 240], is_exit = true" + fields(next) + " }\n2 = { at = [860, 240] }\n";
 }
 
+/// Two heroes of one type, each a step from the exit between them.
+inline std::string two_heroes(std::string_view mission = "") {
+    return std::string(mission) + R"(
+roads = ["0-1-2", "1-3"]
+[zones]
+0 = { at = [700, 100], has_unit = true }
+1 = { at = [700, 240], is_exit = true }
+2 = { at = [700, 370], has_unit = true }
+3 = { at = [860, 240] }
+)";
+}
+
 } // namespace trail

@@ -8,6 +8,7 @@
 #include "levelmap/meat.h"
 #include "levelmap/rubies.h"
 #include "levelmap/terrain.h"
+#include "runtime/desktop/sdl_renderer.h"
 
 namespace trail {
 namespace {
@@ -103,6 +104,7 @@ TEST_F(Walking, takes_a_pile_whole_and_leaves_the_next_with_full_hands) {
     play(two_clearings(), {.level = 3});
     drop_rubies(game(), mid_road, 3);
     drop_rubies(game(), mid_road + Vec2{4, 0}, 1, true);
+    drop_rubies(game(), mid_road + Vec2{50, 0}, 1);
     world().create<Meat>(mid_road);
     hero().force = 1;
     walk_to(1);
@@ -110,6 +112,7 @@ TEST_F(Walking, takes_a_pile_whole_and_leaves_the_next_with_full_hands) {
     EXPECT_EQ(director().ruby_points, 9);
     EXPECT_FALSE(save().has("Laying_ruby 1"));
     EXPECT_EQ(save().whole("Laying_ruby 2", "alpha"), 1);
+    EXPECT_EQ(save().text("Laying_ruby 3", "alpha"), "1"); // seen, though it was never hidden
     EXPECT_EQ(hero().force, 9);
 }
 
@@ -140,6 +143,37 @@ TEST_F(Walking, a_fruit_is_picked_by_a_tap_and_shot_only_on_the_road) {
     hero().frbar = 1;
     tap_in_room(the<Frt_button>().position);
     EXPECT_EQ(hero().frbar, 1);
+}
+
+class Fruit_gauge : public Hero_test {
+protected:
+    Fruit_gauge() : Hero_test({.render = true}) {}
+
+    /// The bottom left corner of the screen, where the fruit button shows its gauge.
+    std::vector<Colour> corner() {
+        constexpr int size = 160; // pixels, twice the view units
+        step();
+        const Pixels shot = screen();
+        std::vector<Colour> pixels;
+        for (int y = shot.height - size; y < shot.height; ++y)
+            for (int x = 0; x < size; ++x)
+                pixels.push_back(shot.at(x, y));
+        return pixels;
+    }
+    void send_off(std::size_t index) {
+        hero(index).move_to = 1;
+        hero(index).start_walk();
+        step(5);
+    }
+};
+
+TEST_F(Fruit_gauge, shows_only_while_the_first_hero_walks) {
+    play(two_heroes(), {.level = 48});
+    const std::vector<Colour> bare = corner();
+    send_off(1);
+    EXPECT_TRUE(corner() == bare) << "the gauge follows the second hero";
+    send_off(0);
+    EXPECT_FALSE(corner() == bare) << "no gauge for the first hero";
 }
 
 TEST_F(Walking, fast_forward_needs_six_held_frames_and_ends_with_the_release) {
