@@ -142,7 +142,7 @@ void MessageBox::add_buttons() {
 
 void MessageBox::add_settings_button() {
     if (!any<Settings_button>())
-        create<Settings_button>(position + Vec2{160, -48});
+        create<Settings_button>(position + Vec2{212, -118});
 }
 
 void MessageBox::bring_ok() {

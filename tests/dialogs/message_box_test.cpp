@@ -112,6 +112,22 @@ TEST_F(Dialogs, RetryAsksFirstAndThenStartsTheNextTryWithoutStrength) {
     EXPECT_EQ(the<Unit>().force, 0);
 }
 
+TEST_F(Dialogs, ACogLeftAwakeUnderAnotherDialogOpensTheSettingsInItsPlace) {
+    show("about");
+    tap_in_room(the<Settings_button>().position);
+    step(10);
+    EXPECT_EQ(count<MessageBox>(), 1);
+    EXPECT_TRUE(dialog_open(game(), "settings"));
+
+    play(short_trail, {.level = 3});
+    choose(show("to_global"), Slot::b3);
+    step(10);
+    tap_in_room(the<Settings_button>().position);
+    step(10);
+    EXPECT_EQ(count<MessageBox>(), 1);
+    EXPECT_TRUE(dialog_open(game(), "settings"));
+}
+
 TEST_F(Dialogs, ABonusLevelCanBeLeftButNotRetried) {
     play(short_trail, {.level = 9, .bonus_slot = 1});
     const MessageBox& pause = show("to_global");
