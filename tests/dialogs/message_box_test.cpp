@@ -128,6 +128,23 @@ TEST_F(Dialogs, ACogLeftAwakeUnderAnotherDialogOpensTheSettingsInItsPlace) {
     EXPECT_TRUE(dialog_open(game(), "settings"));
 }
 
+TEST_F(Dialogs, AVictoryThatWaitedBehindAPauseOutlastsTheSettingsOpenedFromIt) {
+    play(short_trail, {.level = 12});
+    open_dialog(game(), "to_global");
+    step(5);
+    open_dialog(game(), "pirate victory");
+    const Handle<MessageBox> victory = *world().including_inactive<MessageBox>().back();
+    step(5);
+    tap_in_room(the<Settings_button>().position);
+    step(10);
+    choose(*world().including_inactive<MessageBox>().back(), Slot::yes);
+
+    ASSERT_TRUE(step_until([&victory] { return victory && victory->button(Slot::yes); }, 30));
+    choose(*victory, Slot::yes);
+    EXPECT_TRUE(reach(Room::Global_map));
+    EXPECT_EQ(save().text("General", "pirate_discount"), game().config.pirate_code);
+}
+
 TEST_F(Dialogs, ABonusLevelCanBeLeftButNotRetried) {
     play(short_trail, {.level = 9, .bonus_slot = 1});
     const MessageBox& pause = show("to_global");
