@@ -101,13 +101,12 @@ void MessageBox::set_up_kind() {
 
 void MessageBox::set_up_mission() {
     constexpr int first_level_of_digging = 11;
-    const bool hurried = type.starts_with(hurry_prefix);
-    const std::string message = "Message " + type.substr(hurried ? hurry_prefix.size() : 0);
+    const std::string message = "Message " + type;
     const int level = global().level;
 
     lvnum = true;
     text = text_of(level >= first_level_of_digging ? message + " 3" : message);
-    orange_text = text_of(hurried ? "Message hurry_til_night 2" : message + " 2");
+    orange_text = text_of(message + " 2");
     if (global().level_try[level] > 0 && !global().level_passed[level])
         try_text = std::to_string(global().level_try[level]);
 }

@@ -51,6 +51,22 @@ roads = ["0-1"]
     EXPECT_FALSE(the<Unit>().moving);
 }
 
+TEST_F(Dialogs, ABriefingTakesItsTextsFromItsWholeKind) {
+    const std::tuple<const char*, int, const char*> cases[]{
+        {"collect_gold", 5, "Message collect_gold"},
+        {"hurry_til_night+collect_gold", 5, "Message hurry_til_night+collect_gold"},
+        {"hurry_til_night+catch_a_deer", 12, "Message hurry_til_night+catch_a_deer 3"},
+    };
+    for (const auto& [kind, level, main_key] : cases) {
+        play(short_trail, {.level = level});
+        MessageBox& box = show(kind);
+        EXPECT_EQ(box.text, game().texts[main_key]) << kind;
+        EXPECT_EQ(box.orange_text, game().texts["Message " + std::string(kind) + " 2"]) << kind;
+        EXPECT_FALSE(box.orange_text.empty()) << kind;
+        box.close_and_destroy();
+    }
+}
+
 TEST_F(Dialogs, TheBackKeyClosesSomeKindsAndOpensNothingBehindThem) {
     play(short_trail);
     const std::pair<const char*, bool> cases[]{
