@@ -79,6 +79,7 @@ TEST_F(Victory, TheCountEndsOnThePointsFixedAtTheStart) {
         EXPECT_EQ(global().ruby, c.rubies_won);
         EXPECT_EQ(counted_total(), c.points);
         EXPECT_EQ(tally.ruby_minus, 0);
+        EXPECT_FALSE(tally.counter_shown()); // it has gone with the total
     }
 }
 
