@@ -145,7 +145,7 @@ void MessageBox::add_buttons() {
 
 void MessageBox::add_settings_button() {
     if (!any<Settings_button>())
-        create<Settings_button>(position + Vec2{212, -118});
+        create<Settings_button>(position + Vec2{186, -112});
 }
 
 void MessageBox::bring_ok() {
