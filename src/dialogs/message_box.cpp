@@ -63,9 +63,6 @@ void MessageBox::freeze() {
     for (Money& coin : all<Money>())
         if (!coin.master.is(*this))
             coin.deactivate();
-    if (!has_settings_button())
-        for (Settings_button& button : all<Settings_button>())
-            button.deactivate();
     if (is_a(Family::about))
         director().activate();
 }

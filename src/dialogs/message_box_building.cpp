@@ -50,10 +50,14 @@ void MessageBox::build() {
 }
 
 void MessageBox::close_other_dialogs() {
-    // One that has not been shown yet keeps its turn.
+    // One that has not been shown yet keeps its turn: a victory that came while the pause was fading in must not be
+    // lost. They are picked out first, as closing one wakes them all.
+    std::vector<MessageBox*> shown;
     for (MessageBox* other : world().including_inactive<MessageBox>())
         if (other != this && (other->active() || other->built_))
-            other->close_and_destroy();
+            shown.push_back(other);
+    for (MessageBox* other : shown)
+        other->close_and_destroy();
 }
 
 void MessageBox::set_up_kind() {
@@ -97,13 +101,12 @@ void MessageBox::set_up_kind() {
 
 void MessageBox::set_up_mission() {
     constexpr int first_level_of_digging = 11;
-    const bool hurried = type.starts_with(hurry_prefix);
-    const std::string message = "Message " + type.substr(hurried ? hurry_prefix.size() : 0);
+    const std::string message = "Message " + type;
     const int level = global().level;
 
     lvnum = true;
     text = text_of(level >= first_level_of_digging ? message + " 3" : message);
-    orange_text = text_of(hurried ? "Message hurry_til_night 2" : message + " 2");
+    orange_text = text_of(message + " 2");
     if (global().level_try[level] > 0 && !global().level_passed[level])
         try_text = std::to_string(global().level_try[level]);
 }
@@ -142,7 +145,7 @@ void MessageBox::add_buttons() {
 
 void MessageBox::add_settings_button() {
     if (!any<Settings_button>())
-        create<Settings_button>(position + Vec2{160, -48});
+        create<Settings_button>(position + Vec2{186, -112});
 }
 
 void MessageBox::bring_ok() {

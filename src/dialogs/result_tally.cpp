@@ -133,7 +133,6 @@ void Result_tally::deal_tokens() {
     if (global.slot1.type == hero_type::jack)
         world.create<Jack_day>(in_room(places::portrait)).launch_token();
     world.create<Pts_add_obj>(try_figure_place(), box_, tries_term(), colour_of_tries(tries()));
-    terms_.push_back({sprites::Money_spr, 0, tries_term()});
 }
 
 void Result_tally::pop_counter() const {
@@ -145,8 +144,6 @@ void Result_tally::advance() {
         ruby_frame = ruby_frame + 0.2 > 7.7 ? 0 : ruby_frame + 0.2;
     advance_phase(relic_spin_, 0.06);
 
-    if (total_sent_)
-        summary_shown_ = std::min(summary_shown_ + 0.15, static_cast<double>(terms_.size()));
     if (!countdown || total_sent_)
         return;
     if (countphase_ == total_phase && game().world.any<Pts_add_obj>())
@@ -172,7 +169,6 @@ bool Result_tally::show_rubies() {
     if (ruby_points_ == 0)
         return false;
     const Vec2 from = in_room(places::carried_ruby);
-    terms_.push_back({sprites::Ruby_spr, 0, ruby_points_});
     if (rubies_carried > 0)
         game().world.create<Ruby_add_obj>(from, box_, rubies_carried);
     game().world.create<Pts_add_obj>(from, box_, rubies_carried * ruby_one_point, colours::lime);
@@ -184,8 +180,7 @@ bool Result_tally::show_loss() {
     if (!fallen_hero_)
         return false;
     pts -= loss_penalty;
-    terms_.push_back({sprites::Unit_button_spr, *fallen_hero_, -loss_penalty});
-    box_.adopt(float_label(game(), in_room(places::coins) + Vec2{-20, 15},
+    box_.adopt(float_label(game(), in_room(places::coins) + Vec2{-20, -5},
                            {.spr = sprites::Unit_button_spr, .img = *fallen_hero_, .unsize = true}));
     game().world.audio.play(sounds::Goldminus_sound, 10);
     pop_counter();
@@ -197,7 +192,6 @@ bool Result_tally::show_relic() {
     if (kind == 0)
         return false;
     pts += relic_points;
-    terms_.push_back({sprites::Art_spr, kind - 1, relic_points});
     game().world.create<Super_amulet_add>(in_room(places::relic), box_, rubies_for_relic(kind), kind);
     game().world.audio.play(sounds::Gold_sound, 10);
     pop_counter();
@@ -213,10 +207,9 @@ bool Result_tally::show_kills() {
     const int count = kills_of(kill_read_);
     const Kill_kind& kind = kill_reads[kill_read_++];
     box_.adopt(float_label(
-        game(), in_room(places::coins) + Vec2{0, 32},
+        game(), in_room(places::coins) + Vec2{0, 12},
         {.text = count > 1 ? std::to_string(count) : "", .spr = kind.picture, .img = 1, .extrasize = true}));
     game().world.create<Pts_add_obj>(box_.position, box_, kind.weight * count, colours::lime);
-    terms_.push_back({kind.picture, 0, kind.weight * count});
     --countphase_; // The phase comes round again for the next kind.
     return true;
 }
@@ -242,7 +235,6 @@ void Result_tally::draw(Canvas& canvas) {
     if (const int relic = game().global.super_amulet; relic > 0)
         canvas.sprite(sprites::Art_spr, in_room(places::relic),
                       {.frame = relic - 1, .scale = {std::sin(relic_spin_), 1}});
-    draw_summary(canvas);
     draw_counter(canvas);
 
     Bonus_gauge dial = gauge();
@@ -264,37 +256,18 @@ void Result_tally::draw_heading(Canvas& canvas) const {
                      {.font = fonts::Font_button, .colour = colours::script, .scale = heading_scale});
 }
 
-void Result_tally::draw_summary(Canvas& canvas) const {
-    const double count = static_cast<double>(terms_.size());
-    const double pitch = std::min(76.0, 410 / count);
-
-    for (std::size_t index = 0; static_cast<double>(index) < summary_shown_; ++index) {
-        const Term& term = terms_[index];
-        const double order = static_cast<double>(index);
-        const double size = std::min(summary_shown_ - order, 1.0) * std::min(pitch / 66, 1.0);
-        const Vec2 at = in_room(places::coins) + Vec2{pitch * (order - (count - 1) / 2), -2};
-        const Rect picture = term.picture.frame(term.frame).place;
-        const double fit = size * 38 / std::max(picture.width, picture.height);
-
-        canvas.sprite(sprites::Seal_spr, at, {.scale = size});
-        canvas.sprite(term.picture, at - picture.centre() * fit, {.frame = term.frame, .scale = fit});
-        draw_fitted_line(canvas, (term.points < 0 ? "" : "+") + std::to_string(term.points),
-                         Rect::around(at + Vec2{0, 28 * size}, {28, 12}),
-                         {.font = fonts::Font_num_b,
-                          .colour = term.points < 0 ? rgb(0xff6a5a) : colours::cream,
-                          .scale = 0.8 * size,
-                          .outline = colours::ink});
-    }
+bool Result_tally::counter_shown() const {
+    // It goes with the total, and earlier once a loss has left nothing to count on.
+    return countphase_ < relic_phase || pts > 0;
 }
 
 void Result_tally::draw_counter(Canvas& canvas) const {
+    if (!counter_shown())
+        return;
     const Vec2 at = in_room(places::counter);
     canvas.sprite(sprites::Counter_spr, at);
-    if (Point_add_obj::covers(game().world, at))
-        return;
-    // Once the total has left for the gauge, the level's points stay to be read.
-    draw_digits(canvas, total_sent_ ? points : pts, at,
-                {.scale = 0.9, .tint = colours::gold, .alpha = total_sent_ ? std::min(summary_shown_, 1.0) : 1});
+    if (!Point_add_obj::covers(game().world, at))
+        draw_digits(canvas, pts, at, {.scale = 0.9, .tint = colours::gold});
 }
 
 Bonus_gauge Result_tally::gauge() const {

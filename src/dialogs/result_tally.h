@@ -13,9 +13,9 @@ inline constexpr Vec2 portrait{400, 34};
 inline constexpr Vec2 force{326, 28};
 inline constexpr Vec2 carried_ruby{426, 54};
 inline constexpr Vec2 ruby_counter{456, 28};
-inline constexpr Vec2 heading{400, 171};
+inline constexpr Vec2 heading{400, 196};
 inline constexpr Vec2 relic{566, 226};
-inline constexpr Vec2 coins{400, 228};
+inline constexpr Vec2 coins{400, 248};
 inline constexpr Vec2 counter{400, 304};
 /// Straight under the counter, since the total drops from the one onto the other.
 inline constexpr Vec2 gauge{counter.x, 420};
@@ -49,14 +49,10 @@ public:
     void draw_snapshot(Canvas& canvas) const;
     void expose(Fields& fields) const;
 
-private:
-    /// One line of the summary that stays on the parchment when the count is over.
-    struct Term {
-        Sprite picture;
-        int frame;
-        int points;
-    };
+    /// The counter shows while there is a running total to show.
+    bool counter_shown() const;
 
+private:
     Game& game() const;
     Vec2 in_room(Vec2 place) const;
     int tries() const;
@@ -75,7 +71,6 @@ private:
     const std::string& try_inscription() const;
     Vec2 try_figure_place() const;
     void draw_heading(Canvas& canvas) const;
-    void draw_summary(Canvas& canvas) const;
     void draw_counter(Canvas& canvas) const;
     Bonus_gauge gauge() const;
     void celebrate(Bonus_gauge& gauge);
@@ -92,8 +87,6 @@ private:
     std::size_t kill_read_ = 0;
     bool total_sent_ = false;
 
-    std::vector<Term> terms_;
-    double summary_shown_ = 0; ///< how many of the terms have appeared
     double relic_spin_ = 0;
     double marker_step_ = 0;
     bool happy_playing_ = false;

@@ -96,7 +96,7 @@ void Ruby_add_obj::draw(Canvas& canvas) {
 }
 
 Super_amulet_add::Super_amulet_add(MessageBox& box, int rubies, int kind)
-    : Flying_token(box, rubies, result_places::ruby_counter, 0.25) {
+    : Flying_token(box, rubies, result_places::portrait, 0.25) {
     sprite = sprites::Art_spr;
     frame = kind - 1;
 }

@@ -149,8 +149,9 @@ void Language_button2::expose(Fields& fields) {
 }
 
 void place_settings_button(Game& game, Vec2 at) {
-    // Unlike the one on a dialog, this lies beneath the box that it opens.
-    game.world.create<Settings_button>(at).depth = depths::command;
+    // Like the one on a dialog it stays in front of the frozen scene, because it still opens the settings from under
+    // any dialog of the menu.
+    game.world.create<Settings_button>(at);
 }
 
 bool sound_slider_shown(Game& game) {

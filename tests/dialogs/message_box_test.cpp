@@ -51,6 +51,22 @@ roads = ["0-1"]
     EXPECT_FALSE(the<Unit>().moving);
 }
 
+TEST_F(Dialogs, ABriefingTakesItsTextsFromItsWholeKind) {
+    const std::tuple<const char*, int, const char*> cases[]{
+        {"collect_gold", 5, "Message collect_gold"},
+        {"hurry_til_night+collect_gold", 5, "Message hurry_til_night+collect_gold"},
+        {"hurry_til_night+catch_a_deer", 12, "Message hurry_til_night+catch_a_deer 3"},
+    };
+    for (const auto& [kind, level, main_key] : cases) {
+        play(short_trail, {.level = level});
+        MessageBox& box = show(kind);
+        EXPECT_EQ(box.text, game().texts[main_key]) << kind;
+        EXPECT_EQ(box.orange_text, game().texts["Message " + std::string(kind) + " 2"]) << kind;
+        EXPECT_FALSE(box.orange_text.empty()) << kind;
+        box.close_and_destroy();
+    }
+}
+
 TEST_F(Dialogs, TheBackKeyClosesSomeKindsAndOpensNothingBehindThem) {
     play(short_trail);
     const std::pair<const char*, bool> cases[]{
@@ -110,6 +126,39 @@ TEST_F(Dialogs, RetryAsksFirstAndThenStartsTheNextTryWithoutStrength) {
     skip_to_play();
     EXPECT_EQ(global().level_try[3], 2);
     EXPECT_EQ(the<Unit>().force, 0);
+}
+
+TEST_F(Dialogs, ACogLeftAwakeUnderAnotherDialogOpensTheSettingsInItsPlace) {
+    show("about");
+    tap_in_room(the<Settings_button>().position);
+    step(10);
+    EXPECT_EQ(count<MessageBox>(), 1);
+    EXPECT_TRUE(dialog_open(game(), "settings"));
+
+    play(short_trail, {.level = 3});
+    choose(show("to_global"), Slot::b3);
+    step(10);
+    tap_in_room(the<Settings_button>().position);
+    step(10);
+    EXPECT_EQ(count<MessageBox>(), 1);
+    EXPECT_TRUE(dialog_open(game(), "settings"));
+}
+
+TEST_F(Dialogs, AVictoryThatWaitedBehindAPauseOutlastsTheSettingsOpenedFromIt) {
+    play(short_trail, {.level = 12});
+    open_dialog(game(), "to_global");
+    step(5);
+    open_dialog(game(), "pirate victory");
+    const Handle<MessageBox> victory = *world().including_inactive<MessageBox>().back();
+    step(5);
+    tap_in_room(the<Settings_button>().position);
+    step(10);
+    choose(*world().including_inactive<MessageBox>().back(), Slot::yes);
+
+    ASSERT_TRUE(step_until([&victory] { return victory && victory->button(Slot::yes); }, 30));
+    choose(*victory, Slot::yes);
+    EXPECT_TRUE(reach(Room::Global_map));
+    EXPECT_EQ(save().text("General", "pirate_discount"), game().config.pirate_code);
 }
 
 TEST_F(Dialogs, ABonusLevelCanBeLeftButNotRetried) {

@@ -79,7 +79,25 @@ TEST_F(Victory, TheCountEndsOnThePointsFixedAtTheStart) {
         EXPECT_EQ(global().ruby, c.rubies_won);
         EXPECT_EQ(counted_total(), c.points);
         EXPECT_EQ(tally.ruby_minus, 0);
+        EXPECT_FALSE(tally.counter_shown()); // it has gone with the total
     }
+}
+
+TEST_F(Victory, TheRelicFliesToTheHeroAndOnlyThenShowsItsRubies) {
+    play(short_trail, {.level = 12});
+    global().super_amulet = 3;
+    show("victory");
+    const Result_tally& tally = *the<MessageBox>().tally;
+    ASSERT_TRUE(wait_for<Super_amulet_add>(1000));
+    EXPECT_EQ(tally.ruby_minus, 5);
+
+    Vec2 last{};
+    for (int frame = 0; frame < 300 && world().any<Super_amulet_add>(); ++frame) {
+        last = the<Super_amulet_add>().position - world().view.origin();
+        step();
+    }
+    EXPECT_LT(distance(last, result_places::portrait), 20);
+    EXPECT_EQ(tally.ruby_minus, 0);
 }
 
 TEST_F(Victory, NeitherAnEarlyPauseNorAnEarlyOkLosesPointsOrRubies) {

@@ -12,7 +12,6 @@ declare("Result_bar_spr", glow(2, 2, 160, 40, SHADOW, 0.6, 0.6) + plank(random.R
         + framed(-124, -21, 104, 30, "#5e3420", 2) + framed(20, -21, 104, 30, "#5e3420", 2), (-170, -40, 340, 90))
 declare("Force_mark_spr", at(0, 0, inked(BOLT, "#ffd83a", pen=0.5, outline=2.2), 1.35), centred(36))
 
-declare("Seal_spr", at(0, 0, token("nothing"), 0.74), centred(72))
 declare("Counter_spr", glow(2, 5, 74, 30, "#7c4820", 0.5, 0.6) + framed(-58, -21, 116, 42, "#6e3b22")
         + at(-68, 0, token("star"), 0.68), (-104, -36, 190, 76))
 
