@@ -111,6 +111,8 @@ private:
     void build_campaign_level();
     void build_bonus_level();
     void apply(Level_definition level);
+    /// The level's variables, without its map and its mission.
+    void take_variables(Level_definition level);
     void set_up_level();
     void fill_hint_icons();
 

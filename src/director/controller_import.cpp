@@ -61,10 +61,10 @@ void Controller::parse_level_file() {
         definition = *level.backdrop;
         build_backdrop(game());
     }
-    apply(std::move(level.definition));
-    for (const auto& extra : level.extras)
-        extra.create(game(), extra);
+    take_variables(level.definition);
+    level.place(game());
     static_cast<Mission&>(*this) = level.mission;
+    mission_text = definition.mission_text;
     briefing_.start(level.briefing);
 
     for (const int slot : level.hint_pictures) {

@@ -9,10 +9,19 @@
 namespace trail {
 namespace {
 
-/// The device has one save mark. Marking anything but the last profile's save would lose that profile.
+/// The device has one save mark. In the menu no profile is under way yet, and a mark made for anything but the last
+/// profile's save would lose that profile; elsewhere the profile in play is the last one.
 bool may_mark_save(Game& game) {
     const std::string& name = game.global.player_name;
-    return name == game.storage.last_profile() && game.storage.has_save(name);
+    return game.room() != Room::Menu || (name == game.storage.last_profile() && game.storage.has_save(name));
+}
+
+/// A new profile has no save until its first hero is chosen. There is nothing to mark then, and marking would leave
+/// an empty save for "Continue game" to load.
+void renew_save_mark(Game& game) {
+    const std::string& name = game.global.player_name;
+    if (game.storage.has_save(name))
+        game.storage.renew_mark(name);
 }
 
 void grant_best_discount(Game& game) {
@@ -74,7 +83,7 @@ void Controller::on_key_press(Key key) {
     else if (key == key_of('4') && may_mark_save(game()))
         grant_best_discount(game());
     else if (key == key_of('7') && may_mark_save(game()))
-        game().storage.renew_mark(global().player_name);
+        renew_save_mark(game());
 }
 
 void Controller::go_back() {

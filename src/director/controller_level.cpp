@@ -144,6 +144,15 @@ void Controller::build_bonus_level() {
 }
 
 void Controller::apply(Level_definition level) {
+    take_variables(std::move(level));
+    place_map(game(), definition);
+    collect_gold = definition.collect_gold;
+    collect_all_gold = definition.collect_all_gold;
+    catch_a_deer = definition.catch_a_deer;
+    mission_text = definition.mission_text;
+}
+
+void Controller::take_variables(Level_definition level) {
     definition = std::move(level);
     global().mistery = definition.mistery;
     if (definition.start_music)
@@ -152,11 +161,6 @@ void Controller::apply(Level_definition level) {
     day_time = definition.day_time;
     night_time = definition.night_time;
     lay_fruits = definition.lay_fruits;
-    place_map(game(), definition);
-    collect_gold = definition.collect_gold;
-    collect_all_gold = definition.collect_all_gold;
-    catch_a_deer = definition.catch_a_deer;
-    mission_text = definition.mission_text;
 }
 
 /// At the end of the start countdown, when every zone has created its inhabitants.

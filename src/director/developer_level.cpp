@@ -4,7 +4,9 @@
 #include "levelmap/bombardier.h"
 #include "levelmap/bombardier2.h"
 #include "levelmap/fruit.h"
+#include "levelmap/level_room.h"
 #include "levelmap/meat.h"
+#include "levelmap/node.h"
 #include "levelmap/terrain.h"
 #include "levels/zone_fields.h"
 #include "runtime/strings.h"
@@ -13,12 +15,15 @@ namespace trail {
 namespace {
 
 using Extra = Developer_level::Extra;
+using Made = Developer_level::Creation::Kind;
 
 constexpr std::string_view creation_call = "create(";
 constexpr std::string_view restart_call = "restart_room";
 constexpr int most_road_slots = 15;
 constexpr int largest_id = 999;
 constexpr int most_table_rows = 20000;
+constexpr double largest_frame = 999;
+constexpr double largest_scale = 100;
 
 constexpr std::pair<std::string_view, Object_kind> object_kinds[]{
     {"River", Object_kind::river},
@@ -37,12 +42,12 @@ constexpr std::pair<std::string_view, Object_kind> object_kinds[]{
 };
 
 template <class T>
-void create_plain(Game& game, const Extra& extra) {
-    game.world.create<T>(extra.position);
+Entity& create_plain(Game& game, const Extra& extra) {
+    return game.world.create<T>(extra.position);
 }
 
-void create_bridge(Game& game, const Extra& extra) {
-    game.world.create<Bridge>(extra.position, extra.life);
+Entity& create_bridge(Game& game, const Extra& extra) {
+    return game.world.create<Bridge>(extra.position, extra.life);
 }
 
 constexpr std::pair<std::string_view, decltype(Extra::create)> extra_kinds[]{
@@ -86,12 +91,15 @@ double number_in(std::string_view text) {
     throw Bad_line{"a number was expected"};
 }
 
-int whole_in(std::string_view text, int lowest, int highest) {
+double number_within(std::string_view text, double lowest, double highest) {
     const double number = number_in(text);
     if (number < lowest || number > highest)
-        throw Bad_line{number_text(number) + " is not from " + std::to_string(lowest) + " to " +
-                       std::to_string(highest)};
-    return to_whole(number);
+        throw Bad_line{number_text(number) + " is not from " + number_text(lowest) + " to " + number_text(highest)};
+    return number;
+}
+
+int whole_in(std::string_view text, int lowest, int highest) {
+    return to_whole(number_within(text, lowest, highest));
 }
 
 /// The text after the first `opening` and before the next `closing`.
@@ -127,11 +135,11 @@ struct Statement {
 };
 
 /// `create(x,y,Kind);` or `with(create(x,y,Kind)){`
-struct Creation {
+struct Creation_line {
     Vec2 position;
     std::string kind;
 
-    explicit Creation(std::string_view line) {
+    explicit Creation_line(std::string_view line) {
         const auto values = split(enclosed(line, creation_call, ')'), ',');
         if (values.size() != 3)
             throw Bad_line{"create(x,y,Kind) was expected"};
@@ -165,7 +173,6 @@ public:
 
 private:
     enum class Phase { zones, objects, tasks };
-    enum class Current { none, zone, object, extra };
 
     std::vector<Zone_definition>& zones() { return level_.definition.zones; }
 
@@ -190,8 +197,8 @@ private:
     void read_zone_line(std::string_view line) {
         read_level_variables(line);
         if (contains(line, "with")) {
-            current_ = Current::none; // should the line be bad, its fields must not land on the zone before
-            add_zone(Creation(line).position);
+            current_.reset(); // should the line be bad, its fields must not land on the zone before
+            add_zone(Creation_line(line).position);
         } else {
             read_zone_field(Statement(line));
         }
@@ -224,20 +231,25 @@ private:
     }
 
     void add_zone(Vec2 position) {
-        choose(Current::zone, zones().size());
+        made(Made::zone, zones().size());
         zones().emplace_back().position = position;
         road_counts_.push_back(0);
     }
 
-    void choose(Current kind, std::size_t index) {
-        current_ = kind;
-        index_ = index;
+    /// Notes what a creation line has made, which becomes the current entity.
+    void made(Made kind, std::size_t index) {
+        current_ = level_.creations.size();
+        level_.creations.push_back({kind, index});
     }
 
+    /// The entity that field statements go to.
+    Developer_level::Creation* current() { return current_ ? &level_.creations[*current_] : nullptr; }
+
     Zone_definition& zone() {
-        if (current_ != Current::zone)
+        const Developer_level::Creation* creation = current();
+        if (!creation || creation->kind != Made::zone)
             throw Bad_line{"there is no zone for this field"};
-        return zones()[index_];
+        return zones()[creation->index];
     }
 
     void read_zone_field(const Statement& statement) {
@@ -249,7 +261,7 @@ private:
             zone().connects[slot - 1] = id;
         } else if (name == "connect_num") {
             zone();
-            road_counts_[index_] = static_cast<std::size_t>(whole_in(statement.value, 0, most_road_slots));
+            road_counts_[current()->index] = static_cast<std::size_t>(whole_in(statement.value, 0, most_road_slots));
         } else if (name == "node_id") {
             zone().node_id = whole_in(statement.value, 0, largest_id);
         } else if (const Zone_field* field = look_up(zone_fields, name);
@@ -264,23 +276,23 @@ private:
 
     void read_object_line(std::string_view line) {
         if (line.starts_with(creation_call)) {
-            const auto [kind, index] = std::pair(current_, index_);
-            add_object(Creation(line));
-            choose(kind, index);
+            const auto before = current_;
+            add_object(Creation_line(line));
+            current_ = before;
         } else if (contains(line, "with")) {
-            current_ = Current::none;
-            add_object(Creation(line));
+            current_.reset();
+            add_object(Creation_line(line));
         } else {
             read_object_field(Statement(line));
         }
     }
 
-    void add_object(const Creation& creation) {
+    void add_object(const Creation_line& creation) {
         if (const Object_kind* kind = look_up(object_kinds, creation.kind)) {
-            choose(Current::object, level_.definition.objects.size());
+            made(Made::object, level_.definition.objects.size());
             level_.definition.objects.push_back({.kind = *kind, .position = creation.position});
         } else if (const auto* create = look_up(extra_kinds, creation.kind)) {
-            choose(Current::extra, level_.extras.size());
+            made(Made::extra, level_.extras.size());
             level_.extras.push_back({*create, creation.position});
         } else if (creation.kind == "Node") {
             add_zone(creation.position);
@@ -290,18 +302,20 @@ private:
     }
 
     void read_object_field(const Statement& statement) {
-        switch (current_) {
-        case Current::none: throw Bad_line{"there is no object for this field"};
-        case Current::zone:
-            if (statement.name == "node_id")
-                read_zone_field(statement);
-            break;
-        case Current::object: read_field_of(level_.definition.objects[index_], statement); break;
-        case Current::extra:
-            if (statement.name == "life")
-                statement.read(level_.extras[index_].life);
-            break;
-        }
+        Developer_level::Creation* creation = current();
+        if (!creation)
+            throw Bad_line{"there is no object for this field"};
+        // Every kind has a frame and a scale; the other fields are read by those that have them.
+        if (statement.name == "frame")
+            creation->frame = number_within(statement.value, 0, largest_frame);
+        else if (statement.name == "x_scale")
+            creation->x_scale = number_within(statement.value, -largest_scale, largest_scale);
+        else if (creation->kind == Made::zone && statement.name == "node_id")
+            read_zone_field(statement);
+        else if (creation->kind == Made::object)
+            read_field_of(level_.definition.objects[creation->index], statement);
+        else if (creation->kind == Made::extra && statement.name == "life")
+            statement.read(level_.extras[creation->index].life);
     }
 
     static void read_field_of(Placed_object& object, const Statement& statement) {
@@ -314,10 +328,6 @@ private:
             statement.read(object.bee_speed);
         else if (name == "bee_force")
             statement.read(object.bee_force);
-        else if (name == "frame")
-            statement.read(object.frame);
-        else if (name == "x_scale")
-            object.x_scale = number_in(statement.value) < 0 ? -1 : 1;
         else if (name == "type")
             statement.read(object.type);
         else if (name == "bee_order")
@@ -336,11 +346,32 @@ private:
     Developer_level level_;
     std::vector<std::size_t> road_counts_; ///< of each zone
     Phase phase_ = Phase::zones;
-    Current current_ = Current::none;
-    std::size_t index_ = 0;
+    std::optional<std::size_t> current_; ///< in `level_.creations`
 };
 
 } // namespace
+
+void Developer_level::place(Game& game) const {
+    World& world = game.world;
+    for (const Creation& creation : creations) {
+        Entity* made = nullptr;
+        switch (creation.kind) {
+        case Made::zone: {
+            const Zone_definition& zone = definition.zones[creation.index];
+            Node& node = world.create<Node>(zone.position, zone);
+            node.take_plain_look();
+            made = &node;
+            break;
+        }
+        case Made::object: made = &place_object(world, definition.objects[creation.index]); break;
+        case Made::extra: made = &extras[creation.index].create(game, extras[creation.index]); break;
+        }
+        if (creation.frame)
+            made->frame = *creation.frame;
+        if (creation.x_scale)
+            made->scale.x = *creation.x_scale;
+    }
+}
 
 Developer_level parse_developer_level(std::string_view text) {
     return Parser().parse(text);

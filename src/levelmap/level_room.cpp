@@ -16,18 +16,21 @@
 #include "levelmap/timber.h"
 #include "levels/level_definition.h"
 
+#include <stdexcept>
+
 namespace trail {
 namespace {
 
-void place_lake(World& world, const Placed_object& object) {
+Lake& place_lake(World& world, const Placed_object& object) {
     auto& lake = world.create<Lake>(object.position);
     lake.scale.x = object.x_scale;
     lake.frame = object.frame;
     lake.angle = object.angle;
     lake.size = object.scale;
+    return lake;
 }
 
-void place_hive(World& world, const Placed_object& object) {
+BeeHome& place_hive(World& world, const Placed_object& object) {
     auto& hive = world.create<BeeHome>(object.position);
     hive.scale.x = object.x_scale;
     hive.node_id = object.node_id;
@@ -36,26 +39,14 @@ void place_hive(World& world, const Placed_object& object) {
     hive.bee_speed = object.bee_speed;
     hive.bee_force = object.bee_force;
     hive.bee_order = object.bee_order;
+    return hive;
 }
 
-void place(World& world, const Placed_object& object) {
-    const Vec2 at = object.position;
-    switch (object.kind) {
-    case Object_kind::river: world.create<River>(at); break;
-    case Object_kind::fruit_cell: world.create<Fruit_cell>(at); break;
-    case Object_kind::amulet_meter: world.create<Amulet_meter>(at, object.dst); break;
-    case Object_kind::swamp: world.create<Swamp>(at).scale.x = object.x_scale; break;
-    case Object_kind::lake: place_lake(world, object); break;
-    case Object_kind::rock: world.create<Rock>(at).scale.x = object.x_scale; break;
-    case Object_kind::block_exit: world.create<Block_exit>(at); break;
-    case Object_kind::shaman_home: world.create<ShamanHome>(at).scale.x = object.x_scale; break;
-    case Object_kind::bee_home: place_hive(world, object); break;
-    case Object_kind::mistery_node: world.create<Mistery_node>(at, object.node_id); break;
-    case Object_kind::laying_ruby: world.create<Laying_ruby>(at, object.num); break;
-    case Object_kind::invisible_ruby: world.create<Invisible_ruby>(at, object.num); break;
-    case Object_kind::hidden_road: world.create<Hidden_road>(at, object.num); break;
-    case Object_kind::liana: world.create<Liana>(at).angle = object.angle; break;
-    }
+template <class T>
+T& place_mirrored(World& world, const Placed_object& object) {
+    auto& placed = world.create<T>(object.position);
+    placed.scale.x = object.x_scale;
+    return placed;
 }
 
 /// The zones with that many road slots take turns at a chance of 1 in 11 until one of them has won.
@@ -82,12 +73,37 @@ void furnish_level_room(Game& game) {
     furnish_command_bar(game);
 }
 
+Entity& place_object(World& world, const Placed_object& object) {
+    const Vec2 at = object.position;
+    switch (object.kind) {
+    case Object_kind::river: return world.create<River>(at);
+    case Object_kind::fruit_cell: return world.create<Fruit_cell>(at);
+    case Object_kind::amulet_meter: return world.create<Amulet_meter>(at, object.dst);
+    case Object_kind::swamp: return place_mirrored<Swamp>(world, object);
+    case Object_kind::lake: return place_lake(world, object);
+    case Object_kind::rock: return place_mirrored<Rock>(world, object);
+    case Object_kind::block_exit: return world.create<Block_exit>(at);
+    case Object_kind::shaman_home: return place_mirrored<ShamanHome>(world, object);
+    case Object_kind::bee_home: return place_hive(world, object);
+    case Object_kind::mistery_node: return world.create<Mistery_node>(at, object.node_id);
+    case Object_kind::laying_ruby: return world.create<Laying_ruby>(at, object.num);
+    case Object_kind::invisible_ruby: return world.create<Invisible_ruby>(at, object.num);
+    case Object_kind::hidden_road: return world.create<Hidden_road>(at, object.num);
+    case Object_kind::liana: {
+        auto& liana = world.create<Liana>(at);
+        liana.angle = object.angle;
+        return liana;
+    }
+    }
+    throw std::invalid_argument("no such kind of object");
+}
+
 void place_map(Game& game, const Level_definition& level) {
     World& world = game.world;
     for (const Zone_definition& zone : level.zones)
         world.create<Node>(zone.position, zone);
     for (const Placed_object& object : level.objects)
-        place(world, object);
+        place_object(world, object);
     if (level.extra_ruby_slots > 0)
         bury_extra_ruby(world, level.extra_ruby_slots);
     for (Timber_maker& maker : world.all<Timber_maker>())

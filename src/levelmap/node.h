@@ -45,6 +45,12 @@ public:
     int click_time1 = 0; ///< frames for which the pointer has been held here
 
     bool leads_to(int zone_id) const;
+    /// A level from the editor gives a zone no look before its set-up: an exit keeps the plain frame, and flowers do
+    /// not hide it until then.
+    void take_plain_look() {
+        frame = plain_frame;
+        alpha = 1;
+    }
     /// Hides the puzzle's stones with the next frame, if they show.
     void cut_research_short();
     /// The zone no longer answers its hint; the icon goes with the last zone that did.

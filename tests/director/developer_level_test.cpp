@@ -1,7 +1,9 @@
 #include "dialogs/dialogs.h"
 #include "director/developer_level.h"
 #include "heroes/unit.h"
+#include "levelmap/node.h"
 #include "levelmap/terrain.h"
+#include "runtime/strings.h"
 #include "support/level_test.h"
 #include "support/scratch_folder.h"
 
@@ -68,7 +70,33 @@ TEST(Developer_level, bad_lines_are_skipped_and_reported_by_number) {
     EXPECT_EQ(level.definition.zones[0].apples, 2);
 }
 
-using Developer_import = Level_test;
+class Developer_import : public Level_test {
+protected:
+    /// Plays a level file from the world map, as the developer does.
+    void import_level(std::string_view text) {
+        start({.level = 4});
+        global().player_name = game().config.developer_profile;
+        game().go_to(Room::Global_map);
+        step(30);
+        for (const char digit : game().config.developer_digits)
+            type(key_of(digit));
+        for (const auto& file : {folder_.write("level.txt", std::string(text)), folder_.write("level_a.txt", "")}) {
+            ASSERT_TRUE(machine().answer(true, file));
+            step();
+        }
+        step(3);
+    }
+
+    Node& zone(int id) {
+        Node* found = world().first<Node>([id](const Node& zone) { return zone.node_id == id; });
+        if (!found)
+            throw std::logic_error("there is no zone " + std::to_string(id));
+        return *found;
+    }
+
+private:
+    Scratch_folder folder_;
+};
 
 TEST_F(Developer_import, the_digits_open_a_file_for_the_developer_alone) {
     const auto type_digits = [this] {
@@ -98,6 +126,52 @@ TEST_F(Developer_import, the_digits_open_a_file_for_the_developer_alone) {
     EXPECT_TRUE(director().eat_an_apple);
     EXPECT_TRUE(dialog_open(game(), "collect_gold"));
     EXPECT_THAT(machine().dialogs.messages, ElementsAre(testing::HasSubstr("line 26:")));
+}
+
+TEST_F(Developer_import, the_file_makes_its_zones_and_objects_in_the_order_of_its_lines_and_sets_their_looks) {
+    import_level(R"(with(create(100,240,Node)){
+node_id=0;
+has_unit=1;
+connect_num=1;
+connects[1]=1;
+}
+with(create(300,240,Node)){
+node_id=1;
+is_exit=1;
+connect_num=1;
+connects[1]=0;
+}
+with(create(400,400,Node)){
+node_id=3;
+}
+// Nodes end here
+frame=2;
+x_scale=-1;
+with(create(200,100,Bridge)){
+x_scale=-1;
+}
+create(500,100,Swamp);
+with(create(600,300,Node)){
+node_id=2;
+}
+create(700,100,Meat);
+// Objects end here
+)");
+    ASSERT_EQ(global().level, developer_level);
+    std::vector<std::string> made;
+    for (const Entity& entity : world().all<Entity>())
+        if (const std::string type = type_name(entity);
+            type == "Node" || type == "Bridge" || type == "Swamp" || type == "Meat")
+            made.push_back(type + " " + number_text(entity.position.x));
+    EXPECT_THAT(made,
+                ElementsAre("Node 100", "Node 300", "Node 400", "Bridge 200", "Swamp 500", "Node 600", "Meat 700"));
+
+    // No exit frame: the editor's file shows an exit as a clearing like any other.
+    EXPECT_EQ(zone(1).frame, 0);
+    EXPECT_EQ(zone(3).frame, 2);
+    EXPECT_EQ(zone(3).scale.x, -1);
+    EXPECT_EQ(zone(2).scale.x, 1);
+    EXPECT_EQ(the<Bridge>().scale.x, -1);
 }
 
 } // namespace
