@@ -139,7 +139,8 @@ void Language_button2::draw(Canvas& canvas) {
     if (selected)
         canvas.sprite(sprite, position, {.frame = selection_mark});
     draw_self(canvas);
-    draw_caption(canvas, text_of("Setting language " + lang), position + Vec2{0, 66}, 70);
+    draw_fitted_line(canvas, lang, Rect::around(position + Vec2{0, 28}, {30, 13}),
+                     {.font = fonts::Font_button, .colour = colours::white, .scale = 0.65, .outline = colours::ink});
 }
 
 void Language_button2::expose(Fields& fields) {
