@@ -30,13 +30,15 @@ Result_piece::Result_piece() {
     frame_speed = 0;
 }
 
-Flying_token::Flying_token(MessageBox& box, int worth, Vec2 target, double acceleration)
-    : pts(worth), box_(box), target_(target), acceleration_(acceleration) {}
+Flying_token::Flying_token(MessageBox& box, int worth, Vec2 target, double acceleration, std::optional<double> spin)
+    : pts(worth), box_(box), spin_(spin.value_or(0)), target_(target), acceleration_(acceleration),
+      spins_at_random_(!spin) {}
 
 void Flying_token::on_create() {
     last_view_ = view().origin();
     flight_length_ = std::max(distance(position, last_view_ + target_), 1.0);
-    spin_ = random().pick({-1, 1});
+    if (spins_at_random_)
+        spin_ = random().pick({-1, 1});
 }
 
 void Flying_token::step() {
@@ -58,7 +60,7 @@ void Flying_token::step() {
 }
 
 Pts_add_obj::Pts_add_obj(MessageBox& box, int worth, Colour colour)
-    : Flying_token(box, worth, result_places::counter, 0.18) {
+    : Flying_token(box, worth, result_places::counter, 0.18, -0.25) {
     tint = colour;
 }
 

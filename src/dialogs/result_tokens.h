@@ -21,8 +21,9 @@ public:
     const int pts;
 
 protected:
-    /// The target is in view units.
-    Flying_token(MessageBox& box, int worth, Vec2 target, double acceleration);
+    /// The target is in view units. A token without a spin of its own turns either way, at random.
+    Flying_token(MessageBox& box, int worth, Vec2 target, double acceleration,
+                 std::optional<double> spin = std::nullopt);
 
     void on_create() override;
     void step() override;
@@ -34,6 +35,7 @@ protected:
 private:
     Vec2 target_;
     double acceleration_;
+    bool spins_at_random_;
     double flight_length_ = 1;
     Vec2 last_view_;
 };
