@@ -231,7 +231,8 @@ Vec2 Result_tally::try_figure_place() const {
 }
 
 void Result_tally::draw(Canvas& canvas) {
-    draw_heading(canvas);
+    draw_try_figure(canvas);
+    draw_inscription(canvas);
     if (const int relic = game().global.super_amulet; relic > 0)
         canvas.sprite(sprites::Art_spr, in_room(places::relic),
                       {.frame = relic - 1, .scale = {std::sin(relic_spin_), 1}});
@@ -244,13 +245,22 @@ void Result_tally::draw(Canvas& canvas) {
 }
 
 void Result_tally::draw_snapshot(Canvas& canvas) const {
-    draw_heading(canvas);
+    // The still copy keeps the numbers and leaves out the try figure, the relic and the dial: the gauge's sum stands
+    // in a box of its own.
+    draw_inscription(canvas);
     draw_counter(canvas);
-    gauge().draw(canvas, in_room(places::gauge));
+    const Bonus_gauge dial = gauge();
+    const Vec2 at = in_room(places::gauge);
+    canvas.sprite(sprites::Counter_spr, at);
+    if (!dial.number_hidden)
+        draw_digits(canvas, dial.progress, at, {.scale = 0.9, .tint = colours::gold});
 }
 
-void Result_tally::draw_heading(Canvas& canvas) const {
+void Result_tally::draw_try_figure(Canvas& canvas) const {
     draw_digits(canvas, tries(), try_figure_place(), {.scale = 0.95, .tint = colours::gold});
+}
+
+void Result_tally::draw_inscription(Canvas& canvas) const {
     draw_fitted_line(canvas, try_inscription(),
                      Rect::around(in_room(places::heading) + Vec2{figure_width / 2, 0}, {180, 18}),
                      {.font = fonts::Font_button, .colour = colours::script, .scale = heading_scale});

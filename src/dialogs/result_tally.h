@@ -70,7 +70,8 @@ private:
 
     const std::string& try_inscription() const;
     Vec2 try_figure_place() const;
-    void draw_heading(Canvas& canvas) const;
+    void draw_try_figure(Canvas& canvas) const;
+    void draw_inscription(Canvas& canvas) const;
     void draw_counter(Canvas& canvas) const;
     Bonus_gauge gauge() const;
     void celebrate(Bonus_gauge& gauge);

@@ -1,6 +1,7 @@
 #include "assets/sounds.h"
 #include "dialog_test.h"
 #include "dialogs/result_tokens.h"
+#include "dialogs/tutorial.h"
 #include "heroes/exit_button.h"
 #include "heroes/unit.h"
 
@@ -147,6 +148,43 @@ TEST_F(Victory, BonusVictoriesSaveTheirMarkerAndTheBalloonsLeadsToTheShop) {
     choose(show("balloon victory"), Slot::yes);
     EXPECT_TRUE(reach(Room::Shop_room));
     EXPECT_EQ(save().text("General", "vakuas_discount"), game().config.vakuas_code);
+}
+
+/// What a page that opens over a counted victory keeps of the gauge in its still picture.
+struct Still_gauge {
+    std::vector<Colour> dial;   ///< where the dial stands under the number on the dialog itself
+    std::vector<Colour> number; ///< the box that holds the sum
+};
+
+Still_gauge still_gauge(Driver& run, int other_points) {
+    run.start_fixture(short_trail, {.level = 7});
+    run.skip_to_play();
+    run.global().level_points[3] = other_points;
+    open_dialog(run.game(), "victory");
+    EXPECT_TRUE(run.step_until([&run] { return run.world().any<Point_add_obj2>(); }));
+    EXPECT_TRUE(run.step_until([&run] { return !run.world().any<Point_add_obj2>(); }));
+    run.step(30);
+    show_tutorial(run.game(), {"hyena"});
+    run.step(30);
+
+    const Pixels shot = run.screen();
+    const auto strip = [&shot](Rect units) {
+        std::vector<Colour> pixels;
+        for (int y = static_cast<int>(2 * units.y); y < 2 * (units.y + units.height); ++y)
+            for (int x = static_cast<int>(2 * units.x); x < 2 * (units.x + units.width); ++x)
+                pixels.push_back(shot.at(x, y));
+        return pixels;
+    };
+    return {strip({360, 446, 80, 32}), strip({370, 405, 60, 30})};
+}
+
+TEST(Still_victory, KeepsTheSumOfTheGaugeInABoxButNotItsDial) {
+    Driver near_the_start({.render = true});
+    Driver further_on({.render = true});
+    const Still_gauge start = still_gauge(near_the_start, 0);
+    const Still_gauge on = still_gauge(further_on, 60);
+    EXPECT_NE(start.number, on.number) << "the sums 5 and 65 look alike";
+    EXPECT_EQ(start.dial, on.dial) << "a needle stands in the still picture";
 }
 
 TEST(Bonus_gauge, TheNeedleRunsThroughTheBandOfItsSlot) {
