@@ -83,10 +83,12 @@ private:
     Hero_slot& reader() const;
 
     // message_box_drawing.cpp
-    void draw_box(Canvas& canvas) const;
-    void draw_texts(Canvas& canvas) const;
-    void draw_badges(Canvas& canvas) const;
-    void draw_top_bar(Canvas& canvas) const;
+    /// The still copy that a page or the loss screen keeps behind itself is plainer than the dialog itself.
+    enum class Copy { live, still };
+    void draw_box(Canvas& canvas, Copy copy) const;
+    void draw_texts(Canvas& canvas, Copy copy) const;
+    void draw_badges(Canvas& canvas, Copy copy) const;
+    void draw_top_bar(Canvas& canvas, Copy copy) const;
     void draw_corner_icons(Canvas& canvas) const;
     void draw_guest(Canvas& canvas);
     void shower();

@@ -30,7 +30,7 @@ void draw_tag(Canvas& canvas, std::string_view words, Vec2 at, double alpha) {
 
 void MessageBox::draw(Canvas& canvas) {
     alpha = std::min(alpha + 0.1, 1.0);
-    draw_box(canvas);
+    draw_box(canvas, Copy::live);
     draw_guest(canvas);
     draw_corner_icons(canvas);
     if (tally) {
@@ -43,12 +43,12 @@ void MessageBox::draw(Canvas& canvas) {
 void MessageBox::draw_snapshot(Canvas& canvas) {
     if (alpha <= 0.9)
         return;
-    draw_box(canvas);
+    draw_box(canvas, Copy::still);
     if (tally)
         tally->draw_snapshot(canvas);
 }
 
-void MessageBox::draw_box(Canvas& canvas) const {
+void MessageBox::draw_box(Canvas& canvas, Copy copy) const {
     draw_frozen_scene(canvas);
     dim_view(canvas, view(), alpha);
     if (is_a(Family::victory) || is_a(Family::bonus_victory))
@@ -57,13 +57,13 @@ void MessageBox::draw_box(Canvas& canvas) const {
     draw_panel(canvas, position, text_of(kind.title), alpha);
     if (!built_)
         return;
-    draw_texts(canvas);
-    draw_badges(canvas);
-    if (my_level1_ > 0 && (is_a(Family::victory) || is_a(Family::to_global)))
-        draw_top_bar(canvas);
+    draw_texts(canvas, copy);
+    draw_badges(canvas, copy);
+    if (my_level1_ > 0 && (is_a(Family::victory) || (copy == Copy::live && is_a(Family::to_global))))
+        draw_top_bar(canvas, copy);
 }
 
-void MessageBox::draw_texts(Canvas& canvas) const {
+void MessageBox::draw_texts(Canvas& canvas, Copy copy) const {
     Rect room = writing_area.moved(position);
     if (kind.emblem != Emblem::none) {
         constexpr double emblem_width = 128;
@@ -81,7 +81,7 @@ void MessageBox::draw_texts(Canvas& canvas) const {
     if (!bonus_text.empty())
         draw_fitted(canvas, bonus_text, take(0.56), {.font = fonts::Font_text, .colour = colours::script});
 
-    const bool big_text = decode_utf8(text).size() <= longest_large_text;
+    const bool big_text = copy == Copy::live && decode_utf8(text).size() <= longest_large_text;
     const bool has_footer = !orange_text.empty() || is_a(Family::locked_book);
     draw_fitted(canvas, text, take(has_footer ? 0.64 : 1),
                 {.font = big_text ? fonts::Font_button : fonts::Font_text,
@@ -96,38 +96,53 @@ void MessageBox::draw_texts(Canvas& canvas) const {
     }
 }
 
-void MessageBox::draw_badges(Canvas& canvas) const {
+void MessageBox::draw_badges(Canvas& canvas, Copy copy) const {
     constexpr Vec2 badge{-212, -122};
     const Vec2 place = position + badge;
     if (lvnum && !global().bonus_playing)
         draw_tag(canvas, "\\#" + std::to_string(global().level) + (try_text.empty() ? "" : "-" + try_text), place,
                  alpha);
 
-    if (is_a(Family::about)) {
+    if (is_a(Family::about) && copy == Copy::live) {
         draw_tag(canvas, "ID: " + global().user_id, place, alpha);
         draw_tag(canvas, RUBY_TRAIL_VERSION, {position.x - badge.x, place.y}, alpha);
     }
 }
 
-void MessageBox::draw_top_bar(Canvas& canvas) const {
+void MessageBox::draw_top_bar(Canvas& canvas, Copy copy) const {
     const Vec2 corner = view().origin();
     const Hero_slot& hero = global().slot1;
     const Text_look numbers{.font = fonts::Font_num_b, .colour = colours::cream, .scale = 0.8, .outline = colours::ink};
+    const auto draw_count = [&canvas](Sprite icon, double frame, int count, Vec2 at, const Text_look& look) {
+        canvas.sprite(icon, at, {.frame = frame, .scale = ruby_icon_size});
+        draw_fitted_line(canvas, std::to_string(count), Rect::around(at + Vec2{42, 0}, {26, 14}), look);
+    };
 
     canvas.sprite(sprites::Result_bar_spr, corner + result_places::portrait);
     canvas.sprite(sprites::Unit_button_spr, corner + result_places::portrait, {.frame = std::max(hero.type, 0)});
+    const int rubies = global().ruby - (tally ? tally->ruby_minus : 0);
+    const int first_level_with_rubies = room() == Room::Global_map ? 6 : 5;
+
+    if (copy == Copy::still) {
+        // The still copy leaves out the hero's force and his rubies, and counts the coins in their place instead.
+        constexpr int banknote = 1;
+        if (my_level1_ > first_level_with_rubies)
+            draw_count(sprites::Ruby_spr, 0, rubies, corner + result_places::ruby_counter, numbers);
+        if (my_level1_ >= global().pirate_level_start)
+            draw_count(sprites::Money_spr, banknote, global().money_count, corner + result_places::force - Vec2{42, 0},
+                       {.font = fonts::Font_num_b, .colour = colours::yellow, .scale = 0.8, .outline = colours::ink});
+        return;
+    }
+
     canvas.sprite(sprites::Force_mark_spr, corner + result_places::force - Vec2{42, 0});
     draw_fitted_line(canvas, std::to_string(std::max(hero.force, 0)) + "/" + std::to_string(hero.force_max),
                      Rect::around(corner + result_places::force, {30, 14}), numbers);
     if (hero.gold > 0)
         canvas.sprite(sprites::Ruby_spr, corner + result_places::carried_ruby, {.scale = 0.4});
 
-    if (my_level1_ >= (room() == Room::Global_map ? 6 : 5)) {
-        const Vec2 ruby = corner + result_places::ruby_counter;
-        canvas.sprite(sprites::Ruby_spr, ruby, {.frame = tally ? tally->ruby_frame : 0, .scale = ruby_icon_size});
-        draw_fitted_line(canvas, std::to_string(global().ruby - (tally ? tally->ruby_minus : 0)),
-                         Rect::around(ruby + Vec2{42, 0}, {26, 14}), numbers);
-    }
+    if (my_level1_ >= first_level_with_rubies)
+        draw_count(sprites::Ruby_spr, tally ? tally->ruby_frame : 0, rubies, corner + result_places::ruby_counter,
+                   numbers);
 }
 
 void MessageBox::draw_corner_icons(Canvas& canvas) const {
