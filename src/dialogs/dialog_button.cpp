@@ -3,6 +3,7 @@
 #include "assets/fonts.h"
 #include "assets/sprites/dialogs.h"
 #include "dialogs/lettering.h"
+#include "dialogs/offers.h"
 #include "dialogs/result_tokens.h"
 #include "runtime/fields.h"
 
@@ -58,7 +59,12 @@ void MessageBox_button::start_wobble() {
 }
 
 bool MessageBox_button::usable() const {
-    return master && master->offers(place);
+    // While a promo-code box has no code yet, no OK is drawn or pressed: its own enter button least of all.
+    const auto waits_for_code = [this] {
+        return std::ranges::any_of(world().including_inactive<Code_box>(),
+                                   [](const Code_box* box) { return box->code.empty(); });
+    };
+    return master && !(role == Role::ok && waits_for_code());
 }
 
 bool MessageBox_button::under_pointer() const {

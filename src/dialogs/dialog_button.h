@@ -57,8 +57,6 @@ public:
     virtual void press_dialog_button(Slot slot) = 0;
     /// The button that the back key presses.
     virtual std::optional<Slot> back_key_slot() const { return {}; }
-    /// A button that is not offered is neither drawn nor pressed.
-    virtual bool offers(Slot) const { return true; }
 
 protected:
     void add_button(const Button_plan& plan);

@@ -67,7 +67,6 @@ public:
 
     void press_dialog_button(Slot slot) override;
     std::optional<Slot> back_key_slot() const override { return Slot::no; }
-    bool offers(Slot slot) const override { return slot != Slot::yes || !code.empty(); }
     void expose(Fields& fields) override;
 
 private:
