@@ -80,8 +80,9 @@ void settle_on_world_map(Driver& driver) {
 }
 
 /// The books he saves up for, one after the other. Level 47 has him carry two rubies; and since his force goes with
-/// him from level to level, a hero who has spent it all gets some back at every try only by regeneration.
-constexpr std::string_view wanted_books[] = {"amulet 1", "amulet 2", "regen 1", "regen 2", "regen 3"};
+/// him from level to level, a hero who has spent it all gets some back at every try only by regeneration. From
+/// level 17 on the hives have bees, whose stings the bee books make cheaper and shorter.
+constexpr std::string_view wanted_books[] = {"amulet 1", "amulet 2", "regen 1", "regen 2", "regen 3", "bee 1", "bee 2"};
 
 const Ability_button* next_purchase(Driver& driver) {
     for (const std::string_view key : wanted_books) {

@@ -48,7 +48,7 @@ bool Forecast::play(const Move& move) {
         stand(move.frames);
     else if (!travel(move))
         return false;
-    hero_.force = move.result.force;
+    hero_.force = move.result.force - hero_.stung;
     hero_.rubies = std::max(hero_.rubies, move.result.rubies);
     return move.kind != dig || std::exchange(hero_.digging, false);
 }
@@ -180,13 +180,23 @@ void Forecast::face_danger(double gap, bool deadly) {
     harm_ += harm_of_unease * frames_in_tick_ * (uneasy_gap - gap) / (uneasy_gap - deadly_gap);
 }
 
+/// A sting costs force and breaks off his work, and the less he knows of bees, the longer it stuns him.
 void Forecast::face_bee(const Flyer& bee) {
-    constexpr int sting_costs[] = {4, 2, 1, 1};
+    struct Sting {
+        int cost;
+        int stun;
+    };
+    constexpr Sting sting_by_skill[] = {{4, 180}, {2, 90}, {1, 0}, {1, 0}};
     if (hero_.underground || frame_ < hero_.safe_from_bees_until ||
         distance(bee.position, hero_.position) > stinging_gap)
         return;
+    const Sting sting = sting_by_skill[std::clamp(real_hero_->bee_skill, 0, 3)];
     hero_.safe_from_bees_until = frame_ + seconds(3);
-    hero_.lost |= hero_.force < sting_costs[real_hero_->bee_skill];
+    hero_.stung += sting.cost;
+    hero_.lost |= hero_.force < sting.cost;
+    hero_.force -= sting.cost;
+    hero_.fright = std::max(hero_.fright, sting.stun);
+    hero_.digging = hero_.eating = false;
     harm_ += harm_of_a_sting;
 }
 

@@ -70,9 +70,10 @@ private:
         int force = 0;
         int rubies = 0;
         int fruit = 0;
-        int fright = 0;
-        int stood = 0; ///< frames on this zone
+        int fright = 0; ///< frames for which he stands, frightened or stunned
+        int stood = 0;  ///< frames on this zone
         int safe_from_bees_until = 0;
+        int stung = 0; ///< force lost to stings, which the moves do not know of
     };
     struct Predator : Body {
         enum class Kind { hyena, wolf, rat, boar, islander };
