@@ -160,6 +160,16 @@ void Overlay::draw_frozen_scene(Canvas& canvas) const {
     canvas.image(picture_, view().origin());
 }
 
+void Overlay::on_room_end() {
+    picture_.free();
+    // A room may end under a frozen scene: a language chosen in the menu starts it afresh, even while the settings
+    // opened over the language box are freezing it. What goes along into the next room must not sleep on there.
+    if (ready && !world().room_kept())
+        for (Entity* entity : world().including_inactive<Entity>())
+            if (entity->persistent)
+                entity->activate();
+}
+
 void Overlay::close_box() {
     world().activate_all();
     picture_.free();

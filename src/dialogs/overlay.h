@@ -41,7 +41,7 @@ protected:
     /// Wakes the entities of the named type and tells whether there are any.
     bool wake(std::string_view type_name) const;
 
-    void on_room_end() override { picture_.free(); }
+    void on_room_end() override;
 
 private:
     void draw_backdrop(Canvas& canvas) const;

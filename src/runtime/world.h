@@ -187,6 +187,7 @@ public:
     /// A kept room is put aside when it is left and resumes as it was, with a room-start notice, when it is entered.
     /// It stays kept until this is called with false.
     void keep_room(bool kept) { room_kept_ = kept; }
+    bool room_kept() const { return room_kept_; }
     /// Forgets a room that was put aside, so that it is next entered afresh.
     void drop_kept_room(int room);
 

@@ -144,6 +144,17 @@ TEST_F(Dialogs, ACogLeftAwakeUnderAnotherDialogOpensTheSettingsInItsPlace) {
     EXPECT_TRUE(dialog_open(game(), "settings"));
 }
 
+// The menu starts afresh in the language chosen, even when the settings opened over the language box are just
+// freezing it: the director must not stay asleep in the new menu.
+TEST_F(Dialogs, TheMenuWakesAfterALanguageBoxClosedByTheSettingsOpenedOverIt) {
+    show("language");
+    tap_in_room(the<Settings_button>().position);
+    step(12);
+    EXPECT_EQ(game().room(), Room::Menu);
+    EXPECT_TRUE(director().active());
+    EXPECT_EQ(count<MessageBox>(), 0);
+}
+
 TEST_F(Dialogs, AVictoryThatWaitedBehindAPauseOutlastsTheSettingsOpenedFromIt) {
     play(short_trail, {.level = 12});
     open_dialog(game(), "to_global");
