@@ -189,15 +189,15 @@ Aim Guide::choose_aim(const Guide* partner) {
     aim.fear = first_fear / (1 + held_up / frames_to_courage);
 
     if (!aim.on_errand && aim.quarry == Quarry::none) {
-        std::vector<int> hunted_zones;
+        std::vector<int> hunted_zones, held_zones;
         for (const Hyena& predator : game_.world.all<Hyena>()) {
             if (const std::optional<Aim::Claim> claim = claim_of(predator)) {
                 aim.predator_zones.push_back(*claim);
-                if (predator.hunts() && !predator.moving)
-                    hunted_zones.push_back(claim->zone);
+                if (!predator.moving)
+                    (predator.hunts() ? hunted_zones : held_zones).push_back(claim->zone);
             }
         }
-        shun_traps(hunted_zones, aim);
+        shun_traps(hunted_zones, held_zones, aim);
     }
     zones_ahead_ = aim.on_errand && !digging ? errand_->zones_ahead(progress(), 3) : std::vector<int>{};
     if (partner)
@@ -206,17 +206,21 @@ Aim Guide::choose_aim(const Guide* partner) {
 }
 
 /// A hider shuns a zone from which every way on, but the one he came by, leads to where a hunter stands:
-/// it will smell him coming and follow his scent there, and he has nowhere left to go.
-void Guide::shun_traps(const std::vector<int>& hunted_zones, Aim& aim) const {
+/// it will smell him coming and follow his scent there, and he has nowhere left to go. A zone on which a predator that
+/// does not hunt is resting is no way on either: it would kill him there all the same.
+void Guide::shun_traps(const std::vector<int>& hunted_zones, const std::vector<int>& held_zones, Aim& aim) const {
     if (hunted_zones.empty())
         return;
-    const auto hunted = [&hunted_zones](int zone) { return std::ranges::count(hunted_zones, zone) > 0; };
+    const auto among = [](const std::vector<int>& zones, int zone) { return std::ranges::count(zones, zone) > 0; };
     for (const int next : chart_.zone(hero_->node_id).inner_roads) {
         bool way_on = false, hunter_ahead = false;
         for (const int beyond : chart_.zone(next).inner_roads) {
             if (beyond == hero_->node_id)
                 continue;
-            (hunted(beyond) ? hunter_ahead : way_on) = true;
+            if (among(hunted_zones, beyond))
+                hunter_ahead = true;
+            else if (!among(held_zones, beyond))
+                way_on = true;
         }
         if (hunter_ahead && !way_on)
             aim.traps.push_back(next);

@@ -38,7 +38,7 @@ private:
     void review_errand(const Guide* partner);
     Quarry choose_quarry(bool errand_possible) const;
     Aim choose_aim(const Guide* partner);
-    void shun_traps(const std::vector<int>& hunted_zones, Aim& aim) const;
+    void shun_traps(const std::vector<int>& hunted_zones, const std::vector<int>& held_zones, Aim& aim) const;
     void make_room_for(const Guide& partner, Aim& aim) const;
     Move choose(const Aim& aim);
     bool carry_out(const Move& move);
