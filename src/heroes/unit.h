@@ -138,6 +138,14 @@ public:
     static constexpr int ritual_cost = 5;
     static constexpr int fire_cost = 5;
 
+    /// What a bee's sting does to him, by his bee skill.
+    struct Sting {
+        int cost;
+        int stun; ///< frames; 0 leaves a stun that runs as it is
+    };
+    static constexpr Sting sting_by_skill[top_skill_level + 1] = {{4, 180}, {2, 90}, {1, 0}, {1, 0}};
+    static constexpr int sting_cooldown = seconds(3);
+
     void scent_lost_in_water() override { scent_after_water_.start(3); }
     void expose(Fields& fields) override;
     void draw(Canvas& canvas) override;

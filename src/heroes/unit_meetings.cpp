@@ -63,16 +63,10 @@ void Unit::note_defeat(const Entity& enemy) {
 }
 
 void Unit::meet_bee(Bee&) {
-    struct Sting {
-        int cost;
-        int stun;
-    };
-    constexpr Sting sting_by_skill[] = {{4, 180}, {2, 90}, {1, 0}, {1, 0}};
-
     if (catacomb_walk || bee_collide_)
         return;
     bee_collide_ = true;
-    meeting_cooldown_.start(seconds(3));
+    meeting_cooldown_.start(sting_cooldown);
     audio().play(sounds::Bee_sound, 9);
     game().vibrate(sting_vibro);
 

@@ -182,16 +182,11 @@ void Forecast::face_danger(double gap, bool deadly) {
 
 /// A sting costs force and breaks off his work, and the less he knows of bees, the longer it stuns him.
 void Forecast::face_bee(const Flyer& bee) {
-    struct Sting {
-        int cost;
-        int stun;
-    };
-    constexpr Sting sting_by_skill[] = {{4, 180}, {2, 90}, {1, 0}, {1, 0}};
     if (hero_.underground || frame_ < hero_.safe_from_bees_until ||
         distance(bee.position, hero_.position) > stinging_gap)
         return;
-    const Sting sting = sting_by_skill[std::clamp(real_hero_->bee_skill, 0, 3)];
-    hero_.safe_from_bees_until = frame_ + seconds(3);
+    const Unit::Sting sting = Unit::sting_by_skill[std::clamp(real_hero_->bee_skill, 0, top_skill_level)];
+    hero_.safe_from_bees_until = frame_ + Unit::sting_cooldown;
     hero_.stung += sting.cost;
     hero_.lost |= hero_.force < sting.cost;
     hero_.force -= sting.cost;
