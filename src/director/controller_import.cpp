@@ -2,6 +2,7 @@
 #include "director/developer_level.h"
 #include "director/profile.h"
 #include "levelmap/backdrop.h"
+#include "levelmap/level_room.h"
 #include "runtime/files.h"
 #include "runtime/strings.h"
 
@@ -63,6 +64,7 @@ void Controller::parse_level_file() {
     }
     take_variables(level.definition);
     level.place(game());
+    finish_map(game(), definition);
     static_cast<Mission&>(*this) = level.mission;
     mission_text = definition.mission_text;
     briefing_.start(level.briefing);

@@ -104,9 +104,13 @@ void place_map(Game& game, const Level_definition& level) {
         world.create<Node>(zone.position, zone);
     for (const Placed_object& object : level.objects)
         place_object(world, object);
+    finish_map(game, level);
+}
+
+void finish_map(Game& game, const Level_definition& level) {
     if (level.extra_ruby_slots > 0)
-        bury_extra_ruby(world, level.extra_ruby_slots);
-    for (Timber_maker& maker : world.all<Timber_maker>())
+        bury_extra_ruby(game.world, level.extra_ruby_slots);
+    for (Timber_maker& maker : game.world.all<Timber_maker>())
         maker.open_rivers(level);
 }
 
