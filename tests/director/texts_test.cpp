@@ -81,6 +81,21 @@ TEST(Texts, every_book_has_its_name_line_and_description) {
     }
 }
 
+// The hero choice sets the four side by side: a line that two heroes share tells the player nothing about either.
+TEST(Texts, each_hero_of_the_choice_has_a_line_of_his_own) {
+    Faults faults;
+    Texts texts(text_folder(), faults);
+    for (const char* language : {"en", "ru"}) {
+        texts.fill(language);
+        std::set<std::string> lines;
+        for (const char* hero : {"Jack", "Anna", "Louis", "Doctor"})
+            lines.insert(texts[std::string("Character descript ") + hero]);
+        EXPECT_EQ(lines.size(), 4u) << language;
+        EXPECT_FALSE(lines.contains("")) << language;
+    }
+    EXPECT_TRUE(faults.list().empty());
+}
+
 // A scroll whose page is missing shows nothing when held, and nothing else would notice.
 TEST(Texts, every_hint_scroll_of_the_campaign_has_its_page) {
     Faults faults;
