@@ -251,6 +251,22 @@ TEST_F(Profile_test, a_new_game_takes_the_discount_key_before_its_first_save) {
     }
 }
 
+TEST_F(Profile_test, a_cancelled_level_count_takes_the_continue_sign_away) {
+    play_a_little();
+    ASSERT_TRUE(the<Continue_game>().ready);
+    begin_named_game("quor");
+    answer(false);
+    EXPECT_EQ(game().room(), Room::Menu);
+    EXPECT_FALSE(the<Continue_game>().ready) << "the developer's name is the last profile, with no save";
+    choose<Continue_game>();
+    EXPECT_THAT(machine().dialogs.messages, IsEmpty());
+    EXPECT_EQ(game().room(), Room::Menu);
+    EXPECT_EQ(Ini(file("system.dat")).whole("General", "ruby"), 42) << "the old profile is left as it was";
+
+    restart();
+    EXPECT_FALSE(the<Continue_game>().ready);
+}
+
 TEST_F(Profile_test, damaged_files_give_the_defaults) {
     play_a_little();
     const std::string settings = file("settings.ini");
