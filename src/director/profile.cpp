@@ -2,6 +2,7 @@
 
 #include "director/device_settings.h"
 #include "director/game.h"
+#include "director/products.h"
 #include "frontend/english_box.h"
 #include "heroes/unit.h"
 #include "levelmap/shaman_home.h"
@@ -349,6 +350,11 @@ void write_first_save(Game& game) {
     }
     save_tutorials(game);
     save_levels(game);
+    // The developer's discount key, pressed before there was a save.
+    if (has_pirate_discount(game)) {
+        save.write("General", "discount_count", best_discount_step);
+        save.write("General", "pirate_discount", game.global.pirate_discount);
+    }
 }
 
 void save_progress(Game& game, int points) {

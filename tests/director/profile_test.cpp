@@ -232,22 +232,18 @@ TEST_F(Profile_test, the_marking_keys_do_nothing_before_a_profile_is_loaded) {
     EXPECT_EQ(Ini(file("system.dat")).text("General", "pirate_discount"), game().config.pirate_code);
 }
 
-TEST_F(Profile_test, a_new_game_takes_the_discount_key_before_its_first_save) {
+TEST_F(Profile_test, no_key_gives_a_new_game_a_save_before_its_first_hero) {
     for (const Room room : {Room::Intro_room, Room::Character_select}) {
         restart();
         begin_named_game("bob");
         game().go_to(room);
         step();
         type(key_of('7'));
-        game().storage.flush();
-        EXPECT_FALSE(files.exists("bob.dat")) << "there is no save to mark yet";
-
         type(key_of('4'));
         EXPECT_EQ(global().vakuas_discount, game().config.vakuas_code);
         restart();
-        choose<Continue_game>();
-        ASSERT_EQ(game().room(), Room::Global_map) << "the mark fits the save that the key began";
-        EXPECT_EQ(global().pirate_discount, game().config.pirate_code);
+        EXPECT_FALSE(files.exists("bob.dat")) << "there is no save to mark or to hold the discount yet";
+        EXPECT_FALSE(the<Continue_game>().ready);
     }
 }
 
