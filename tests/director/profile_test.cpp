@@ -176,6 +176,8 @@ TEST_F(Profile_test, an_edited_save_gives_only_numbers_that_play_can_make) {
         {"Unit 1", "fr", "99999999", [](const Profile& p) { return p.slot1.frbar; }, 5},
         {"Unit 1", "force", "1e308", [](const Profile& p) { return p.slot1.force; }, 22},
         {"Unit 2", "force", "-7", [](const Profile& p) { return p.slot2.force; }, 0},
+        // A second hero of the chosen hero's type, as older games stored after two of him, is no second hero.
+        {"Unit 2", "type", "1", [](const Profile& p) { return p.slot2.type; }, -1},
         {"Unit 1", "force_max", "22", [](const Profile& p) { return p.slot1.force_max; }, 22},
         {"Unit 1", "gold", "2147483648", [](const Profile& p) { return p.slot1.gold; }, 50},
         {"Unit 1", "digspeed", "0", [](const Profile& p) { return p.slot1.digspeed; }, -1},
