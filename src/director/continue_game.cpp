@@ -27,6 +27,10 @@ Continue_game::Continue_game() : Menu_sign({0, 10}, {180, 70}, tap_delay) {
 
 void Continue_game::on_create() {
     smoke_goal_ = random().real(0.7, 1.3);
+    decide_ready();
+}
+
+void Continue_game::decide_ready() {
     ready = game().storage.has_save(game().storage.last_profile());
 }
 

@@ -12,6 +12,10 @@ public:
 
     bool ready = false;
 
+    /// Offers the sign when the last profile has a save. The menu's start asks, and so does anything in the menu that
+    /// names another last profile.
+    void decide_ready();
+
     void draw(Canvas& canvas) override;
     void expose(Fields& fields) override;
 

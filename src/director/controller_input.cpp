@@ -1,5 +1,6 @@
 #include "dialogs/dialogs.h"
 #include "director/controller.h"
+#include "director/products.h"
 #include "director/utility.h"
 #include "frontend/english_box.h"
 #include "heroes/command_bar.h"
@@ -24,9 +25,15 @@ void renew_save_mark(Game& game) {
         game.storage.renew_mark(name);
 }
 
+/// Before a new profile's first hero there is no save, and one begun here would be loaded by "Continue game" as a game
+/// without a hero. The pirate marker then waits in memory, and the first save takes it.
 void grant_best_discount(Game& game) {
     game.global.vakuas_discount = game.config.vakuas_code;
-    game.save().write("General", "discount_count", 3);
+    if (!game.storage.has_save(game.global.player_name)) {
+        game.global.pirate_discount = game.config.pirate_code;
+        return;
+    }
+    game.save().write("General", "discount_count", best_discount_step);
     game.save().write("General", "pirate_discount", game.config.pirate_code);
 }
 

@@ -1,6 +1,7 @@
 #include "director/new_game.h"
 
 #include "assets/sprites/frontend.h"
+#include "director/continue_game.h"
 #include "director/profile.h"
 #include "runtime/strings.h"
 
@@ -31,8 +32,14 @@ void New_game::act() {
 }
 
 void New_game::on_dialog_answer(const Dialog_answer& answer) {
-    if (!answer.confirmed)
+    if (!answer.confirmed) {
+        // The developer's name is already the last profile, and it has no save until the count is given: "Continue
+        // game" would only find it broken.
+        if (answer.id == levels_question_)
+            for (Continue_game& sign : all<Continue_game>())
+                sign.decide_ready();
         return;
+    }
     if (answer.id == name_question_ && !answer.text.empty())
         commit_profile_name(answer.text);
     else if (answer.id == overwrite_question_)

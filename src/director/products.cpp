@@ -101,7 +101,7 @@ bool has_pirate_discount(const Game& game) {
 }
 
 int discount_step(Game& game) {
-    return std::clamp(game.save().whole("General", "discount_count"), 0, 3);
+    return std::clamp(game.save().whole("General", "discount_count"), 0, best_discount_step);
 }
 
 int boosted(int rubies, int step) {

@@ -35,7 +35,8 @@ void mark_sold(Game& game, int number);
 // The discounts that bonus levels give until the next level starts. Only the islanders' enlarges what is bought.
 bool has_vakuas_discount(const Game& game);
 bool has_pirate_discount(const Game& game);
-/// 0 to 3: the creatures bombed in the last bonus level.
+/// 0 to this: the creatures bombed in the last bonus level.
+inline constexpr int best_discount_step = 3;
 int discount_step(Game& game);
 int boosted(int rubies, int step);
 

@@ -2,6 +2,7 @@
 
 #include "director/device_settings.h"
 #include "director/game.h"
+#include "director/products.h"
 #include "frontend/english_box.h"
 #include "heroes/unit.h"
 #include "levelmap/shaman_home.h"
@@ -220,8 +221,13 @@ void hold_saved_counts(Ini& save) {
 }
 
 void carry_into_slot(Game& game, const Unit& hero) {
-    Hero_slot& slot = hero.hero_slot();
-    slot.type = hero.type;
+    Hero_slot* kept = hero.saved_slot();
+    if (!kept)
+        return;
+    Hero_slot& slot = *kept;
+    // A twin of the chosen hero leaves slot 2 without a type, so that the next level's second hero zone names one.
+    if (kept == &game.global.slot1 || hero.is_second_hero())
+        slot.type = hero.type;
     slot.force = hero.force;
     slot.gold = hero.gold;
     slot.smell_speed = hero.smell_speed;
@@ -266,6 +272,9 @@ bool load_profile(Game& game) {
     static_cast<Profile&>(global) = {};
     load_slot(game, global.slot1, hero_type::jack);
     load_slot(game, global.slot2, hero_type::anna);
+    // Older saves could give slot 2 the chosen hero's type after a level with two of him. That is no second hero.
+    if (global.slot2.type == global.slot1.type)
+        global.slot2.type = hero_type::none;
     load_progress(game.save(), global);
     load_general(game.save(), global);
     hold_saved_counts(game.save());
@@ -349,6 +358,11 @@ void write_first_save(Game& game) {
     }
     save_tutorials(game);
     save_levels(game);
+    // The developer's discount key, pressed before there was a save.
+    if (has_pirate_discount(game)) {
+        save.write("General", "discount_count", best_discount_step);
+        save.write("General", "pirate_discount", game.global.pirate_discount);
+    }
 }
 
 void save_progress(Game& game, int points) {

@@ -12,6 +12,7 @@ namespace trail {
 namespace {
 
 constexpr Colour brown = rgb(0x5e3014);
+constexpr Colour selection = rgb(0xe8a33c);
 constexpr Rect entry_box = Rect::around({400, 262}, {160, 19});
 constexpr int accept_frame = 0, refuse_frame = 1;
 
@@ -34,11 +35,15 @@ void draw_entry(Canvas& canvas, const Prompt& prompt, long frame) {
     while (fonts::Font_text.line_width(shown) > entry_box.width - 2 * padding)
         shown.erase(0, 1);
     const Vec2 start = entry_box.at(0, 0.5) + Vec2{padding, 0};
+    const double width = fonts::Font_text.line_width(shown);
     canvas.sprite(sprites::Prompt_entry_spr, entry_box.centre());
+    // A default that the first key replaces is shown selected.
+    if (prompt.preset_ready)
+        canvas.rectangle(Rect{start.x - 2, start.y - 11, width + 4, 22}, selection, 0.45);
     canvas.text(join(split(encode_utf8(shown), '#'), "\\#"), start,
                 {.font = fonts::Font_text, .colour = brown, .align = Align{Across::left}});
     if (frame % frames_per_second < frames_per_second / 2)
-        canvas.rectangle(Rect::around(start + Vec2{fonts::Font_text.line_width(shown) + 2, 0}, {0.8, 10}), brown);
+        canvas.rectangle(Rect::around(start + Vec2{width + 2, 0}, {0.8, 10}), brown);
 }
 
 void draw_button(Canvas& canvas, Rect place, int frame, const std::string& label) {

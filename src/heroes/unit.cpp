@@ -93,6 +93,17 @@ Hero_slot& Unit::hero_slot() const {
     return global().slot(unit_number % 2 == 1 ? 1 : 2);
 }
 
+Hero_slot* Unit::saved_slot() const {
+    // A third or fourth hero reads a slot that the first or second already keeps. Of two heroes of the chosen type,
+    // the second keeps to slot 2, from which he was read, rather than to the chosen hero's slot.
+    constexpr int keepers = 2;
+    return unit_number <= keepers ? &hero_slot() : nullptr;
+}
+
+bool Unit::is_second_hero() const {
+    return saved_slot() == &global().slot2 && type != global().slot1.type;
+}
+
 Node* Unit::zone() const {
     return zone_of(game(), node_id);
 }
@@ -127,7 +138,14 @@ void Unit::init_hero_stats() {
         return;
     }
 
+    // What a hero without a slot of his own carries is nowhere but in him.
+    const int own_force = force, own_gold = gold, own_frbar = frbar;
     read_slot();
+    if (set_up_ && !saved_slot()) {
+        force = own_force;
+        gold = own_gold;
+        frbar = own_frbar;
+    }
     last_force_ = force;
     if (director().starting() && !set_up_) {
         global().gold_collected += gold;
@@ -258,18 +276,24 @@ void Unit::gain_rubies(int count) {
 }
 
 void Unit::save_gold() {
-    hero_slot().gold = gold;
-    save().write(hero_slot().section, "gold", gold);
+    if (Hero_slot* slot = saved_slot()) {
+        slot->gold = gold;
+        save().write(slot->section, "gold", gold);
+    }
 }
 
 void Unit::save_force() {
-    hero_slot().force = force;
-    save().write(hero_slot().section, "force", force);
+    if (Hero_slot* slot = saved_slot()) {
+        slot->force = force;
+        save().write(slot->section, "force", force);
+    }
 }
 
 void Unit::save_fruit() {
-    hero_slot().frbar = frbar;
-    save().write(hero_slot().section, "fr", frbar);
+    if (Hero_slot* slot = saved_slot()) {
+        slot->frbar = frbar;
+        save().write(slot->section, "fr", frbar);
+    }
 }
 
 void Unit::stand() {

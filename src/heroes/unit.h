@@ -81,8 +81,13 @@ public:
     Vec2 palm_position; ///< where he comes down again
 
     const Hero_traits& traits() const { return hero_traits(type); }
-    /// The slot that he was read from and writes to.
+    /// The slot that he was read from: heroes 1 and 3 read slot 1, heroes 2 and 4 slot 2.
     Hero_slot& hero_slot() const;
+    /// The slot that keeps his force, rubies and fruit, or null for none. Slot 1 is the chosen hero's and slot 2 the
+    /// second hero's, each kept by the first hero read from it, so that no other hero ever overwrites what they carry.
+    Hero_slot* saved_slot() const;
+    /// Whether slot 2 is his by type; a hero of the chosen hero's type never is the profile's second hero.
+    bool is_second_hero() const;
     /// The zone `node_id`; null only for a hero who belongs to no zone of the level.
     Node* zone() const;
 

@@ -53,7 +53,9 @@ void Unit::leave_by(int outer_zone) {
 void Unit::shoot_fruit() {
     constexpr double leap = 15;
 
-    hero_slot().frbar = --frbar;
+    if (Hero_slot* slot = saved_slot())
+        slot->frbar = frbar - 1;
+    --frbar;
     create<Frrt>(position, direction + 180, traits().colour);
     if (global().level == fruit_lesson_level)
         global().tutorials.clear(Lesson::fruit_shot_arrow);

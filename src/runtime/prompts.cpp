@@ -27,7 +27,8 @@ void Prompts::show_message(const std::string& message) {
 }
 
 int Prompts::open(Prompt::Kind kind, std::string text, std::string entry) {
-    open_.push_back({++last_id_, kind, std::move(text), std::move(entry)});
+    const bool preset = !entry.empty();
+    open_.push_back({++last_id_, kind, std::move(text), std::move(entry), preset});
     return last_id_;
 }
 
@@ -50,13 +51,18 @@ void Prompts::release(Vec2 point) {
 
 void Prompts::type(std::string_view text) {
     Prompt& prompt = open_.front();
-    const std::size_t limit = prompt.kind == Prompt::Kind::file ? 1024 : prompt.kind == Prompt::Kind::number ? 9 : 40;
     std::u32string entry = decode_utf8(prompt.entry);
+    const std::size_t limit = prompt.kind == Prompt::Kind::file ? 1024 : prompt.kind == Prompt::Kind::number ? 9 : 40;
     for (const char32_t code : decode_utf8(text)) {
         // The space bar that was held to ask for a name must not begin it.
+        const bool begins = prompt.preset_ready || entry.empty();
         const bool wanted = prompt.kind == Prompt::Kind::number ? code >= U'0' && code <= U'9'
-                                                                : code > U' ' || (code == U' ' && !entry.empty());
-        if (prompt.has_entry() && wanted && entry.size() < limit)
+                                                                : code > U' ' || (code == U' ' && !begins);
+        if (!prompt.has_entry() || !wanted)
+            continue;
+        if (std::exchange(prompt.preset_ready, false))
+            entry.clear();
+        if (entry.size() < limit)
             entry += code;
     }
     prompt.entry = encode_utf8(entry);
@@ -65,10 +71,13 @@ void Prompts::type(std::string_view text) {
 void Prompts::key(Editing_key key) {
     if (key != Editing_key::erase)
         return close(key == Editing_key::accept);
-    std::u32string entry = decode_utf8(open_.front().entry);
-    if (!entry.empty())
+    Prompt& prompt = open_.front();
+    std::u32string entry = decode_utf8(prompt.entry);
+    if (std::exchange(prompt.preset_ready, false))
+        entry.clear();
+    else if (!entry.empty())
         entry.pop_back();
-    open_.front().entry = encode_utf8(entry);
+    prompt.entry = encode_utf8(entry);
 }
 
 void Prompts::collect(std::vector<Notice>& notices) {

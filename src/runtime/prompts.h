@@ -14,6 +14,8 @@ struct Prompt {
     Kind kind;
     std::string text;
     std::string entry; ///< what has been typed
+    /// The default entry stands ready, as if selected: the first key typed or erased replaces it whole.
+    bool preset_ready = false;
 
     bool has_entry() const { return kind == Kind::text || kind == Kind::number || kind == Kind::file; }
     bool can_refuse() const { return kind != Kind::message; }

@@ -176,6 +176,8 @@ TEST_F(Profile_test, an_edited_save_gives_only_numbers_that_play_can_make) {
         {"Unit 1", "fr", "99999999", [](const Profile& p) { return p.slot1.frbar; }, 5},
         {"Unit 1", "force", "1e308", [](const Profile& p) { return p.slot1.force; }, 22},
         {"Unit 2", "force", "-7", [](const Profile& p) { return p.slot2.force; }, 0},
+        // A second hero of the chosen hero's type, as older games stored after two of him, is no second hero.
+        {"Unit 2", "type", "1", [](const Profile& p) { return p.slot2.type; }, -1},
         {"Unit 1", "force_max", "22", [](const Profile& p) { return p.slot1.force_max; }, 22},
         {"Unit 1", "gold", "2147483648", [](const Profile& p) { return p.slot1.gold; }, 50},
         {"Unit 1", "digspeed", "0", [](const Profile& p) { return p.slot1.digspeed; }, -1},
@@ -232,23 +234,35 @@ TEST_F(Profile_test, the_marking_keys_do_nothing_before_a_profile_is_loaded) {
     EXPECT_EQ(Ini(file("system.dat")).text("General", "pirate_discount"), game().config.pirate_code);
 }
 
-TEST_F(Profile_test, a_new_game_takes_the_discount_key_before_its_first_save) {
+TEST_F(Profile_test, no_key_gives_a_new_game_a_save_before_its_first_hero) {
     for (const Room room : {Room::Intro_room, Room::Character_select}) {
         restart();
         begin_named_game("bob");
         game().go_to(room);
         step();
         type(key_of('7'));
-        game().storage.flush();
-        EXPECT_FALSE(files.exists("bob.dat")) << "there is no save to mark yet";
-
         type(key_of('4'));
         EXPECT_EQ(global().vakuas_discount, game().config.vakuas_code);
         restart();
-        choose<Continue_game>();
-        ASSERT_EQ(game().room(), Room::Global_map) << "the mark fits the save that the key began";
-        EXPECT_EQ(global().pirate_discount, game().config.pirate_code);
+        EXPECT_FALSE(files.exists("bob.dat")) << "there is no save to mark or to hold the discount yet";
+        EXPECT_FALSE(the<Continue_game>().ready);
     }
+}
+
+TEST_F(Profile_test, a_cancelled_level_count_takes_the_continue_sign_away) {
+    play_a_little();
+    ASSERT_TRUE(the<Continue_game>().ready);
+    begin_named_game("quor");
+    answer(false);
+    EXPECT_EQ(game().room(), Room::Menu);
+    EXPECT_FALSE(the<Continue_game>().ready) << "the developer's name is the last profile, with no save";
+    choose<Continue_game>();
+    EXPECT_THAT(machine().dialogs.messages, IsEmpty());
+    EXPECT_EQ(game().room(), Room::Menu);
+    EXPECT_EQ(Ini(file("system.dat")).whole("General", "ruby"), 42) << "the old profile is left as it was";
+
+    restart();
+    EXPECT_FALSE(the<Continue_game>().ready);
 }
 
 TEST_F(Profile_test, damaged_files_give_the_defaults) {

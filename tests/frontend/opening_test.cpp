@@ -2,6 +2,7 @@
 #include "dialogs/dialogs.h"
 #include "director/continue_game.h"
 #include "director/new_game.h"
+#include "director/products.h"
 #include "frontend/english_box.h"
 #include "frontend/front_end_test.h"
 #include "frontend/intro.h"
@@ -194,6 +195,34 @@ TEST_F(Opening_test, a_new_game_comes_back_from_level_1_to_the_map_and_continues
     tap_marker(2);
     EXPECT_EQ(frames_until_room(Room::Level_room), 1);
     EXPECT_EQ(global().level, 2);
+}
+
+// The developer's discount key in the intro, pressed as a new player might: it begins no save, and the first save
+// takes the discount.
+TEST_F(Opening_test, the_discount_key_before_the_first_hero_waits_for_the_first_save) {
+    start_new_game();
+    type(key_of('4'));
+    restart();
+    step();
+    EXPECT_FALSE(the<Continue_game>().ready);
+    tap(the<Continue_game>().position);
+    step(20);
+    EXPECT_EQ(game().room(), Room::Menu);
+
+    reach_hero_selection();
+    type(key_of('4'));
+    step();
+    tap(anna_panel);
+    step(10);
+    tap(middle);
+    frames_until_room(Room::Global_map);
+    restart();
+    step();
+    tap(the<Continue_game>().position);
+    frames_until_room(Room::Global_map);
+    EXPECT_EQ(global().slot1.type, hero_type::anna);
+    EXPECT_EQ(global().pirate_discount, game().config.pirate_code);
+    EXPECT_EQ(discount_step(game()), best_discount_step);
 }
 
 class Opening_language_test : public Opening_test, public testing::WithParamInterface<const char*> {

@@ -133,5 +133,25 @@ TEST(Prompts, AreAnsweredInTurnByKeysOrButtons) {
     EXPECT_EQ(std::tuple(second.id, second.confirmed), std::tuple(question, false));
 }
 
+TEST(Prompts, ReplaceAReadyDefaultWithTheFirstKey) {
+    struct Case {
+        std::vector<std::string> keys; ///< "<" erases
+        const char* answer;
+    };
+    const Case cases[]{
+        {{}, "49"}, {{"100"}, "100"}, {{"1x", "0"}, "10"}, {{"<"}, ""}, {{"<", "7"}, "7"}, {{"12", "<"}, "1"},
+    };
+    for (const Case& c : cases) {
+        Prompts prompts;
+        prompts.ask_number("Levels?", 49);
+        for (const std::string& key : c.keys)
+            key == "<" ? prompts.key(Prompts::Editing_key::erase) : prompts.type(key);
+        prompts.key(Prompts::Editing_key::accept);
+        std::vector<Notice> answers;
+        prompts.collect(answers);
+        EXPECT_EQ(std::get<Dialog_answer>(answers.at(0)).text, c.answer) << testing::PrintToString(c.keys);
+    }
+}
+
 } // namespace
 } // namespace trail
