@@ -189,7 +189,7 @@ bool is_victory(const Dialog_kind& kind) {
 }
 
 /// Whether a victory may still end the level. What was earned by the same frame as a loss goes before it: the loss
-/// screen has not begun, and is taken back.
+/// screen, asked for earlier in this frame, has not been seen yet and is taken back.
 bool victory_may_come(Game& game) {
     if (victory_open(game))
         return false;
