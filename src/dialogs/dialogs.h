@@ -15,6 +15,8 @@ class Game;
 
 // The general dialog, `MessageBox`
 
+/// A victory of any kind is the level's outcome, and a level has only one: it opens only while no other victory and
+/// no loss screen is on its way, except that it takes the place of a loss screen asked for earlier in the same frame.
 void open_dialog(Game& game, std::string_view kind);
 /// The "settings" dialog, built in the very next frame.
 void open_pause_dialog(Game& game);
@@ -26,6 +28,8 @@ void open_library_behind_dialog(Game& game);
 
 bool dialog_open(Game& game);
 bool dialog_open(Game& game, std::string_view kind);
+/// A victory of any kind has been opened and not yet closed, shown or still waiting for its turn.
+bool victory_open(Game& game);
 bool sound_slider_shown(Game& game);
 /// The level is back from the library or the shop: every open dialog will start the director's wait as it closes.
 void mark_dialogs_resumed(Game& game);
@@ -36,6 +40,8 @@ std::vector<std::string> loss_kinds();
 
 // The loss screen, `Big_monkey`
 
+/// Does nothing once the level has its outcome: a victory, or another loss screen. It waits unseen while a dialog is
+/// open, and shows when none is left.
 void show_loss_screen(Game& game, std::string_view kind);
 bool loss_screen_open(Game& game);
 

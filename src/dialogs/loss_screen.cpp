@@ -58,6 +58,18 @@ Big_monkey::Big_monkey(std::string_view kind) {
 }
 
 void Big_monkey::on_create() {
+    made_in_ = world().frame();
+    if (!dialog_open(game()))
+        begin();
+}
+
+void Big_monkey::step() {
+    if (!begun_ && !dialog_open(game()))
+        begin();
+}
+
+void Big_monkey::begin() {
+    begun_ = true;
     reset_game_speed(game());
     freezing_.start(6);
 }
@@ -74,7 +86,9 @@ void Big_monkey::close_box() {
 }
 
 void Big_monkey::on_destroy() {
-    close_box();
+    // One that is taken back before it began has stopped nothing.
+    if (begun_)
+        close_box();
     Button_box::on_destroy();
 }
 
@@ -101,6 +115,8 @@ void Big_monkey::retry() {
 }
 
 void Big_monkey::draw(Canvas& canvas) {
+    if (!begun_)
+        return;
     draw_frozen_scene(canvas);
     draw_snapshot(canvas);
     draw_fitted(canvas, text_, Rect::around(position + Vec2{50, -50}, {205, 85}),
@@ -109,6 +125,8 @@ void Big_monkey::draw(Canvas& canvas) {
 }
 
 void Big_monkey::draw_snapshot(Canvas& canvas) {
+    if (!begun_)
+        return;
     if (phase_ == iris_phase && circle_scale_ > closed_iris) {
         draw_iris(canvas, view(), position, circle_scale_);
         return;
@@ -204,6 +222,9 @@ void Big_monkey::expose(Fields& fields) {
 }
 
 void show_loss_screen(Game& game, std::string_view kind) {
+    // A level ends once: a victory already on its way or another loss keeps this one off.
+    if (victory_open(game) || !game.world.including_inactive<Big_monkey>().empty())
+        return;
     game.world.create<Big_monkey>(game.world.view.centre(), kind);
 }
 

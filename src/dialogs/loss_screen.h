@@ -6,9 +6,15 @@ namespace trail {
 
 /// The end of a lost level. An iris closes on the scene, a big monkey laughs at the player until his own banana gets
 /// him, and then the level can be tried again or left. After the first try only the end of the cartoon is played.
+/// Asked for while a dialog is open, it waits unseen until no dialog is left.
 class Big_monkey final : public Button_box {
 public:
     explicit Big_monkey(std::string_view kind);
+
+    /// It was asked for in this very frame, so that a victory earned in the same frame goes before it.
+    bool just_made() const { return made_in_ == world().frame(); }
+    /// It has begun to close in on the scene, and no longer waits for a dialog.
+    bool begun() const { return begun_; }
 
     void press_dialog_button(Slot slot) override;
     void close_box() override;
@@ -20,7 +26,9 @@ public:
 private:
     void on_create() override;
     void on_destroy() override;
+    void step() override;
 
+    void begin();
     void freeze();
     void act();
     void retry();
@@ -33,6 +41,8 @@ private:
     void show_result();
     void draw_cartoon(Canvas& canvas) const;
 
+    long made_in_ = 0;
+    bool begun_ = false; ///< the iris has begun to close
     int phase_ = 0;
     double circle_scale_ = 18;
     double fade_ = 0;

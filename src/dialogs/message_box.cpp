@@ -2,6 +2,7 @@
 
 #include "assets/sprites/dialogs.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/loss_screen.h"
 #include "dialogs/result_tokens.h"
 #include "dialogs/settings_controls.h"
 #include "director/controller.h"
@@ -183,9 +184,28 @@ MessageBox& open(Game& game, std::string_view kind, int build_delay = 10) {
     return game.world.create<MessageBox>(game.world.view.centre(), kind, build_delay);
 }
 
+bool is_victory(const Dialog_kind& kind) {
+    return kind.family == Family::victory || kind.family == Family::bonus_victory;
+}
+
+/// Whether a victory may still end the level. What was earned by the same frame as a loss goes before it: the loss
+/// screen, asked for earlier in this frame, has not been seen yet and is taken back.
+bool victory_may_come(Game& game) {
+    if (victory_open(game))
+        return false;
+    const std::vector<Big_monkey*> losses = game.world.including_inactive<Big_monkey>();
+    if (!std::ranges::all_of(losses, &Big_monkey::just_made))
+        return false;
+    for (Big_monkey* loss : losses)
+        loss->destroy();
+    return true;
+}
+
 } // namespace
 
 void open_dialog(Game& game, std::string_view kind) {
+    if (is_victory(dialog_kind(kind)) && !victory_may_come(game))
+        return;
     open(game, kind);
 }
 
@@ -215,6 +235,11 @@ bool dialog_open(Game& game) {
 
 bool dialog_open(Game& game, std::string_view kind) {
     return game.world.first<MessageBox>([kind](const MessageBox& box) { return box.type == kind; }) != nullptr;
+}
+
+bool victory_open(Game& game) {
+    return std::ranges::any_of(game.world.including_inactive<MessageBox>(),
+                               [](const MessageBox* box) { return is_victory(box->kind); });
 }
 
 void mark_dialogs_resumed(Game& game) {

@@ -50,11 +50,11 @@ void MessageBox::build() {
 }
 
 void MessageBox::close_other_dialogs() {
-    // One that has not been shown yet keeps its turn: a victory that came while the pause was fading in must not be
-    // lost. They are picked out first, as closing one wakes them all.
+    // One that has not been shown yet keeps its turn, asleep or still fading in: a victory or a briefing that came
+    // while the pause was on its way must not be lost. They are picked out first, as closing one wakes them all.
     std::vector<MessageBox*> shown;
     for (MessageBox* other : world().including_inactive<MessageBox>())
-        if (other != this && (other->active() || other->built_))
+        if (other != this && other->built_)
             shown.push_back(other);
     for (MessageBox* other : shown)
         other->close_and_destroy();
