@@ -15,8 +15,9 @@ class Game;
 
 // The general dialog, `MessageBox`
 
-/// A victory of any kind is the level's outcome, and a level has only one: it opens only while no other victory and
-/// no loss screen is on its way, except that it takes the place of a loss screen asked for earlier in the same frame.
+/// A victory of any kind is the level's outcome, and a level has only one: it opens only while no other victory, no
+/// loss screen and no game over after a death is on its way, except that it takes the place of the loss screen that
+/// nightfall asked for earlier in the same frame.
 void open_dialog(Game& game, std::string_view kind);
 /// The "settings" dialog, built in the very next frame.
 void open_pause_dialog(Game& game);

@@ -11,8 +11,9 @@ class Big_monkey final : public Button_box {
 public:
     explicit Big_monkey(std::string_view kind);
 
-    /// It was asked for in this very frame, so that a victory earned in the same frame goes before it.
-    bool just_made() const { return made_in_ == world().frame(); }
+    /// Night fell on the bonus in this very frame, so that a victory earned in the same frame goes before it. A loss
+    /// by a death or by a lost deer came of what happened frames before, and stands.
+    bool fell_with_the_night_now() const { return type == "time_over" && made_in_ == world().frame(); }
     /// It has begun to close in on the scene, and no longer waits for a dialog.
     bool begun() const { return begun_; }
 

@@ -188,13 +188,14 @@ bool is_victory(const Dialog_kind& kind) {
     return kind.family == Family::victory || kind.family == Family::bonus_victory;
 }
 
-/// Whether a victory may still end the level. What was earned by the same frame as a loss goes before it: the loss
-/// screen, asked for earlier in this frame, has not been seen yet and is taken back.
+/// Whether a victory may still end the level. Not once a death has lost it, though its loss screen is still to come.
+/// What was earned by the frame of nightfall goes before the night's loss: that loss screen, asked for earlier in the
+/// same frame, has not been seen yet and is taken back.
 bool victory_may_come(Game& game) {
-    if (victory_open(game))
+    if (victory_open(game) || game.director().game_over_coming())
         return false;
     const std::vector<Big_monkey*> losses = game.world.including_inactive<Big_monkey>();
-    if (!std::ranges::all_of(losses, &Big_monkey::just_made))
+    if (!std::ranges::all_of(losses, &Big_monkey::fell_with_the_night_now))
         return false;
     for (Big_monkey* loss : losses)
         loss->destroy();

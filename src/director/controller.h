@@ -65,6 +65,8 @@ public:
 
     /// A hero's death has lost the level: the loss screen follows, and the watcher waits for it.
     void arm_game_over();
+    /// The level is lost and its loss screen is on the way.
+    bool game_over_coming() const { return game_over_.running(); }
     void deer_lost();
     /// The hint about force comes with the first arrival at a zone after a loss of force.
     void note_force_loss();

@@ -220,27 +220,34 @@ TEST_F(Outcomes, AVictoryEarnedByTheNightfallFrameWinsAndOneEarnedAfterItIsLost)
     }
 }
 
-TEST_F(Outcomes, AGameOverBeforeDaybreakLosesTheNightOfTheNatives) {
+TEST_F(Outcomes, ADeathBeforeDaybreakLosesTheNightOfTheNatives) {
     const Start_options options{.level = 12, .bonus_slot = 7};
     constexpr int dawn = 60;
     const auto begin_dawn = [&] {
         start("vakuas bonus", options);
         break_day_in(dawn);
     };
+    const Act kill_hero = [this] { the<Unit>().destroy(); };
     start("vakuas bonus", options);
-    const int death_to_game_over = frame_of_loss({{1, [this] { the<Unit>().destroy(); }}});
+    const int death_to_game_over = frame_of_loss({{1, kill_hero}});
     begin_dawn();
     const int daybreak = frame_of_victory();
 
-    for (int frame = -6; frame <= 3; ++frame) {
-        SCOPED_TRACE("the game over " + std::to_string(frame) + " frames after daybreak");
+    // Deaths, in frames after daybreak: those whose loss screen comes from 6 frames before daybreak to 3 after it,
+    // and those in the last frames of the night and the first of the day.
+    std::vector<int> deaths;
+    for (int game_over = -6; game_over <= 3; ++game_over)
+        deaths.push_back(game_over - death_to_game_over + 1);
+    for (int death = -3; death <= 3; ++death)
+        deaths.push_back(death);
+    for (const int death : deaths) {
+        SCOPED_TRACE("the hero killed " + std::to_string(death) + " frames after daybreak");
         begin_dawn();
-        const int death = daybreak + frame - death_to_game_over + 1;
-        run({{death, [this] { the<Unit>().destroy(); }}}, daybreak + std::max(frame, 0));
+        run({{daybreak + death, kill_hero}}, daybreak + std::max(death, 0));
         const Ending ending = play_to_the_end();
-        EXPECT_EQ(ending.end, frame < 0 ? End::loss : End::victory);
+        EXPECT_EQ(ending.end, death <= 0 ? End::loss : End::victory);
         EXPECT_FALSE(ending.two_at_once);
-        EXPECT_EQ(leave_and_find_discount(ending, "vakuas_discount", game().config.vakuas_code), frame >= 0);
+        EXPECT_EQ(leave_and_find_discount(ending, "vakuas_discount", game().config.vakuas_code), death > 0);
     }
 }
 
