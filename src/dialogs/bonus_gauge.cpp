@@ -35,7 +35,7 @@ constexpr std::array<Token_hop, Token_hop::steps> hop_table{{
 constexpr double start_angle = 142;
 constexpr double goal_angle = 38;
 constexpr int highest_shown_goal = 9899;
-constexpr Vec2 pivot{0, 48};
+constexpr Vec2 pivot{0, 46}; ///< where the needle turns, with the dial's scale just clear of the plate
 
 int need_of(int slot) {
     return bonus_point_need[static_cast<std::size_t>(std::clamp(slot, 0, bonus_count))];

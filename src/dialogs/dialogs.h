@@ -71,8 +71,8 @@ void place_settings_button(Game& game, Vec2 at);
 void place_world_map_buttons(Game& game);
 bool on_share_button(Game& game, Vec2 room_point);
 
-/// The bonus gauge at rest. `at` is the middle of its number; it takes 45 units to the left, 90 to the right, 17
-/// above and 56 below.
+/// The bonus gauge at rest. `at` is the middle of its number; it takes 45 units to the left, 90 to the right, 19
+/// above and 54 below.
 void draw_bonus_gauge(Canvas& canvas, Vec2 at, int progress, int slot);
 
 } // namespace trail

@@ -89,7 +89,8 @@ void MessageBox::draw_texts(Canvas& canvas, Copy copy) const {
                  .scale = big_text ? 0.85 : 1.05});
 
     draw_fitted(canvas, orange_text, room, {.font = fonts::Font_text, .colour = colours::accent});
-    if (is_a(Family::locked_book)) {
+    // The still copy leaves the level out, and the text keeps its place above where it stood.
+    if (is_a(Family::locked_book) && copy == Copy::live) {
         const Look look{.scale = 1.4, .tint = colours::gold};
         draw_digits(canvas, lvx / 10, room.centre() - Vec2{14, 0}, look);
         draw_digits(canvas, lvx % 10, room.centre() + Vec2{14, 0}, look);

@@ -136,7 +136,7 @@ void Result_tally::deal_tokens() {
 }
 
 void Result_tally::pop_counter() const {
-    game().world.create<Point_add_obj>(in_room(places::counter), pts, 2, colours::gold);
+    game().world.create<Point_add_obj>(in_room(places::counter), pts, Point_add_obj::size_over_digits, colours::gold);
 }
 
 void Result_tally::advance() {

@@ -223,7 +223,7 @@ void Point_add_obj2::step() {
 
     effects().reward_burst(position, 15);
     audio().play(sounds::Gold_sound, 8);
-    create<Point_add_obj>(target, full_sum_, 2.5, colours::lime);
+    create<Point_add_obj>(target, full_sum_, Point_add_obj::size_over_digits, colours::lime);
     destroy();
 }
 

@@ -120,6 +120,10 @@ public:
 /// A number that swells over the counter or the gauge and shrinks away.
 class Point_add_obj final : public Result_piece {
 public:
+    /// The size at which a pop shrinks away onto the digits beneath it, which are the same on the counter and on the
+    /// gauge.
+    static constexpr double size_over_digits = 2;
+
     Point_add_obj(int shown, double size, Colour colour);
 
     const int number;

@@ -6,6 +6,7 @@
 #include "assets/sprites/levelmap.h"
 #include "dialogs/tutorial.h"
 #include "director/controller.h"
+#include "heroes/speed_up_obj.h"
 #include "levelmap/bombardier.h"
 #include "levelmap/bombardier2.h"
 #include "levelmap/night.h"
@@ -88,15 +89,29 @@ void draw_teaching_box(const Game& game, Canvas& canvas) {
                  .box = Rect::around(centre, room_for_text / 2).widened(2)});
 }
 
-/// Marks the edge of the view beyond which a patrolling balloon is. The figure in the marker stays upright.
-void draw_balloon_marker(Canvas& canvas, const Rect& view, const Balloon& balloon, int frame, bool with_figure) {
+/// The fast-forward button's box, or none outside a level.
+std::optional<Rect> fast_forward_button(Game& game) {
+    const Speed_up_obj* button = game.world.first<Speed_up_obj>();
+    return button ? std::optional(button->box().box()) : std::nullopt;
+}
+
+/// Marks the edge of the view beyond which a patrolling balloon is. The figure in the marker stays upright. Along the
+/// bottom and the right edge the marker stops short of the fast-forward button in their corner, which would hide it.
+void draw_balloon_marker(Canvas& canvas, const Rect& view, const Balloon& balloon, int frame, bool with_figure,
+                         const std::optional<Rect>& button) {
     constexpr double margin = 40;
     constexpr double scale = 0.88;
+    constexpr double head_reach = 20; ///< from the marker's line to the outside of its head, with a little room
     if (!balloon.patrolling())
         return;
     const Vec2 at = balloon.position;
-    const Vec2 held{std::clamp(at.x, view.x + margin, view.right() - margin),
-                    std::clamp(at.y, view.y + margin, view.bottom() - margin)};
+    Vec2 last{view.right() - margin, view.bottom() - margin}; ///< on the bottom edge, and on the right edge
+    if (button) {
+        last.x = std::min(last.x, button->x - head_reach);
+        last.y = std::min(last.y, button->y - head_reach);
+    }
+    const Vec2 held{std::clamp(at.x, view.x + margin, at.y > view.bottom() ? last.x : view.right() - margin),
+                    std::clamp(at.y, view.y + margin, at.x > view.right() ? last.y : view.bottom() - margin)};
     const auto mark = [&](Vec2 edge, double angle) {
         const Vec2 inward = polar(1, angle + 90);
         canvas.sprite(sprites::Zeppelin_box_spr, edge + inward * 5, {.frame = frame, .scale = scale, .angle = angle});
@@ -119,7 +134,7 @@ void mark_own_balloon(Game& game, Canvas& canvas) {
     if (!balloon || at_least(darkness(game), too_dark))
         return;
     const bool on_call = balloon->restart <= 0 && game.global.balloon_calls > 0 && balloon->can_call_again;
-    draw_balloon_marker(canvas, game.world.view, *balloon, on_call ? 0 : 1, true);
+    draw_balloon_marker(canvas, game.world.view, *balloon, on_call ? 0 : 1, true, fast_forward_button(game));
 }
 
 void draw_thunder_flash(Game& game, Canvas& canvas, double fading) {
@@ -160,7 +175,7 @@ void Head_up_display::draw_snapshot(Game& game, Canvas& canvas) {
     draw_time_bar(game, canvas);
     draw_hint_icons(game, canvas);
     if (const Bombardier* balloon = game.world.first<Bombardier>())
-        draw_balloon_marker(canvas, game.world.view, *balloon, 0, false);
+        draw_balloon_marker(canvas, game.world.view, *balloon, 0, false, fast_forward_button(game));
     draw_thunder_flash(game, canvas, 0.04);
 }
 

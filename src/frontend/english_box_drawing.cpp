@@ -222,7 +222,9 @@ void English_box::draw_rubies(Canvas& canvas, int count, double glint, bool shad
 }
 
 void English_box::draw_gauge(Canvas& canvas) const {
-    draw_bonus_gauge(canvas, {position.x, view().y + 422}, director().full_points, director().sel_bonus);
+    // Low enough to stay clear of the markers that stand lowest on an island; the dial's foot runs off the view.
+    constexpr double number_height = 430;
+    draw_bonus_gauge(canvas, {position.x, view().y + number_height}, director().full_points, director().sel_bonus);
 }
 
 } // namespace trail

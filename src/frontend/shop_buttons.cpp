@@ -76,9 +76,11 @@ void Shop_buttons::draw_snapshot(Canvas& canvas) {
 }
 
 void Shop_buttons::draw_plate(Canvas& canvas) const {
-    canvas.sprite(sprites::Shop_price_plate, plate(), {.frame = available ? 0 : 1});
-    if (available && !any<Buy_obj>())
-        canvas.sprite(sprites::Shop_price_plate, plate(), {.frame = 2, .alpha = std::abs(blink_ - 20) / 20.0});
+    // A sold card keeps its plate and its glow as they were: only the glow's counter stops.
+    constexpr int glow = 2;
+    canvas.sprite(sprites::Shop_price_plate, plate());
+    if (!any<Buy_obj>())
+        canvas.sprite(sprites::Shop_price_plate, plate(), {.frame = glow, .alpha = std::abs(blink_ - 20) / 20.0});
     if (pop_alpha_ > 0)
         canvas.sprite(sprites::Shop_price_plate, plate(), {.scale = pop_size_, .alpha = pop_alpha_});
     canvas.sprite(sprites::Price_spr2, plate() + Vec2{1, 0}, {.frame = prod - 1, .tint = colours::yellow});

@@ -132,10 +132,12 @@ void Node::draw_exit(Canvas& canvas) const {
     if (!is_exit || exit_dir < 0)
         return;
     if (global().level == 1) {
-        // A shadowed sign against the right edge of the room, fading in and out with the zone's refresh.
+        // A shadowed sign by the right edge of the room, fading in and out with the zone's refresh. It keeps a little
+        // way in from the edge, so that its last letter and shadow stand clear of the window's frame.
+        constexpr double margin = 8;
         Text_look sign{.font = fonts::Font_button, .scale = 0.5, .align = Align{.across = Across::right}};
         const double strength = pulse(refreshing_.left(), refresh_period);
-        const double edge = world().bounds().right();
+        const double edge = world().bounds().right() - margin;
         const std::string& words = text_of("Node exit");
         sign.colour = colours::black;
         sign.alpha = strength / 2;

@@ -319,5 +319,30 @@ TEST_F(Dialogs, TheLossCartoonIsShorterAfterTheFirstTryAndLeadsToARetryOrTheMap)
     EXPECT_TRUE(reach(Room::Global_map));
 }
 
+/// The middle of the "locked_book" dialog, where its level stands, drawn live or under a page that opens over it.
+std::vector<Colour> locked_book_middle(int level, bool under_a_page) {
+    Driver run({.render = true});
+    run.start_fixture(short_trail, {.level = 12});
+    run.skip_to_play();
+    open_dialog(run.game(), "locked_book");
+    run.world().including_inactive<MessageBox>().back()->lvx = level;
+    run.step(20);
+    if (under_a_page) {
+        show_tutorial(run.game(), {"hyena"});
+        run.step(30);
+    }
+    const Pixels shot = run.screen();
+    std::vector<Colour> pixels;
+    for (int y = 2 * 275; y < 2 * 320; ++y)
+        for (int x = 2 * 420; x < 2 * 510; ++x)
+            pixels.push_back(shot.at(x, y));
+    return pixels;
+}
+
+TEST(Still_dialog, KeepsNoLevelOfALockedBook) {
+    EXPECT_FALSE(locked_book_middle(6, false) == locked_book_middle(47, false)) << "the level is not drawn there";
+    EXPECT_TRUE(locked_book_middle(6, true) == locked_book_middle(47, true)) << "the still copy shows the level";
+}
+
 } // namespace
 } // namespace trail

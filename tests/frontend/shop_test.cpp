@@ -173,6 +173,43 @@ TEST_F(Shop_test, the_row_is_dragged_between_its_ends_without_buying) {
     EXPECT_EQ(count<Buy_obj>(), 0);
 }
 
+/// The snake's price plate, as drawn in each of the frames after entering the shop.
+std::vector<std::vector<Colour>> snake_plates(bool sold, int frames) {
+    Driver run({.render = true});
+    run.start_fixture(short_trail, {.level = 12});
+    run.skip_to_play();
+    if (sold)
+        run.game().save().write("Pirate_shop", "Product 2", 1);
+    run.game().go_to(Room::Shop_room);
+    run.step(20);
+    std::vector<std::vector<Colour>> plates;
+    for (int frame = 0; frame < frames; ++frame) {
+        run.step();
+        const Pixels shot = run.screen();
+        std::vector<Colour>& plate = plates.emplace_back();
+        for (int y = 2 * 335; y < 2 * 392; ++y)
+            for (int x = 2 * 300; x < 2 * 452; ++x)
+                plate.push_back(shot.at(x, y));
+    }
+    return plates;
+}
+
+int brightness(const std::vector<Colour>& pixels) {
+    int sum = 0;
+    for (const Colour colour : pixels)
+        sum += colour.red + colour.green + colour.blue;
+    return sum;
+}
+
+TEST(Shop_picture, a_sold_card_keeps_its_plate_with_the_glow_where_it_stopped) {
+    // Pictures are compared as wholes: their pixels would say nothing.
+    const std::vector<std::vector<Colour>> sold = snake_plates(true, 2);
+    EXPECT_TRUE(sold.front() == sold.back()) << "the glow goes on";
+    const std::vector<std::vector<Colour>> on_sale = snake_plates(false, 41);
+    EXPECT_TRUE(std::ranges::find(on_sale, sold.front()) != on_sale.end()) << "the plate is not the one on sale";
+    EXPECT_FALSE(sold.front() == std::ranges::min(on_sale, {}, brightness)) << "the glow is gone";
+}
+
 TEST(Sandbox_store, sells_a_pack_once) {
     const Scratch_folder folder;
     Disk_files files(folder.path());

@@ -230,6 +230,10 @@ private:
         game().go_to(Room::Shop_room);
         settle(90);
         take("room-shop");
+        game().save().write("Pirate_shop", "Product 2", 1);
+        game().go_to(Room::Shop_room);
+        settle(90);
+        take("room-shop-sold");
     }
 
     /// The map as it stands, as a first arrival finds it, with the comic and with the closing flight.

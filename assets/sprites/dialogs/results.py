@@ -35,10 +35,14 @@ def dial():
             + line(sector(19, 30, 142, 38), "#5e3014", 1) + at(*on_dial(26, 20), sprite("star"), 0.2))
 
 
-declare("Weigher_spr", dial(), (-60, -48, 124, 80), zoom=3)
-declare("Weightarrow_spr", line("M-5 -2.6 L29 0 L-5 2.6Z", "#fffaea", 1.6) + fill("M-5 -2.6 L29 0 L-5 2.6Z", INK)
-        + inked(oval(0, 0, 4, 4), "#e8402e", outline=1.4), (-8, -8, 42, 16), zoom=3)
-declare("Gauge_plate_spr", framed(-44, -17, 134, 34, "#5e3420", 2.5), (-50, -22, 146, 44))
+# Drawn a little smaller than designed, so that the whole gauge fits under the lowest markers of the world map.
+DIAL_SIZE = 0.85
+NEEDLE = "M-5 -2.6 L29 0 L-5 2.6Z"
+declare("Weigher_spr", at(0, 0, dial(), DIAL_SIZE), (-60, -48, 124, 80), zoom=3)
+declare("Weightarrow_spr", at(0, 0, line(NEEDLE, "#fffaea", 1.6) + fill(NEEDLE, INK)
+                              + inked(oval(0, 0, 4, 4), "#e8402e", outline=1.4), DIAL_SIZE), (-8, -8, 42, 16), zoom=3)
+# Its field leaves room around the sum at the size the game draws it.
+declare("Gauge_plate_spr", framed(-44, -19, 134, 38, "#5e3420", 2.5), (-50, -24, 146, 48))
 declare("Bonus_node_spr", at(0, 0, sprite("chest"), 0.62), centred(36), zoom=3)
 
 declare("Money_spr", [at(0, 0, sprite("coin"), 0.56), at(0, 0, sprite("banknote"), 0.7)], centred(48), zoom=4)

@@ -102,7 +102,7 @@ def price_plate(colour):
     return inked(slab(-70, -21, 140, 42, 19), GOLD) + form(slab(-66, -17, 132, 34, 16), colour, shine)
 
 
-# On sale, sold, and the glow of one on sale.
+# The plate, a greyed plate that the shop does not show (a sold card keeps its own), and the plate's glow.
 declare("Shop_price_plate", [price_plate("#3fa02c"), price_plate("#7c6860"),
                              blur(line(slab(-70, -21, 140, 42, 19), "#fff6a0", 6), 3) + fill(slab(-66, -17, 132, 34, 16), "#d8ff80", 0.35)],
         centred(164, 66))
