@@ -1,10 +1,13 @@
 """Installs the game and plays it in a real window with real mouse and key events. Needs a display: run it under xvfb-run.
 
 Usage: window_test.py BUILD_FOLDER [unittest arguments]
+
+STARTS=N sets how many times the start test starts the game (100 by default).
 """
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -16,6 +19,8 @@ from PIL import ImageGrab
 
 BUILD = Path(sys.argv.pop(1)).resolve()
 PATIENCE = 120  # seconds; the machine may be busy with other tests
+STARTS = int(os.environ.get("STARTS", 100))
+STARTS_AT_ONCE = 4
 
 # Places on the 800 x 480 screen.
 NEW_GAME, SKIP_INTRO, ANNA, BEGIN = (128, 226), (770, 20), (608, 115), (400, 240)
@@ -110,6 +115,29 @@ class InstalledGame(unittest.TestCase):
         self.open_window(800, 480)
         xdotool("mousemove", "--window", self.window, 400, 20, "windowfocus", "--sync", self.window, "key", "Escape")
         self.assertEqual(self.game.wait(PATIENCE), 0)
+
+    def test_every_start_ends_also_without_a_session_bus(self):
+        """Without a bus, opening the display forks a process to look for one: a thread that runs by then, the sound
+        device's or another, can leave the child hung. Each start must get as far as the broken music and stop there."""
+        (self.content / "sounds" / "Main_music.ogg").write_text("no music")
+        self.environment.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        hung, wrong, started = [], [], 0
+        while started < STARTS and not hung and not wrong:
+            games = {number: subprocess.Popen([self.folder / "bin" / "ruby-trail", "--data", self.folder / str(number)],
+                                              cwd="/", env=self.environment, stderr=subprocess.PIPE, text=True,
+                                              start_new_session=True)  # a hung child of the game goes with it
+                     for number in range(started, min(started + STARTS_AT_ONCE, STARTS))}
+            started += len(games)
+            for number, game in games.items():
+                try:
+                    complaint = game.communicate(timeout=PATIENCE)[1]
+                    if game.returncode != 1 or "cannot read the sound" not in complaint:
+                        wrong.append((number, game.returncode, complaint))
+                except subprocess.TimeoutExpired:
+                    hung.append(number)
+                    os.killpg(game.pid, signal.SIGKILL)
+                    game.communicate()
+        self.assertEqual((hung, wrong), ([], []), f"the starts that hung, and those that ended otherwise, of {started}")
 
     def test_what_is_wrong_is_said_in_one_line(self):
         self.assert_refuses("cannot write to the data folder", "--data", "/proc/nowhere")

@@ -53,9 +53,10 @@ std::string default_data_folder(const std::string& name) {
     return environment("HOME") + "/.local/share/" + name;
 }
 
-// The sound device opens while the window does: each takes a moment.
+// The display is opened alone, while the process has one thread. Then the sound device opens while the window does,
+// and the first pages are read meanwhile: each takes a moment.
 Desktop::Desktop(Files& files, const Options& options)
-    : content_folder_(find_content_folder()),
+    : content_folder_(find_content_folder()), video_(Sdl_renderer::Display::window),
       opening_mixer_(std::async(std::launch::async, [this] { return Openal_mixer::open(content_folder_); })),
       renderer_(content_folder_, Sdl_renderer::Display::window, options.title.c_str(), options.first_pages),
       mixer_(opening_mixer_.get()),

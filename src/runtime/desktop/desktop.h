@@ -58,6 +58,7 @@ private:
     Happenings take_happenings();
 
     std::string content_folder_;
+    Sdl_renderer::Video video_; ///< before any thread starts
     std::future<std::unique_ptr<Openal_mixer>> opening_mixer_;
     Sdl_renderer renderer_;
     std::unique_ptr<Openal_mixer> mixer_;

@@ -84,9 +84,9 @@ Pages_ahead::Pages_ahead(const std::string& content_folder, std::vector<const Pa
     read_.resize(pages_.size());
     for (std::promise<Pixels>& pixels : read_)
         waiting_.push_back(pixels.get_future());
-    // A few threads are enough to keep ahead of the window opening, which takes longer, and leave the rest of the
-    // machine to it.
-    constexpr unsigned most_readers = 3;
+    // They start only once the display is open, together with the window. Four keep ahead of the window opening, three
+    // would not, and the other half of the machine is left to it.
+    constexpr unsigned most_readers = 4;
     const unsigned readers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, most_readers);
     for (unsigned reader = 0; reader < std::min<std::size_t>(readers, pages_.size()); ++reader)
         readers_.emplace_back([this, content_folder] { read_pages(content_folder); });

@@ -187,10 +187,10 @@ Sdl_renderer::Video::~Video() {
 
 Sdl_renderer::Sdl_renderer(std::string content_folder, Display display, const char* title,
                            std::vector<const Page*> first_pages)
-    : content_folder_(std::move(content_folder)),
+    : video_(display), content_folder_(std::move(content_folder)),
       first_pages_(first_pages.empty() ? nullptr
                                        : std::make_unique<Pages_ahead>(content_folder_, std::move(first_pages))),
-      video_(display), window_(open_window(display, title), SDL_DestroyWindow),
+      window_(open_window(display, title), SDL_DestroyWindow),
       renderer_(open_renderer(window_.get()), SDL_DestroyRenderer) {
     // Pictures come and go in megabytes; with a fixed threshold their memory goes back to the system.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);

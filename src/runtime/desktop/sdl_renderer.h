@@ -36,6 +36,17 @@ class Sdl_renderer final : public Renderer {
 public:
     enum class Display { window, offscreen };
 
+    /// SDL's video, up for as long as one of these lives; SDL counts them. Starting it may fork a process (D-Bus looks
+    /// for a session bus that way) whose child would hang on any lock that another thread held at the fork, so it
+    /// starts before any thread does. Throws a Fatal_error when there is no display.
+    class Video {
+    public:
+        explicit Video(Display display);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+
     /// Throws a Fatal_error when there is no display or no OpenGL. The pages that the first frame will draw are read
     /// while the window opens.
     Sdl_renderer(std::string content_folder, Display display, const char* title = "",
@@ -63,14 +74,9 @@ public:
     const Drawing_counts& counts() const { return counts_; }
 
 private:
-    struct Video {
-        explicit Video(Display display);
-        ~Video();
-    };
-
+    Video video_; ///< before the threads that read the first pages
     std::string content_folder_;
     std::unique_ptr<Pages_ahead> first_pages_; ///< until the first frame is shown
-    Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
     Vec2 output_; ///< the window, in pixels

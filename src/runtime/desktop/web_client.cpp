@@ -1,7 +1,10 @@
 #include "runtime/desktop/web_client.h"
 
-#include <SDL_misc.h>
 #include <curl/curl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace trail {
 namespace {
@@ -65,10 +68,21 @@ void Web_client::collect(std::vector<Notice>& notices) {
             notices.push_back(answer.get());
         return arrived;
     });
+    std::erase_if(openers_, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
 }
 
+// Not a fork: its child would run our code while the sound device's threads and the web requests' hold what locks
+// they hold. A spawned child runs nothing of ours before it starts the opener.
 bool Web_client::open_page(const std::string& url) {
-    return options_.may_connect && SDL_OpenURL(url.c_str()) == 0;
+    if (!options_.may_connect)
+        return false;
+    std::string program = "xdg-open", page = url;
+    char* const words[] = {program.data(), page.data(), nullptr};
+    pid_t opener = 0;
+    if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, words, environ) != 0)
+        return false;
+    openers_.push_back(opener);
+    return true;
 }
 
 } // namespace trail

@@ -5,10 +5,11 @@
 #include <chrono>
 #include <future>
 #include <list>
+#include <sys/types.h>
 
 namespace trail {
 
-/// Asynchronous GET requests, each on a thread of its own, and links for the desktop's browser.
+/// Asynchronous GET requests, each on a thread of its own, and links for the desktop's browser, which xdg-open shows.
 class Web_client final : public Web {
 public:
     struct Options {
@@ -24,7 +25,8 @@ public:
     bool online() const override { return options_.online; }
     int get(const std::string& url) override;
 
-    /// Moves the answers that have come into `notices`, without waiting for the others.
+    /// Moves the answers that have come into `notices`, without waiting for the others, and lays to rest the link
+    /// openers that have ended.
     void collect(std::vector<Notice>& notices);
 
 private:
@@ -35,6 +37,7 @@ private:
     std::atomic<bool> stopping_ = false;
     std::list<std::future<Web_answer>> pending_;
     int last_id_ = 0;
+    std::vector<pid_t> openers_; ///< processes that show a link, until they end
 };
 
 } // namespace trail

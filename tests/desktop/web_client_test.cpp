@@ -1,0 +1,72 @@
+#include "runtime/desktop/web_client.h"
+
+#include "support/scratch_folder.h"
+
+#include <cerrno>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace trail {
+namespace {
+
+/// A folder on PATH, alone, that may hold an xdg-open which writes the page it is given into the file "shown".
+class Opener_folder {
+public:
+    explicit Opener_folder(bool with_opener) : old_path_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        if (with_opener) {
+            const std::string script = "#!/bin/sh\necho \"$1\" > '" + folder_.path() + "/shown'\n";
+            chmod(folder_.write("xdg-open", script).c_str(), 0755);
+        }
+        setenv("PATH", folder_.path().c_str(), 1);
+    }
+    Opener_folder(const Opener_folder&) = delete;
+    ~Opener_folder() { setenv("PATH", old_path_.c_str(), 1); }
+
+    std::string shown() const { return folder_.read("shown"); }
+
+private:
+    Scratch_folder folder_;
+    std::string old_path_;
+};
+
+/// Whether this process has a child, running or ended, that nobody has waited for.
+bool has_children() {
+    siginfo_t child{};
+    return waitid(P_ALL, 0, &child, WEXITED | WNOHANG | WNOWAIT) == 0 || errno != ECHILD;
+}
+
+TEST(Web_client, ShowsALinkThroughXdgOpenAndLeavesNoProcessBehind) {
+    const Opener_folder opener(true);
+    Web_client web({.online = true, .may_connect = true});
+    ASSERT_TRUE(web.open_link("https://example.org/help?page=2&language=ru"));
+
+    std::vector<Notice> notices;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (; has_children() && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+        web.collect(notices);
+    EXPECT_FALSE(has_children());
+    EXPECT_EQ(opener.shown(), "https://example.org/help?page=2&language=ru\n");
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST(Web_client, SaysSoWhenALinkCannotBeShown) {
+    struct Case {
+        const char* name;
+        bool with_opener;
+        bool may_connect;
+    };
+    for (const Case& refused : {Case{"offline", true, false}, Case{"no xdg-open", false, true}}) {
+        SCOPED_TRACE(refused.name);
+        const Opener_folder opener(refused.with_opener);
+        Web_client web({.online = true, .may_connect = refused.may_connect});
+        EXPECT_FALSE(web.open_link("https://example.org/"));
+        EXPECT_FALSE(has_children());
+    }
+}
+
+} // namespace
+} // namespace trail
