@@ -398,4 +398,8 @@ Vec2 World::pointer() const {
     return view.at(input.window_position.x / view_width, input.window_position.y / view_height);
 }
 
+Vec2 World::window_point(Vec2 room_point) const {
+    return {(room_point.x - view.x) / view.width * view_width, (room_point.y - view.y) / view.height * view_height};
+}
+
 } // namespace trail

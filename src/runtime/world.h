@@ -202,6 +202,9 @@ public:
     void centre_view(Vec2 centre) { move_view(centre - view.size() / 2); }
     /// The pointer in room coordinates.
     Vec2 pointer() const;
+    /// Where a point of the room shows in the window, in view units: the other way from `pointer`, also while the view
+    /// is zoomed.
+    Vec2 window_point(Vec2 room_point) const;
 
     /// The system lasts as long as the world; its particles end with the room.
     Particle_system& add_particle_system(double depth);

@@ -297,6 +297,7 @@ TEST_F(World_test, ThePointerIsSeenThroughAMovedAndNarrowedView) {
     run(1, {{Kind::press, {400, 480}}, {Kind::release, {400, 480}}});
     run();
     EXPECT_EQ(world.pointer(), (Vec2{300, 280}));
+    EXPECT_EQ(world.window_point({300, 280}), (Vec2{400, 480})) << "the way back, for a tap on what is seen there";
 }
 
 TEST_F(World_test, AParticleKeepsTheTypeItWasEmittedWithAndHandsOverAtItsDeath) {

@@ -62,7 +62,7 @@ public:
 
     /// A frame with the press, `frames - 1` more held, and a frame with the release.
     void tap(Vec2 point, int frames = 1);
-    void tap_in_room(Vec2 point, int frames = 1) { tap(point - world().view.origin(), frames); }
+    void tap_in_room(Vec2 point, int frames = 1) { tap(world().window_point(point), frames); }
     /// A frame with the key down and one with it up.
     void type(Key key);
 

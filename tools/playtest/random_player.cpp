@@ -15,7 +15,7 @@ std::vector<Vec2> places_of(World& world) {
     std::vector<Vec2> places;
     for (const T& entity : world.all<T>())
         if (world.view.contains(entity.position))
-            places.push_back(entity.position - world.view.origin());
+            places.push_back(world.window_point(entity.position));
     return places;
 }
 
@@ -76,7 +76,7 @@ void Random_player::send_hero() {
         return;
     const Node* next = here->connects.empty() ? nullptr : zone_of(driver_.game(), random_.pick(here->connects));
     const bool to_work = !next || random_.one_in(3);
-    const Vec2 place = (to_work ? here : next)->position - world.view.origin();
+    const Vec2 place = world.window_point((to_work ? here : next)->position);
     gesture(place, place, 1);
     wait(20);
     if (const auto buttons = places_of<Button_parent>(driver_.world()); to_work && !buttons.empty()) {
@@ -94,7 +94,7 @@ bool Random_player::answer_box() {
     }
     auto places = places_of<MessageBox_button>(world);
     for (const Tutor_box_freeze& page : world.all<Tutor_box_freeze>())
-        places.push_back(page.tap_point() - world.view.origin());
+        places.push_back(world.window_point(page.tap_point()));
     if (places.empty())
         return false;
     const Vec2 place = random_.pick(places);
