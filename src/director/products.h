@@ -35,8 +35,9 @@ void mark_sold(Game& game, int number);
 // The discounts that bonus levels give until the next level starts. Only the islanders' enlarges what is bought.
 bool has_vakuas_discount(const Game& game);
 bool has_pirate_discount(const Game& game);
-/// 0 to this: the creatures bombed in the last bonus level.
+/// The largest discount step, which the developer's discount key gives.
 inline constexpr int best_discount_step = 3;
+/// 0 to `best_discount_step`: the creatures bombed in the last bonus level.
 int discount_step(Game& game);
 int boosted(int rubies, int step);
 

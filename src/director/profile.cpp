@@ -226,7 +226,7 @@ void carry_into_slot(Game& game, const Unit& hero) {
         return;
     Hero_slot& slot = *kept;
     // A twin of the chosen hero leaves slot 2 without a type, so that the next level's second hero zone names one.
-    if (kept == &game.global.slot1 || hero.is_second_hero())
+    if (kept == &game.global.slot1 || hero.type != game.global.slot1.type)
         slot.type = hero.type;
     slot.force = hero.force;
     slot.gold = hero.gold;

@@ -100,10 +100,6 @@ Hero_slot* Unit::saved_slot() const {
     return unit_number <= keepers ? &hero_slot() : nullptr;
 }
 
-bool Unit::is_second_hero() const {
-    return saved_slot() == &global().slot2 && type != global().slot1.type;
-}
-
 Node* Unit::zone() const {
     return zone_of(game(), node_id);
 }

@@ -86,8 +86,6 @@ public:
     /// The slot that keeps his force, rubies and fruit, or null for none. Slot 1 is the chosen hero's and slot 2 the
     /// second hero's, each kept by the first hero read from it, so that no other hero ever overwrites what they carry.
     Hero_slot* saved_slot() const;
-    /// Whether slot 2 is his by type; a hero of the chosen hero's type never is the profile's second hero.
-    bool is_second_hero() const;
     /// The zone `node_id`; null only for a hero who belongs to no zone of the level.
     Node* zone() const;
 
