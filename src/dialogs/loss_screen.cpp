@@ -7,6 +7,8 @@
 #include "dialogs/lettering.h"
 #include "dialogs/panel.h"
 #include "dialogs/result_tokens.h"
+#include "dialogs/tutor_box.h"
+#include "director/controller.h"
 #include "director/sound_control.h"
 #include "heroes/speed_up_obj.h"
 #include "runtime/fields.h"
@@ -59,13 +61,19 @@ Big_monkey::Big_monkey(std::string_view kind) {
 
 void Big_monkey::on_create() {
     made_in_ = world().frame();
-    if (!dialog_open(game()))
+    if (!kept_waiting())
         begin();
 }
 
 void Big_monkey::step() {
-    if (!begun_ && !dialog_open(game()))
+    if (!begun_ && !kept_waiting())
         begin();
+}
+
+/// A dialog or a page of the teacher is still to be dealt with, and whatever it leads to, such as the library; or the
+/// level is back from the library or the shop and not yet going on, so that a retry would find it half resumed.
+bool Big_monkey::kept_waiting() {
+    return dialog_open(game()) || any<Tutor_box_freeze>() || director().pers_off > 0;
 }
 
 void Big_monkey::begin() {

@@ -192,7 +192,7 @@ bool is_victory(const Dialog_kind& kind) {
 /// What was earned by the frame of nightfall goes before the night's loss: that loss screen, asked for earlier in the
 /// same frame, has not been seen yet and is taken back.
 bool victory_may_come(Game& game) {
-    if (victory_open(game) || game.director().game_over_coming())
+    if (victory_open(game) || game.director().lost_by_death())
         return false;
     const std::vector<Big_monkey*> losses = game.world.including_inactive<Big_monkey>();
     if (!std::ranges::all_of(losses, &Big_monkey::fell_with_the_night_now))

@@ -65,8 +65,8 @@ public:
 
     /// A hero's death has lost the level: the loss screen follows, and the watcher waits for it.
     void arm_game_over();
-    /// The level is lost and its loss screen is on the way.
-    bool game_over_coming() const { return game_over_.running(); }
+    /// A death has lost this try. No victory can come any more, whatever stands between the death and its loss screen.
+    bool lost_by_death() const { return lost_by_death_; }
     void deer_lost();
     /// The hint about force comes with the first arrival at a zone after a loss of force.
     void note_force_loss();
@@ -168,6 +168,7 @@ private:
     bool level_to_build_ = false;
     bool level_built_ = false;
     bool level_to_set_up_ = false;
+    bool lost_by_death_ = false;
     Vec2 press_in_window_;
     Vec2 drag_anchor_;
     Vec2 window_size_{view_width, view_height};

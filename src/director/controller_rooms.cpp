@@ -141,7 +141,7 @@ void Controller::start_world_map() {
 
 /// Nothing that one try has set going may reach the next, or another screen.
 void Controller::end_try() {
-    level_to_build_ = level_built_ = level_to_set_up_ = false;
+    level_to_build_ = level_built_ = level_to_set_up_ = lost_by_death_ = false;
     briefing_.stop();
     game_over_.stop();
     deer_check_.stop();

@@ -83,20 +83,22 @@ void Controller::watch_level() {
     // A kept level that has just been entered again may still be frozen, so that no hero is found in it.
     if (outcome_on_hold() || pers_off > 0)
         return;
-    if (!any<Unit>())
+    // A stand-in for a dead hero, or a hero who walked off, wins nothing once a death has lost the level.
+    if (!any<Unit>() || lost_by_death_)
         game_over_.start(loss_after_last_hero);
     else if (!world().first<Unit>([](const Unit& hero) { return !hero.left; }))
         show_victory(game());
 }
 
 void Controller::arm_game_over() {
+    lost_by_death_ = true;
     game_over_.start(loss_after_death);
     watcher_.start(watch_after_death);
 }
 
+/// The loss screen waits unseen behind whatever dialog is open, so that the loss is not dropped for it.
 void Controller::show_game_over() {
-    if (!dialog_open(game()))
-        show_loss_screen(game(), "game_over");
+    show_loss_screen(game(), "game_over");
 }
 
 void Controller::show_briefing() {

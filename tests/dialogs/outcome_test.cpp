@@ -2,6 +2,10 @@
 #include "creatures/hyena.h"
 #include "dialog_test.h"
 #include "dialogs/loss_screen.h"
+#include "dialogs/settings_controls.h"
+#include "dialogs/tutor_box.h"
+#include "dialogs/tutorial.h"
+#include "frontend/english_box.h"
 #include "heroes/unit.h"
 #include "levelmap/night.h"
 #include "levelmap/sandbomb.h"
@@ -274,6 +278,251 @@ TEST_F(Outcomes, TheLossOfTheDeerWaitsForThePauseAndIsRetriedWithTheForceKept) {
         EXPECT_EQ(the<Unit>().force, force) << "the loss screen's retry keeps the hero's force";
     }
 }
+
+/// Heroes on the left, each a step from the way out. The first `heroes` zones have one.
+std::string heroes_at_the_way_out(int heroes, std::string_view mission) {
+    std::string toml =
+        "mission_text = \"" + std::string(mission) + "\"\nroads = [\"0-4\", \"1-4\", \"2-4\", \"3-4\"]\n";
+    toml += "[zones]\n4 = { at = [250, 240], is_exit = true }\n";
+    for (int zone = 0; zone < 4; ++zone)
+        toml += std::to_string(zone) + " = { at = [100, " + std::to_string(90 + 100 * zone) + "]" +
+                (zone < heroes ? ", has_unit = true" : "") + " }\n";
+    return toml;
+}
+
+/// What a player does between a death that loses the level and its loss screen. The first seven go back to the level
+/// in the end; the last two end it first.
+enum class Detour { back_key, retry_then_back, pause, settings_button, page, library, shop, leave, retry };
+
+std::string name_of(Detour detour) {
+    constexpr std::array names{"the back key",
+                               "the retry dialog dismissed",
+                               "a pause",
+                               "the settings button",
+                               "a page leading to the library",
+                               "the library",
+                               "the shop",
+                               "leaving for the map",
+                               "a retry"};
+    return names[static_cast<std::size_t>(detour)];
+}
+
+/// The kinds of level in which one death loses the game.
+enum class Lost_level { one_hero, both_heroes_dead, carrier_dead, second_of_four_dead };
+
+/// Whatever a player puts between a death that loses the level and its loss screen, in each kind of level.
+class Lost_levels : public Outcomes, public testing::WithParamInterface<Lost_level> {
+protected:
+    struct Level_kind {
+        int level;
+        std::string toml;
+        int heroes;
+        std::function<void()> before; ///< in the first frame of play
+        std::function<void()> death;  ///< the death that loses the level
+    };
+
+    static constexpr int death_frame = 12;
+    /// The death arms the game over for this many frames, and the loss screen closes in on the scene 6 frames later.
+    static constexpr int game_over_wait = 40;
+
+    Level_kind kind() {
+        const std::function<void()> kill = [this] { on_the_map().destroy(); };
+        switch (GetParam()) {
+        case Lost_level::one_hero: return {12, heroes_at_the_way_out(1, "collect_gold"), 1, [] {}, kill};
+        case Lost_level::both_heroes_dead: return {48, heroes_at_the_way_out(2, "collect_gold"), 2, kill, kill};
+        case Lost_level::carrier_dead:
+            return {48, heroes_at_the_way_out(2, "collect_all_gold"), 2, [this] { walk_off(); },
+                    [this] {
+                        Unit& carrier = on_the_map();
+                        carrier.gold = 2;
+                        carrier.destroy();
+                    }};
+        case Lost_level::second_of_four_dead:
+            return {91, heroes_at_the_way_out(4, "collect_gold"), 4,
+                    [this] {
+                        on_the_map().destroy();
+                        walk_off();
+                        walk_off();
+                    },
+                    kill};
+        }
+        throw std::logic_error("no such level");
+    }
+
+    /// Plays the level from its start: the death comes in frame `death_frame`, or as soon after as the scene runs,
+    /// and the detour begins in frame `at`. Then answers whatever shows, as a player who made the detour, until the
+    /// level has ended or the player has left it.
+    Ending play_out(const Level_kind& kind, Detour detour, int at) {
+        play(kind.toml, {.level = kind.level});
+        kind.before();
+        const long start = world().frame();
+        const auto frame = [&] { return static_cast<int>(world().frame() - start) + 1; };
+        tries_ = global().level_try[kind.level];
+        bool dead = false;
+        bool detour_made = false;
+        bool library_closed = false;
+        bool loss_closed_in = false;
+        bool box_was_open = false;
+        Ending ending;
+        while (frame() < 900) {
+            if (frame() == at)
+                begin(detour);
+            if (frame() == at + 1 && uses_back_key(detour))
+                key_up(Key::back);
+            // A hero dies in play, not while a dialog holds the scene.
+            if (!dead && frame() >= death_frame && on_the_map().active()) {
+                kind.death();
+                dead = true;
+            }
+            step();
+            const std::vector<MessageBox*> boxes = world().including_inactive<MessageBox>();
+            const std::vector<Big_monkey*> losses = world().including_inactive<Big_monkey>();
+            const auto victories = std::ranges::count_if(boxes, is_victory);
+            // A pause may still hold a loss screen that has begun, but none may begin over a box that stood before.
+            const bool loss_closes_in = std::ranges::any_of(losses, &Big_monkey::begun);
+            const bool box_open = !boxes.empty() || world().any<Tutor_box_freeze>();
+            if (victories + std::ssize(losses) > 1 || (loss_closes_in && !loss_closed_in && box_open && box_was_open))
+                ending.two_at_once = true;
+            loss_closed_in = loss_closes_in;
+            box_was_open = box_open;
+            if (victories > 0)
+                ending.end = End::victory;
+
+            if (game().room() == Room::Global_map || global().level_try[kind.level] != tries_)
+                return ending;
+            if (game().room() == Room::Skill_room || game().room() == Room::Shop_room) {
+                if (!library_closed && world().any<English_box>())
+                    the<English_box>().close();
+                library_closed = true;
+                continue;
+            }
+            library_closed = false;
+            if (!losses.empty() && losses.front()->button(Slot::no))
+                return {ending.end == End::none ? End::loss : ending.end, losses.front()->type, ending.two_at_once};
+            if (const Tutor_box_freeze* page = world().first<Tutor_box_freeze>(); page && page->ready) {
+                tap({400, 240});
+                continue;
+            }
+            const MessageBox* box = world().first<MessageBox>([](const MessageBox& b) { return b.built(); });
+            if (!box)
+                continue;
+            if (is_victory(box) && box->button(Slot::yes))
+                return {End::victory, box->type, ending.two_at_once};
+            if (box->type == "to_global" && !detour_made) {
+                detour_made = true;
+                make_detour(*box, detour);
+            } else if (box->type == "to_global" || box->type == "retry") {
+                choose(*box, detour == Detour::retry ? Slot::yes : Slot::no);
+            } else if (box->button(Slot::yes)) {
+                choose(*box, Slot::yes);
+            }
+        }
+        return ending;
+    }
+
+    /// What the save holds of a try lost by a death, and that the next try starts afresh from the loss screen.
+    void expect_lost_and_retried(const Level_kind& kind) {
+        EXPECT_EQ(save().whole("General", "unit_dead"), 1);
+        expect_not_passed(kind);
+        choose(the<Big_monkey>(), Slot::yes);
+        ASSERT_TRUE(step_until([this] { return world().including_inactive<Big_monkey>().empty(); }, 10));
+        expect_fresh_try(kind);
+    }
+    void expect_not_passed(const Level_kind& kind) {
+        EXPECT_EQ(save().whole("Levels", "level " + std::to_string(kind.level)), 0);
+        EXPECT_FALSE(global().level_passed[kind.level]);
+    }
+    void expect_fresh_try(const Level_kind& kind) {
+        skip_to_play();
+        EXPECT_EQ(global().level_try[kind.level], tries_ + 1);
+        EXPECT_EQ(count<Unit>(), kind.heroes) << "every hero is on the map again";
+        EXPECT_TRUE(level_runs());
+        step(game_over_wait + 20);
+        EXPECT_EQ(count<Big_monkey>(), 0) << "nothing of the lost try reaches the next";
+    }
+
+private:
+    int tries_ = 0; ///< of the level, as it was played out
+
+    static bool uses_back_key(Detour detour) { return detour != Detour::pause && detour != Detour::page; }
+
+    Unit& on_the_map() {
+        for (Unit* hero : world().including_inactive<Unit>())
+            if (!hero->left)
+                return *hero;
+        throw std::logic_error("every hero has left the map");
+    }
+    void walk_off() {
+        Unit& hero = on_the_map();
+        hero.left = hero.hidden = true;
+        hero.position = {-1000, -1000};
+    }
+    void begin(Detour detour) {
+        if (detour == Detour::pause)
+            pause();
+        else if (detour == Detour::page)
+            show_tutorial(game(), {"ads balloon"});
+        else
+            key_down(Key::back);
+    }
+    void make_detour(const MessageBox& box, Detour detour) {
+        switch (detour) {
+        case Detour::retry_then_back:
+        case Detour::retry: choose(box, Slot::b3); break;
+        case Detour::settings_button: tap_in_room(the<Settings_button>().position); break;
+        case Detour::library: tap({760, 30}); break;
+        case Detour::shop: tap({40, 30}); break;
+        case Detour::leave: choose(box, Slot::yes); break;
+        default: choose(box, Slot::no);
+        }
+    }
+};
+
+TEST_P(Lost_levels, EndInTheirLossScreenWhateverComesBetweenTheDeathAndIt) {
+    const Level_kind lost = kind();
+    // From a few frames before the death to a few after its loss screen has closed in on the scene.
+    for (const Detour detour : {Detour::back_key, Detour::retry_then_back, Detour::pause, Detour::settings_button,
+                                Detour::page, Detour::library, Detour::shop}) {
+        for (int frame = -3; frame <= game_over_wait + 6 + 3; ++frame) {
+            SCOPED_TRACE(name_of(detour) + " " + std::to_string(frame) + " frames after the death");
+            const Ending ending = play_out(lost, detour, death_frame + frame);
+            EXPECT_EQ(ending.end, End::loss);
+            EXPECT_FALSE(ending.two_at_once);
+            if (ending.end == End::loss) {
+                EXPECT_EQ(ending.kind, "game_over");
+                expect_lost_and_retried(lost);
+            }
+        }
+    }
+}
+
+TEST_P(Lost_levels, EndAsThePlayerChoosesWhenHeLeavesOrRetriesFirst) {
+    const Level_kind lost = kind();
+    for (const Detour detour : {Detour::leave, Detour::retry}) {
+        // Once the loss screen is there, the back key opens nothing; in the frame of the game over it comes too late.
+        for (int frame = 0; frame < game_over_wait - 1; ++frame) {
+            SCOPED_TRACE(name_of(detour) + " " + std::to_string(frame) + " frames after the death");
+            const Ending ending = play_out(lost, detour, death_frame + frame);
+            EXPECT_EQ(ending.end, End::none);
+            EXPECT_EQ(count<Big_monkey>(), 0);
+            expect_not_passed(lost);
+            if (detour == Detour::leave)
+                EXPECT_EQ(game().room(), Room::Global_map);
+            else
+                expect_fresh_try(lost);
+        }
+    }
+}
+
+std::string kind_name(const testing::TestParamInfo<Lost_level>& info) {
+    constexpr std::array names{"OneHero", "BothHeroesDead", "OneWalkedOffAndTheCarrierDead", "TheSecondOfFourDead"};
+    return names[static_cast<std::size_t>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Lost_levels,
+                         testing::Values(Lost_level::one_hero, Lost_level::both_heroes_dead, Lost_level::carrier_dead,
+                                         Lost_level::second_of_four_dead),
+                         kind_name);
 
 } // namespace
 } // namespace trail
