@@ -22,6 +22,8 @@ void open_dialog(Game& game, std::string_view kind);
 /// The "settings" dialog, built in the very next frame.
 void open_pause_dialog(Game& game);
 void open_push_dialog(Game& game, std::string text);
+/// The world map's answer to a tap on the marker of a level that is not open yet.
+void open_locked_level_dialog(Game& game, int level);
 void open_locked_book_dialog(Game& game, int lock_level);
 void open_break_reading_dialog(Game& game, Entity& book);
 /// Opens the library from behind a "settings" dialog, which waits in the kept room.

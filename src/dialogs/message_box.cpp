@@ -218,6 +218,10 @@ void open_push_dialog(Game& game, std::string text) {
     open(game, "push").text = std::move(text);
 }
 
+void open_locked_level_dialog(Game& game, int level) {
+    open(game, "locked_level").lvx = level;
+}
+
 void open_locked_book_dialog(Game& game, int lock_level) {
     open(game, "locked_book").lvx = lock_level;
 }

@@ -17,7 +17,7 @@ public:
     std::string bonus_text;  ///< a story, over it
     std::string try_text;
     bool lvnum = false; ///< shows the level's number
-    int lvx = 0;        ///< the level from which a locked book can be read
+    int lvx = 0;        ///< the level from which a locked book can be read, or the locked level itself
     Handle<Entity> book_id;
     int gotolib = 0;       ///< frames until the library opens from behind it
     bool pers_off = false; ///< it has waited in a kept level

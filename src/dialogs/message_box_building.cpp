@@ -1,6 +1,7 @@
 #include "assets/sounds.h"
 #include "dialogs/message_box.h"
 #include "dialogs/offers.h"
+#include "dialogs/panel.h"
 #include "dialogs/result_tokens.h"
 #include "dialogs/settings_controls.h"
 #include "dialogs/tutor_box.h"
@@ -145,7 +146,7 @@ void MessageBox::add_buttons() {
 
 void MessageBox::add_settings_button() {
     if (!any<Settings_button>())
-        create<Settings_button>(position + Vec2{186, -112});
+        create<Settings_button>(position + Vec2{186, -112}, parchment_area.moved(position));
 }
 
 void MessageBox::bring_ok() {

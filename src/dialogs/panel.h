@@ -6,6 +6,9 @@ namespace trail {
 
 /// The free parchment between a panel's ribbon and its buttons, from the panel's middle.
 inline constexpr Rect writing_area{-204, -88, 408, 178};
+/// All of a panel's parchment that lettering may take, from its middle: inside the ragged edge, clear of the boards and
+/// their nails.
+inline constexpr Rect parchment_area{-212, -112, 424, 226};
 
 /// Darkens the scene behind a box that has faded in so far.
 void dim_view(Canvas& canvas, const Rect& view, double alpha = 1);

@@ -48,12 +48,20 @@ void Settings_button::on_press() {
 
 void Settings_button::draw(Canvas& canvas) {
     const bool in_menu = room() == Room::Menu;
+    const std::string& label = text_of("Button settings");
+    const Text_look look{.font = fonts::Font_button,
+                         .colour = in_menu ? colours::cream : colours::script,
+                         .scale = 0.55,
+                         .outline = in_menu ? std::optional(colours::ink) : std::nullopt};
+    Rect place = Rect::around(position + Vec2{0, 40}, {46, 11});
+    // The cog stands on the dialog's corner, and a label centred under it would reach the boards: it moves in as far
+    // as its words need.
+    if (parchment_) {
+        const double width = std::min(place.width, look.font.width(label) * look.scale.x);
+        place = Rect::around(place.centre(), {width / 2, place.height / 2}).kept_within(*parchment_);
+    }
     draw_self(canvas);
-    draw_fitted_line(canvas, text_of("Button settings"), Rect::around(position + Vec2{0, 40}, {46, 11}),
-                     {.font = fonts::Font_button,
-                      .colour = in_menu ? colours::cream : colours::script,
-                      .scale = 0.55,
-                      .outline = in_menu ? std::optional(colours::ink) : std::nullopt});
+    draw_fitted_line(canvas, label, place, look);
 }
 
 Slider::Slider(double Globals::*volume, std::string_view caption_key, int picture)

@@ -17,6 +17,10 @@ protected:
 /// The cogwheel of the main menu and of the pause dialogs.
 class Settings_button final : public Dialog_control {
 public:
+    Settings_button() = default;
+    /// One on a dialog's corner, which keeps its label on the dialog's parchment.
+    explicit Settings_button(const Rect& parchment) : parchment_(parchment) {}
+
     bool pressed = false;
 
     void draw(Canvas& canvas) override;
@@ -24,6 +28,8 @@ public:
 private:
     void on_create() override;
     void on_press() override;
+
+    std::optional<Rect> parchment_;
 };
 
 /// A volume slider. Its position is its left end.

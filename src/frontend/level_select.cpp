@@ -126,7 +126,7 @@ void Level_select::on_release() {
         return;
     game().vibrate();
     if (is_locked())
-        open_dialog(game(), "locked_level");
+        open_locked_level_dialog(game(), my_level);
     else if (global().level_passed[my_level] && !is_developer(game()))
         open_dialog(game(), "passed_level");
     else

@@ -1,6 +1,7 @@
 #include "runtime/canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace trail {
 
@@ -118,6 +119,7 @@ void Canvas::release_pages() {
 
 void Canvas::end_frame() {
     flush();
+    last_frame_texts_ = std::exchange(frame_texts_, {});
     for (Loaded_page& loaded : pages_)
         loaded.frames_unused += loaded.page->large;
     std::erase_if(pages_, [](const Loaded_page& loaded) { return loaded.frames_unused > seconds(3); });

@@ -5,6 +5,8 @@
 #include "runtime/renderer.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace trail {
 
@@ -49,6 +51,14 @@ struct Text_look {
     std::optional<Colour> outline;
     /// Where the text has to stay; leaving it is a fault that the tests report.
     std::optional<Rect> box;
+};
+
+/// A text that was drawn on the screen, with the room that it covered and the entity whose draw handler drew it (0 for
+/// none).
+struct Drawn_text {
+    std::string text;
+    Rect covered;
+    int drawer = 0;
 };
 
 /// Everything is drawn through this, in room coordinates. Without a renderer it discards, and all else behaves the
@@ -115,6 +125,11 @@ public:
     void switch_screen(bool on);
     /// Texts are checked for missing glyphs and against their boxes only when this is set.
     bool check_texts = false;
+    /// The entity whose draw handler runs; the world sets it.
+    int drawer = 0;
+    /// While texts are checked: those that the last finished frame drew on the screen, so that a check can hold the
+    /// texts of an entity to the ground it stands on.
+    const std::vector<Drawn_text>& texts_of_last_frame() const { return last_frame_texts_; }
     void lose_images();
     /// Frees the pictures that have been loaded; they are loaded again when needed.
     void release_pages();
@@ -147,6 +162,9 @@ private:
     std::vector<Target> targets_;
     std::vector<Loaded_page> pages_;
     std::vector<std::weak_ptr<Image::State>> images_;
+
+    std::vector<Drawn_text> frame_texts_;
+    std::vector<Drawn_text> last_frame_texts_;
 
     std::vector<Vertex> batch_;
     Texture* batch_texture_ = nullptr;

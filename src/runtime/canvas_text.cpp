@@ -22,8 +22,12 @@ void Canvas::text(std::string_view text, Vec2 position, const Text_look& look) {
     const Align anchor = look.align.value_or(align);
     const Vec2 size = used.measure(text, look.wrap);
     const Vec2 corner{-size.x * share(anchor.across), -size.y * share(anchor.down)};
-    if (check_texts)
-        check_text(text, used, Rect::spanning(look.scale(corner), look.scale(corner + size)).moved(position), look.box);
+    if (check_texts) {
+        const Rect covered = Rect::spanning(look.scale(corner), look.scale(corner + size)).moved(position);
+        check_text(text, used, covered, look.box);
+        if (!targets_.back().image)
+            frame_texts_.push_back({std::string(text), covered, drawer});
+    }
     if (!drawing_)
         return;
 

@@ -126,6 +126,15 @@ struct Rect {
     constexpr bool overlaps(const Rect& other) const {
         return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
     }
+    /// Moved as little as it takes to lie within the bounds; one wider or taller than they are keeps to their left or
+    /// top edge.
+    constexpr Rect kept_within(const Rect& bounds) const {
+        const auto shift = [](double low, double high, double least, double most) {
+            const double back = high > most ? most - high : 0;
+            return low + back < least ? least - low : back;
+        };
+        return moved({shift(x, right(), bounds.x, bounds.right()), shift(y, bottom(), bounds.y, bounds.bottom())});
+    }
     /// The smallest rectangle that holds both.
     constexpr Rect joined(const Rect& other) const {
         const double left = x < other.x ? x : other.x, top = y < other.y ? y : other.y;

@@ -299,8 +299,11 @@ void World::draw() {
         Entity& entity = *turn_[i];
         for (; system != particle_systems_.end() && (*system)->depth > entity.depth; ++system)
             (*system)->draw(canvas);
-        if (entity.active() && entity.visible)
+        if (entity.active() && entity.visible) {
+            canvas.drawer = entity.id();
             entity.draw(canvas);
+            canvas.drawer = 0;
+        }
         // What a draw handler creates is drawn in this frame too: at its depth, or next if that has passed.
         for (; known < entities_.size(); ++known) {
             Entity* created = entities_[known].get();

@@ -1,6 +1,7 @@
 #include "assets/sounds.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/hint_bubble.h"
+#include "dialogs/message_box.h"
 #include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
 #include "frontend/buy_obj.h"
@@ -101,6 +102,15 @@ TEST_F(World_map_test, only_the_current_level_starts) {
     EXPECT_EQ(game().room(), Room::Level_room);
     EXPECT_EQ(global().level, 4);
     EXPECT_EQ(save().whole("General", "last_level"), 4);
+}
+
+TEST_F(World_map_test, a_locked_marker_names_its_own_level) {
+    open_map(4);
+    tap_marker(7);
+    const MessageBox* box = world().first<MessageBox>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->type, "locked_level");
+    EXPECT_EQ(box->lvx, 7);
 }
 
 TEST_F(World_map_test, early_taps_drags_and_markers_at_the_edge_start_nothing) {

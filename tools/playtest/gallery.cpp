@@ -1,12 +1,14 @@
 // `playtest gallery`: a picture of every screen, dialog, lesson page and level, and contact sheets of every sprite
-// frame. It fails on what a player would see wrong: a missing picture, frame, sound, glyph or text, and a text that
-// leaves its box.
+// frame. It fails on what a player would see wrong: a missing picture, frame, sound, glyph or text, a text that
+// leaves its box, and a caption that leaves the parchment of its dialog.
 
 #include "assets/fonts.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/hint_bubble.h"
 #include "dialogs/loss_screen.h"
 #include "dialogs/message_box.h"
+#include "dialogs/panel.h"
+#include "dialogs/settings_controls.h"
 #include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
 #include "director/controller.h"
@@ -277,6 +279,7 @@ private:
             open_dialog(game(), kind);
             MessageBox* box = world().including_inactive<MessageBox>().back();
             settle(kind == "victory" ? 300 : settling_frames);
+            check_captions(*box, "dialog-" + file_word(kind) + ".png");
             take("dialog-" + file_word(kind));
             box->close_and_destroy();
             driver_.step(2);
@@ -299,6 +302,20 @@ private:
                 screen->close_and_destroy();
             driver_.step(2);
         }
+    }
+
+    /// The captions of a dialog's controls (the cog's, the switch's, the sliders' and the flags') stand on its
+    /// parchment, and must not reach its boards even where each keeps to its own box. In a level every control
+    /// belongs to the one dialog open.
+    void check_captions(const MessageBox& box, const std::string& where) {
+        std::set<int> controls;
+        for (const Dialog_control& control : world().all<Dialog_control>())
+            controls.insert(control.id());
+        const Rect parchment = parchment_area.moved(box.position).widened(1);
+        for (const Drawn_text& drawn : world().canvas.texts_of_last_frame())
+            if (controls.contains(drawn.drawer) &&
+                !(parchment.contains(drawn.covered.at(0, 0)) && parchment.contains(drawn.covered.at(1, 1))))
+                problem('"' + drawn.text + "\" leaves the parchment of its dialog", where);
     }
 
     void shoot_pages() {
