@@ -284,14 +284,6 @@ private:
             box->close_and_destroy();
             driver_.step(2);
         }
-        const std::pair<const char*, void (*)(Game&)> offers[]{
-            {"rating", offer_rating}, {"sharing", offer_sharing}, {"code", open_code_box}};
-        for (const auto& [name, offer] : offers) {
-            offer(game());
-            settle();
-            take(std::string("offer-") + name);
-            close_boxes();
-        }
         for (const std::string& kind : loss_kinds()) {
             show_loss_screen(game(), kind);
             settle(60);
@@ -301,6 +293,17 @@ private:
             for (Big_monkey* screen : world().including_inactive<Big_monkey>())
                 screen->close_and_destroy();
             driver_.step(2);
+        }
+
+        // The offers come on the world map, where the player sees them.
+        enter_map("3");
+        const std::pair<const char*, void (*)(Game&)> offers[]{
+            {"rating", offer_rating}, {"sharing", offer_sharing}, {"code", open_code_box}};
+        for (const auto& [name, offer] : offers) {
+            offer(game());
+            settle();
+            take(std::string("offer-") + name);
+            close_boxes();
         }
     }
 
