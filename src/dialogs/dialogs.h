@@ -43,8 +43,8 @@ std::vector<std::string> loss_kinds();
 
 // The loss screen, `Big_monkey`
 
-/// Does nothing once the level has its outcome: a victory, or another loss screen. It waits unseen while a dialog is
-/// open, and shows when none is left.
+/// Does nothing once the level has its outcome: a victory, or another loss screen. It waits unseen while a dialog or a
+/// modal page is open, and shows when the scene goes on.
 void show_loss_screen(Game& game, std::string_view kind);
 bool loss_screen_open(Game& game);
 

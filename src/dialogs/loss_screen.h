@@ -6,7 +6,8 @@ namespace trail {
 
 /// The end of a lost level. An iris closes on the scene, a big monkey laughs at the player until his own banana gets
 /// him, and then the level can be tried again or left. After the first try only the end of the cartoon is played.
-/// Asked for while a dialog or a page of the teacher is open, it waits unseen until none is left.
+/// Asked for while a dialog or a page of the teacher is open, or while the level is on its way back from the library or
+/// the shop, it waits unseen until the scene goes on.
 class Big_monkey final : public Button_box {
 public:
     explicit Big_monkey(std::string_view kind);
