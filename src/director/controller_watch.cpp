@@ -83,8 +83,7 @@ void Controller::watch_level() {
     // A kept level that has just been entered again may still be frozen, so that no hero is found in it.
     if (outcome_on_hold() || pers_off > 0)
         return;
-    // A stand-in for a dead hero, or a hero who walked off, wins nothing once a death has lost the level.
-    if (!any<Unit>() || lost_by_death_)
+    if (!any<Unit>())
         game_over_.start(loss_after_last_hero);
     else if (!world().first<Unit>([](const Unit& hero) { return !hero.left; }))
         show_victory(game());
