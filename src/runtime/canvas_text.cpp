@@ -57,7 +57,7 @@ void Canvas::check_text(std::string_view text, Font used, Rect covered, const st
         for (const char32_t code : line)
             if (!used.find(code))
                 faults_.report(std::string(used.name()) + " lacks " + encode_utf8({&code, 1}) + " of " + quoted);
-    if (box && !(box->widened(1).contains(covered.at(0, 0)) && box->widened(1).contains(covered.at(1, 1))))
+    if (box && !box->widened(1).contains(covered))
         faults_.report(quoted + " leaves its box");
 }
 

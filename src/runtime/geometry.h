@@ -122,6 +122,8 @@ struct Rect {
     constexpr bool contains(Vec2 point) const {
         return point.x > x && point.x < right() && point.y > y && point.y < bottom();
     }
+    /// Both corners of the other strictly inside.
+    constexpr bool contains(const Rect& other) const { return contains(other.at(0, 0)) && contains(other.at(1, 1)); }
     /// Whether the two share some area; touching edges do not.
     constexpr bool overlaps(const Rect& other) const {
         return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();

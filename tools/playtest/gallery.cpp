@@ -316,8 +316,7 @@ private:
             controls.insert(control.id());
         const Rect parchment = parchment_area.moved(box.position).widened(1);
         for (const Drawn_text& drawn : world().canvas.texts_of_last_frame())
-            if (controls.contains(drawn.drawer) &&
-                !(parchment.contains(drawn.covered.at(0, 0)) && parchment.contains(drawn.covered.at(1, 1))))
+            if (controls.contains(drawn.drawer) && !parchment.contains(drawn.covered))
                 problem('"' + drawn.text + "\" leaves the parchment of its dialog", where);
     }
 
