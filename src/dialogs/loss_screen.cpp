@@ -78,7 +78,8 @@ bool Big_monkey::kept_waiting() {
 
 void Big_monkey::begin() {
     begun_ = true;
-    reset_game_speed(game());
+    // The button itself holds off while the level is lost.
+    reset_game_speed(game(), Hold::left_alone);
     freezing_.start(6);
 }
 

@@ -23,9 +23,10 @@ void set_game_speed(Game& game, int factor) {
 
 } // namespace
 
-void reset_game_speed(Game& game) {
-    for (Speed_up_obj& button : game.world.all<Speed_up_obj>())
-        button.forget_hold();
+void reset_game_speed(Game& game, Hold hold) {
+    if (hold == Hold::begins_again)
+        for (Speed_up_obj& button : game.world.all<Speed_up_obj>())
+            button.forget_hold();
     set_game_speed(game, global_speed1);
 }
 
@@ -45,7 +46,8 @@ void Speed_up_obj::end_step() {
 }
 
 void Speed_up_obj::on_hold() {
-    if (!touches(pointer()))
+    // A lost level runs to its end at normal speed, however long the button is held.
+    if (!touches(pointer()) || loss_screen_open(game()))
         return;
     if (press_ < 0 && !dialog_open(game()) && !tutorial_open(game()))
         press_ = 0;

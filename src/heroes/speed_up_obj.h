@@ -28,7 +28,13 @@ private:
     int press_ = 0; ///< frames held
 };
 
+/// What a reset of the speed does to a press held on the button.
+enum class Hold {
+    begins_again, ///< it has to be held its full time again to speed the game up
+    left_alone,   ///< only the speed and the pitch go back
+};
+
 /// Ends fast-forward. May be called on any screen.
-void reset_game_speed(Game& game);
+void reset_game_speed(Game& game, Hold hold = Hold::begins_again);
 
 } // namespace trail

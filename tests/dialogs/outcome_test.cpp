@@ -1,3 +1,4 @@
+#include "assets/sounds.h"
 #include "creatures/deer.h"
 #include "creatures/hyena.h"
 #include "dialog_test.h"
@@ -6,6 +7,7 @@
 #include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
 #include "frontend/english_box.h"
+#include "heroes/speed_up_obj.h"
 #include "heroes/unit.h"
 #include "levelmap/night.h"
 #include "levelmap/sandbomb.h"
@@ -276,6 +278,67 @@ TEST_F(Outcomes, TheLossOfTheDeerWaitsForThePauseAndIsRetriedWithTheForceKept) {
         step(3);
         skip_to_play();
         EXPECT_EQ(the<Unit>().force, force) << "the loss screen's retry keeps the hero's force";
+    }
+}
+
+TEST_F(Outcomes, EveryLossScreenRunsAtNormalSpeedThoughFastForwardIsHeldThroughIt) {
+    struct Case {
+        std::string kind;
+        std::string mission;
+        Start_options options;
+        Act lose;
+    };
+    const Case cases[]{
+        {"game_over", "collect_gold", {.level = 12}, [this] { the<Unit>().destroy(); }},
+        {"out_of_deers", "catch_a_deer", {.level = 8}, [this] { the<Deer>().destroy(); }},
+        {"game_over", "pirate bonus", {.level = 12, .bonus_slot = 6}, [this] { the<Unit>().destroy(); }},
+        {"time_over", "pirate bonus", {.level = 12, .bonus_slot = 6}, [this] { fall_night_in(30); }},
+        {"time_over", "balloon bonus", {.level = 12, .bonus_slot = 1}, [this] { fall_night_in(30); }},
+    };
+    const auto hold_fast_forward = [this] { press(world().window_point(the<Speed_up_obj>().position)); };
+    const auto at_normal_speed = [this] {
+        return global().global_speed == global_speed1 && world().audio.pitch(sounds::Lose_sound) == 1 &&
+               world().audio.pitch(sounds::Monkey_snd_sw) == 1;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind + " of a level with the mission " + c.mission);
+        start(c.mission, c.options);
+        hold_fast_forward();
+        step(10);
+        ASSERT_EQ(global().global_speed, global_speed2);
+        const int speed_used = save().whole("General", "speed_use");
+
+        c.lose();
+        ASSERT_TRUE(step_until([this] { return loss_screen_open(game()); }, 300));
+        EXPECT_EQ(the<Big_monkey>().type, c.kind);
+        int fast_frames = 0;
+        for (int frame = 0; frame < 300 && !the<Big_monkey>().button(Slot::no); ++frame) {
+            fast_frames += !at_normal_speed();
+            step();
+        }
+        step(30);
+        fast_frames += !at_normal_speed();
+        EXPECT_EQ(fast_frames, 0) << "frames of the loss screen at double speed or pitch";
+        EXPECT_EQ(save().whole("General", "speed_use"), speed_used);
+
+        release(world().window_point(the<Speed_up_obj>().position));
+        step();
+        if (global().bonus_playing) {
+            choose(the<Big_monkey>(), Slot::no);
+            EXPECT_TRUE(reach(Room::Global_map, 60));
+            EXPECT_EQ(global().global_speed, global_speed1);
+            continue;
+        }
+        choose(the<Big_monkey>(), Slot::yes);
+        ASSERT_TRUE(step_until([this] { return world().including_inactive<Big_monkey>().empty(); }, 10));
+        skip_to_play();
+        hold_fast_forward();
+        step(6);
+        EXPECT_EQ(global().global_speed, global_speed2) << "a new hold speeds the next try up";
+        EXPECT_EQ(save().whole("General", "speed_use"), speed_used + 1);
+        release(world().window_point(the<Speed_up_obj>().position));
+        step();
+        EXPECT_TRUE(at_normal_speed());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "creatures/scent.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/tutorial.h"
 #include "heroes/frt_button.h"
 #include "heroes/hero_effects.h"
 #include "heroes/hero_test.h"
@@ -194,6 +195,42 @@ TEST_F(Walking, fast_forward_needs_six_held_frames_and_ends_with_the_release) {
     step();
     EXPECT_EQ(global().global_speed, 1);
     EXPECT_EQ(world().audio.pitch(sounds::Jump1), 1);
+}
+
+TEST_F(Walking, fast_forward_stops_for_a_dialog_or_a_page_and_a_hold_that_outlasts_it_counts_afresh) {
+    struct Case {
+        std::string box;
+        std::function<void()> open;
+        bool closes_with_back_key;
+    };
+    const Case cases[]{
+        {"dialog", [this] { open_dialog(game(), "collect_gold"); }, true},
+        {"page", [this] { show_tutorial(game(), {"ads balloon"}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        play(two_clearings(), {.level = 3});
+        press(the<Speed_up_obj>().position);
+        step(10);
+        ASSERT_EQ(global().global_speed, 2);
+
+        c.open();
+        step();
+        EXPECT_EQ(global().global_speed, 1);
+        EXPECT_EQ(world().audio.pitch(sounds::Jump1), 1);
+        step(30);
+        EXPECT_EQ(global().global_speed, 1);
+        EXPECT_EQ(global().speed_used, 1);
+        if (!c.closes_with_back_key)
+            continue;
+        type(Key::back); // the dialog closes in the key's first frame, and both frames count as held
+        ASSERT_FALSE(dialog_open(game()));
+        step(3);
+        EXPECT_EQ(global().global_speed, 1) << "the hold counts afresh from the dialog's close";
+        step();
+        EXPECT_EQ(global().global_speed, 2);
+        EXPECT_EQ(global().speed_used, 2);
+    }
 }
 
 class Fast_forward_on_ios : public Hero_test {
