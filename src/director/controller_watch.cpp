@@ -83,7 +83,8 @@ void Controller::watch_level() {
     // A kept level that has just been entered again may still be frozen, so that no hero is found in it.
     if (outcome_on_hold() || pers_off > 0)
         return;
-    if (!any<Unit>())
+    // A death that lost the level while the start countdown kept the game over off comes to its loss screen here.
+    if (!any<Unit>() || lost_by_death_)
         game_over_.start(loss_after_last_hero);
     else if (!world().first<Unit>([](const Unit& hero) { return !hero.left; }))
         show_victory(game());

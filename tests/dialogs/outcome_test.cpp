@@ -354,8 +354,8 @@ std::string heroes_at_the_way_out(int heroes, std::string_view mission) {
 }
 
 /// What a player does between a death that loses the level and its loss screen. The first seven go back to the level
-/// in the end; the last two end it first.
-enum class Detour { back_key, retry_then_back, pause, settings_button, page, library, shop, leave, retry };
+/// in the end; the next two end it first; with the last he only waits.
+enum class Detour { back_key, retry_then_back, pause, settings_button, page, library, shop, leave, retry, none };
 
 std::string name_of(Detour detour) {
     constexpr std::array names{"the back key",
@@ -366,7 +366,8 @@ std::string name_of(Detour detour) {
                                "the library",
                                "the shop",
                                "leaving for the map",
-                               "a retry"};
+                               "a retry",
+                               "nothing"};
     return names[static_cast<std::size_t>(detour)];
 }
 
@@ -385,6 +386,12 @@ protected:
     };
 
     static constexpr int death_frame = 12;
+    /// When the death that loses the level comes: in a frame of play, or counted from the first frame in which the
+    /// heroes are on the map, while the start countdown may still run.
+    struct Death {
+        int frame;
+        bool in_countdown;
+    };
     /// The death arms the game over for this many frames, and the loss screen closes in on the scene 6 frames later.
     static constexpr int game_over_wait = 40;
 
@@ -412,11 +419,17 @@ protected:
         throw std::logic_error("no such level");
     }
 
-    /// Plays the level from its start: the death comes in frame `death_frame`, or as soon after as the scene runs,
-    /// and the detour begins in frame `at`. Then answers whatever shows, as a player who made the detour, until the
-    /// level has ended or the player has left it.
-    Ending play_out(const Level_kind& kind, Detour detour, int at) {
-        play(kind.toml, {.level = kind.level});
+    /// Plays the level from its start: the death comes in its frame, or as soon after as the scene runs, and the detour
+    /// begins in frame `at`. Then answers whatever shows, as a player who made the detour, until the level has ended
+    /// or the player has left it.
+    Ending play_out(const Level_kind& kind, Detour detour, int at, Death death = {death_frame, false}) {
+        countdown_at_death_ = 0;
+        if (death.in_countdown) {
+            start_fixture(kind.toml, {.level = kind.level});
+            step(); // the zones put their heroes on the map
+        } else {
+            play(kind.toml, {.level = kind.level});
+        }
         kind.before();
         const long start = world().frame();
         const auto frame = [&] { return static_cast<int>(world().frame() - start) + 1; };
@@ -433,7 +446,8 @@ protected:
             if (frame() == at + 1 && uses_back_key(detour))
                 key_up(Key::back);
             // A hero dies in play, not while a dialog holds the scene.
-            if (!dead && frame() >= death_frame && on_the_map().active()) {
+            if (!dead && frame() >= death.frame && on_the_map().active()) {
+                countdown_at_death_ = director().time_from_start;
                 kind.death();
                 dead = true;
             }
@@ -504,10 +518,14 @@ protected:
         EXPECT_EQ(count<Big_monkey>(), 0) << "nothing of the lost try reaches the next";
     }
 
+    int countdown_at_death_ = 0; ///< the frames of the start countdown left when the level was lost
+
 private:
     int tries_ = 0; ///< of the level, as it was played out
 
-    static bool uses_back_key(Detour detour) { return detour != Detour::pause && detour != Detour::page; }
+    static bool uses_back_key(Detour detour) {
+        return detour != Detour::pause && detour != Detour::page && detour != Detour::none;
+    }
 
     Unit& on_the_map() {
         for (Unit* hero : world().including_inactive<Unit>())
@@ -525,7 +543,7 @@ private:
             pause();
         else if (detour == Detour::page)
             show_tutorial(game(), {"ads balloon"});
-        else
+        else if (detour != Detour::none)
             key_down(Key::back);
     }
     void make_detour(const MessageBox& box, Detour detour) {
@@ -575,6 +593,25 @@ TEST_P(Lost_levels, EndAsThePlayerChoosesWhenHeLeavesOrRetriesFirst) {
                 expect_fresh_try(lost);
         }
     }
+}
+
+TEST_P(Lost_levels, EndInTheirLossScreenWhenTheDeathComesInTheStartCountdown) {
+    const Level_kind lost = kind();
+    int last_countdown_frame = 0;
+    // From the heroes' first frame on the map to the last frame of the countdown.
+    for (int frame = 1; frame < 100; ++frame) {
+        SCOPED_TRACE("the death in frame " + std::to_string(frame) + " of the heroes on the map");
+        const Ending ending = play_out(lost, Detour::none, 0, {.frame = frame, .in_countdown = true});
+        if (countdown_at_death_ <= 0)
+            break;
+        last_countdown_frame = countdown_at_death_;
+        EXPECT_EQ(ending.end, End::loss);
+        EXPECT_EQ(ending.kind, "game_over");
+        EXPECT_FALSE(ending.two_at_once);
+        if (ending.end == End::loss)
+            expect_lost_and_retried(lost);
+    }
+    EXPECT_EQ(last_countdown_frame, 1) << "the sweep reaches the countdown's last frame";
 }
 
 std::string kind_name(const testing::TestParamInfo<Lost_level>& info) {
