@@ -153,6 +153,8 @@ private:
     // hyena_meetings.cpp
     void meet_predator(Hyena& other);
     bool gives_way_to(const Hyena& other) const;
+    /// Whether it has stepped back from the other in this frame.
+    bool turned_from(const Hyena& other) const;
     void recoil_from(const Hyena& other);
     void fight(Hyena& other);
     void lose_force(int loss);
@@ -172,7 +174,8 @@ private:
     Handle<Enemy_eyes> eyes_;
     Snore_sign snore_;
     double shock_img_ = 0;
-    int last_loss_ = 0; ///< of a fight, until it has been shown
+    int last_loss_ = 0;                   ///< of a fight, until it has been shown
+    std::pair<int, long> recoil_{-1, -1}; ///< whom it stepped back from last, and in which frame
 
     Timer fight_mark_{*this}; ///< while it runs a fight takes no more force
     Timer first_scent_{*this, &Hyena::lay_scent};
