@@ -69,6 +69,8 @@ public:
     /// A hero's scent that leads to the zone has touched it.
     void smell_hero(int zone);
     bool howling() const { return howl_figure_.has_value(); }
+    /// How many of the announced zones its howl shows the way to.
+    int roads_previewed() const;
 
     /// While it dozes: the frames until it plans. Otherwise -1.
     int frames_to_plan() const { return planning_.left(); }
@@ -168,7 +170,6 @@ private:
 
     // hyena_drawing.cpp
     void draw_route_preview(Canvas& canvas, Colour colour) const;
-    int roads_previewed() const;
 
     std::optional<Figure> howl_figure_;
     Handle<Enemy_eyes> eyes_;

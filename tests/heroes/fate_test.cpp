@@ -5,6 +5,7 @@
 #include "dialogs/dialogs.h"
 #include "heroes/hero_test.h"
 #include "levelmap/markers.h"
+#include "levelmap/puzzle.h"
 #include "levelmap/rubies.h"
 #include "levelmap/sandbomb.h"
 #include "levelmap/terrain.h"
@@ -200,6 +201,56 @@ meters = [{ zone = 1, dst = 3 }]
         };
         for (const auto& [what, happened] : touched)
             EXPECT_EQ(happened, !underground) << what;
+    }
+}
+
+TEST_F(Hero_fate, a_hero_who_died_or_left_lends_no_skill_to_the_one_who_stays) {
+    // The first hero knows all about the stones and something of wildlife; the second, on the art zone, little.
+    const std::string level = R"(
+mistery = "1.2.3.4"
+roads = ["0-1-2", "1-3"]
+stones = [[100, 120], [220, 120], [340, 120], [460, 120], [580, 120]]
+[zones]
+0 = { at = [700, 100], has_unit = true }
+1 = { at = [700, 240], is_exit = true }
+2 = { at = [400, 340], has_unit = true, art_image = 3 }
+3 = { at = [860, 240] }
+4 = { at = [100, 420], has_enemy = true }
+)";
+    const auto skilled = [](Globals& global) {
+        global.slot1.search = 3;
+        global.slot1.life = 1;
+        global.slot2.search = 1;
+        global.slot2.life = 0;
+    };
+    const struct {
+        std::string_view fate;
+        bool lends;
+    } cases[]{{"on the map", true}, {"dead", false}, {"gone through the exit", false}};
+    for (const auto& [fate, lends] : cases) {
+        SCOPED_TRACE(fate);
+        play(level, {.level = 48, .arrange = skilled});
+        ASSERT_EQ(hero(0).search_skill, 3);
+        Unit& stayer = hero(1);
+        if (fate == "dead") {
+            hero(0).destroy();
+            step(2);
+            ASSERT_TRUE(world().first<Unit>([](const Unit& hero) { return hero.death; }));
+        } else if (fate != "on the map") {
+            hero(0).move_to = 1;
+            hero(0).start_walk();
+            ASSERT_TRUE(step_until([this] { return !hero(0).moving; }));
+            command<Exit_button>(0);
+            ASSERT_TRUE(step_until([this] { return hero(0).left; }));
+        }
+        ASSERT_EQ(stayer.node_id, 2);
+
+        EXPECT_EQ(the<Hyena>().roads_previewed(), lends ? 3 : 2) << "the howl's preview";
+        begin_puzzle(game(), zone(2));
+        for (const char stone : std::string_view("1231"))
+            tap_in_room({100 + 120.0 * (stone - '0'), 120});
+        step(2);
+        EXPECT_EQ(the<Mistery_node>().shown, lends) << "a wrong tap forgiven";
     }
 }
 
