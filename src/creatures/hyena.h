@@ -69,6 +69,8 @@ public:
     /// A hero's scent that leads to the zone has touched it.
     void smell_hero(int zone);
     bool howling() const { return howl_figure_.has_value(); }
+    /// How many of the announced zones its howl shows the way to.
+    int roads_previewed() const;
 
     /// While it dozes: the frames until it plans. Otherwise -1.
     int frames_to_plan() const { return planning_.left(); }
@@ -153,6 +155,8 @@ private:
     // hyena_meetings.cpp
     void meet_predator(Hyena& other);
     bool gives_way_to(const Hyena& other) const;
+    /// Whether it has stepped back from the other in this frame.
+    bool turned_from(const Hyena& other) const;
     void recoil_from(const Hyena& other);
     void fight(Hyena& other);
     void lose_force(int loss);
@@ -166,13 +170,13 @@ private:
 
     // hyena_drawing.cpp
     void draw_route_preview(Canvas& canvas, Colour colour) const;
-    int roads_previewed() const;
 
     std::optional<Figure> howl_figure_;
     Handle<Enemy_eyes> eyes_;
     Snore_sign snore_;
     double shock_img_ = 0;
-    int last_loss_ = 0; ///< of a fight, until it has been shown
+    int last_loss_ = 0;                   ///< of a fight, until it has been shown
+    std::pair<int, long> recoil_{-1, -1}; ///< whom it stepped back from last, and in which frame
 
     Timer fight_mark_{*this}; ///< while it runs a fight takes no more force
     Timer first_scent_{*this, &Hyena::lay_scent};

@@ -106,10 +106,11 @@ void Hyena::draw_route_preview(Canvas& canvas, Colour colour) const {
     }
 }
 
-/// A hero who knows wildlife reads one road more from a howl.
+/// A hero on the map who knows wildlife reads one road more from a howl.
 int Hyena::roads_previewed() const {
     const int skill_needed = is<Wolf>() ? 2 : 1;
-    return world().first<Unit>([&](const Unit& hero) { return hero.life_skill >= skill_needed; }) ? 3 : 2;
+    const auto knows = [&](const Unit& hero) { return hero.on_map() && hero.life_skill >= skill_needed; };
+    return world().first<Unit>(knows) ? 3 : 2;
 }
 
 } // namespace trail

@@ -31,7 +31,13 @@ void Hyena::meet_predator(Hyena& other) {
     if (is<Vakuas>() || other.is<Vakuas>())
         return;
     node_count = 1;
-    if (is<Rat>() || other.is<Rat>() || !meets(other))
+    if (is<Rat>() || other.is<Rat>())
+        return;
+    // When the other has just stepped back from this one, the meeting is settled: this one keeps its way, and only
+    // shares the fight. Walking back, the other may look as if it were bound for this one's zone, in front of it.
+    if (other.turned_from(*this))
+        return fight(other);
+    if (!meets(other))
         return;
     if (!gives_way_to(other))
         return fight(other);
@@ -52,7 +58,12 @@ bool Hyena::gives_way_to(const Hyena& other) const {
     return !same_goal || distance(position, goal->position) >= distance(other.position, goal->position);
 }
 
+bool Hyena::turned_from(const Hyena& other) const {
+    return recoil_ == std::pair{other.id(), world().frame()};
+}
+
 void Hyena::recoil_from(const Hyena& other) {
+    recoil_ = {other.id(), world().frame()};
     move_outside_object(*this, other, direction + 180, 15);
     turn_back();
     audio().play(sounds::Hit_sound, 4);

@@ -130,7 +130,7 @@ void Monkey::meet_predator(Hyena& predator) {
 }
 
 void Monkey::meet_hero(Unit& hero) {
-    if (unit_collide_ > 0 || !moving)
+    if (unit_collide_ > 0 || !moving || hero.catacomb_walk)
         return;
     unit_collide_ = 60;
     bounce_off(hero);

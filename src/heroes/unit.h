@@ -89,6 +89,9 @@ public:
     /// The zone `node_id`; null only for a hero who belongs to no zone of the level.
     Node* zone() const;
 
+    /// Whether he is still in play: neither gone through an exit nor the stand-in for a dead hero. Only such a hero
+    /// lends his skills to the rules that ask whether someone on the map knows a thing.
+    bool on_map() const { return !left && !death; }
     bool busy() const;
     bool idle() const { return !moving && !busy(); }
     /// Whether a tap on a zone may send him or open his commands.

@@ -106,7 +106,8 @@ void Unit::meet_monkey(Monkey& monkey) {
 }
 
 void Unit::meet_hero(Unit& other) {
-    if (busy() || hidden || (catacomb_walk != other.catacomb_walk && alpha < 0.5))
+    // One below ground and one above pass each other unseen.
+    if (busy() || hidden || catacomb_walk != other.catacomb_walk)
         return;
     meeting_cooldown_.start(10);
     if (moving && !give_way(other))

@@ -50,6 +50,12 @@ std::string Hidden_road::save_key() const {
     return "Road " + std::to_string(num);
 }
 
+/// A hero walking underground has not walked the road above him.
+void Hidden_road::tread(Unit& hero) {
+    if (!hero.catacomb_walk)
+        pop_in(3);
+}
+
 void Hidden_road::set_up() {
     if (director().starting()) {
         setting_up_.start(2);
@@ -80,6 +86,11 @@ Amulet_meter::Amulet_meter(int digit) : Search_mark(sprites::Amulet_meter_spr), 
 void Amulet_meter::on_create() {
     setting_up_.start(3);
     on_contact(&Amulet_meter::tread);
+}
+
+void Amulet_meter::tread(Unit& hero) {
+    if (!hero.catacomb_walk)
+        destroy();
 }
 
 void Amulet_meter::set_up() {

@@ -35,7 +35,7 @@ private:
     void on_create() override;
     void set_up();
     void pop();
-    void tread(Unit&) { pop_in(3); }
+    void tread(Unit& hero);
     std::string save_key() const;
 
     Timer setting_up_{*this, &Hidden_road::set_up};
@@ -55,7 +55,7 @@ private:
     void on_create() override;
     void on_destroy() override;
     void set_up();
-    void tread(Unit&) { destroy(); }
+    void tread(Unit& hero);
 
     Timer setting_up_{*this, &Amulet_meter::set_up};
 };

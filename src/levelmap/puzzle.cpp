@@ -142,7 +142,7 @@ void Mistery_node::refuse(const std::string& taps_before) {
     float_label(game(), position, {.text = text_of("Inscription wrong"), .color = colours::red, .hold_up = true});
     audio().play(sounds::Wrong_sound, 8);
     if (!global().search_error &&
-        world().first<Unit>([](const Unit& hero) { return hero.search_skill >= top_skill_level; })) {
+        world().first<Unit>([](const Unit& hero) { return hero.on_map() && hero.search_skill >= top_skill_level; })) {
         global().search_error = true;
         global().mistery_string = taps_before;
         return;

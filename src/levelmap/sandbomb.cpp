@@ -80,7 +80,7 @@ bool Sandbomb::hit_crocodiles() {
 
 void Sandbomb::hit_heroes_and_deer() {
     for (Unit& hero : all<Unit>()) {
-        if (hero.hidden || !reaches(hero))
+        if (hero.hidden || hero.catacomb_walk || !reaches(hero))
             continue;
         force_loss_label(game(), hero.position + inscript_offset, force).dir = 180;
         hero.shock = seconds(6);

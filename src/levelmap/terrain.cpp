@@ -56,6 +56,11 @@ void Bridge::on_create() {
     on_contact(&Bridge::bear);
 }
 
+void Bridge::bear(Unit& hero) {
+    if (!hero.catacomb_walk)
+        wearing_.start(5);
+}
+
 void Bridge::wear() {
     if (life > 0 && --life == 0)
         create<Bridge_boom>(position);

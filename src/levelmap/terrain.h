@@ -61,7 +61,7 @@ public:
 private:
     void on_create() override;
     void step() override;
-    void bear(Unit&) { wearing_.start(5); }
+    void bear(Unit& hero);
     void wear();
 
     Timer wearing_{*this, &Bridge::wear};

@@ -281,6 +281,58 @@ TEST_F(Predators, of_two_bound_for_one_zone_the_nearer_keeps_its_way) {
     EXPECT_EQ(farther.node_id, 2);
 }
 
+TEST_F(Predators, in_a_meeting_one_turns_back_and_the_other_keeps_its_way_and_its_route) {
+    struct Walk {
+        Vec2 at;
+        int from, to;
+    };
+    struct Meeting {
+        std::string name;
+        Walk first, second;
+        int turner; ///< 0 the first, 1 the second, -1 either, by the order of their handlers
+    };
+    const Meeting meetings[]{{"head-on", {{310, 200}, 1, 2}, {{330, 200}, 2, 1}, -1},
+                             {"toward one zone", {{235, 200}, 0, 1}, {{250, 180}, 3, 1}, 1}};
+    for (const std::string other : {"hyena", "boar", "wolf"}) {
+        for (const auto& [name, first_walk, second_walk, turner] : meetings) {
+            const std::string label = "hyena-" + other + " " + name;
+            watch("roads = ['0-1-2', '1-3']\n[zones]\n0 = { at = [100, 200]" + enemy("hyena", "0.1.2") +
+                  " }\n1 = { at = [250, 200] }\n2 = { at = [400, 200] }\n3 = { at = [250, 50]" + enemy(other, "3.1.2") +
+                  " }\n");
+            Hyena* pair[]{&predator_from(0), &predator_from(3)};
+            for (const int i : {0, 1}) {
+                const Walk& walk = i == 0 ? first_walk : second_walk;
+                pair[i]->position = walk.at;
+                pair[i]->last_node = walk.from;
+                pair[i]->move_to = walk.to;
+                pair[i]->moving = true;
+            }
+            ASSERT_TRUE(step_until([&] { return pair[0]->shock > 0; }, 10)) << label;
+            step(5);
+
+            const auto turned = [&](int i) { return !pair[i]->follows_route(); };
+            EXPECT_NE(turned(0), turned(1)) << label << ": exactly one gives way";
+            if (turner >= 0) {
+                EXPECT_TRUE(turned(turner)) << label;
+            }
+            for (const int i : {0, 1}) {
+                const Walk& walk = i == 0 ? first_walk : second_walk;
+                EXPECT_EQ(pair[i]->force, pair[i]->force_max - 1) << label;
+                EXPECT_GT(pair[i]->shock, 0) << label;
+                EXPECT_EQ(pair[i]->move_to, turned(i) ? walk.from : walk.to) << label;
+            }
+            Hyena& loser = turned(0) ? *pair[0] : *pair[1];
+            const int way_back = loser.move_to;
+            frames_until_standing(loser);
+            EXPECT_EQ(loser.node_id, way_back) << label;
+            // Coming on to a zone where the other stands, a walker gives way: they do not fight it out there.
+            const Handle<Hyena> survivors[]{*pair[0], *pair[1]};
+            step(300);
+            EXPECT_TRUE(survivors[0] && survivors[1]) << label;
+        }
+    }
+}
+
 TEST_F(Predators, a_waiting_rat_makes_way_for_one_who_arrives) {
     watch(row(enemy("hyena", "0"), enemy("rat", "2.3", ", enemy_difficulty = 1")));
     Hyena& hyena = predator_from(0);

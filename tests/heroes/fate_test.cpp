@@ -1,9 +1,14 @@
 #include "creatures/bee.h"
 #include "creatures/crocodile.h"
 #include "creatures/hyena.h"
+#include "creatures/monkey.h"
 #include "dialogs/dialogs.h"
 #include "heroes/hero_test.h"
+#include "levelmap/markers.h"
+#include "levelmap/puzzle.h"
 #include "levelmap/rubies.h"
+#include "levelmap/sandbomb.h"
+#include "levelmap/terrain.h"
 
 namespace trail {
 namespace {
@@ -123,6 +128,129 @@ TEST_F(Hero_fate, a_monkey_in_the_way_turns_him_back_unless_he_is_underground) {
         hero().catacomb_walk = underground;
         walk_to(1);
         EXPECT_EQ(hero().node_id, underground ? 1 : 0);
+    }
+}
+
+TEST_F(Hero_fate, two_heroes_bump_only_on_one_level_of_the_ground) {
+    struct Case {
+        bool first_underground, second_underground, bump;
+    };
+    for (const Case c : {Case{false, false, true}, {true, false, false}, {false, true, false}, {true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.first_underground << c.second_underground);
+        play("roads = ['0-1']\n[zones]\n0 = { at = [450, 240], has_unit = true }\n"
+             "1 = { at = [750, 240], has_unit = true }\n",
+             {.level = 48});
+        for (const std::size_t index : {0, 1}) {
+            hero(index).move_to = index == 0 ? 1 : 0;
+            hero(index).catacomb_walk = index == 0 ? c.first_underground : c.second_underground;
+            hero(index).start_walk();
+        }
+        const int thuds = times_played(sounds::Hit_sound);
+        bool puffed = false;
+        ASSERT_TRUE(step_until([&] {
+            puffed = puffed || world().any<Collider_obj>();
+            return !hero(0).moving && !hero(1).moving;
+        }));
+        EXPECT_EQ(puffed, c.bump);
+        EXPECT_EQ(times_played(sounds::Hit_sound) > thuds, c.bump);
+        EXPECT_EQ(hero(0).node_id, c.bump ? 0 : 1);
+        EXPECT_EQ(hero(1).node_id, c.bump ? 1 : 0);
+    }
+}
+
+TEST_F(Hero_fate, a_hero_walking_underground_leaves_the_surface_alone) {
+    // Walking from 0 to 2 he crosses a bridge and the marked road 0-1, and the meter on zone 1, where a monkey runs
+    // into him and a sand bomb falls on him.
+    const std::string level = R"(
+roads = ["0-1-2-3"]
+invisible_rubies = ["2-3"]
+hidden_roads = ["0-1"]
+meters = [{ zone = 1, dst = 3 }]
+[zones]
+0 = { at = [300, 240], has_unit = true }
+1 = { at = [450, 240] }
+2 = { at = [600, 240] }
+3 = { at = [750, 240], has_monkey = true, monkey_home = true }
+)";
+    for (const bool underground : {false, true}) {
+        SCOPED_TRACE(underground ? "underground" : "on the surface");
+        play(level, {.level = 4});
+        ASSERT_EQ(count<Hidden_road>(), 1);
+        world().create<Bridge>(between(zone_position(0), zone_position(1)), 1);
+        hero().gold = 2;
+        hero().move_to = 2;
+        hero().catacomb_walk = underground;
+        hero().start_walk();
+        ASSERT_TRUE(step_until([this] { return hero().position.x >= zone_position(1).x; }));
+        Monkey& monkey = the<Monkey>();
+        monkey.amulet = 0;
+        monkey.position = hero().position;
+        monkey.last_node = 1;
+        monkey.move_to = 3;
+        monkey.moving = true;
+        const int force = hero().force;
+        world().create<Sandbomb>(hero().position).height = -1;
+        ASSERT_TRUE(step_until([this] { return !hero().moving; }));
+
+        const std::pair<std::string_view, bool> touched[]{
+            {"the monkey takes his rubies", hero().gold == 0},
+            {"the meter on the zone goes", count<Amulet_meter>() == 0},
+            {"the mark of the road pops", count<Hidden_road>() == 0},
+            {"the bridge wears out", !world().first<Bridge>([](const Bridge& bridge) { return bridge.life > 0; })},
+            {"a sand bomb hurts him", hero().force < force},
+        };
+        for (const auto& [what, happened] : touched)
+            EXPECT_EQ(happened, !underground) << what;
+    }
+}
+
+TEST_F(Hero_fate, a_hero_who_died_or_left_lends_no_skill_to_the_one_who_stays) {
+    // The first hero knows all about the stones and something of wildlife; the second, on the art zone, little.
+    const std::string level = R"(
+mistery = "1.2.3.4"
+roads = ["0-1-2", "1-3"]
+stones = [[100, 120], [220, 120], [340, 120], [460, 120], [580, 120]]
+[zones]
+0 = { at = [700, 100], has_unit = true }
+1 = { at = [700, 240], is_exit = true }
+2 = { at = [400, 340], has_unit = true, art_image = 3 }
+3 = { at = [860, 240] }
+4 = { at = [100, 420], has_enemy = true }
+)";
+    const auto skilled = [](Globals& global) {
+        global.slot1.search = 3;
+        global.slot1.life = 1;
+        global.slot2.search = 1;
+        global.slot2.life = 0;
+    };
+    const struct {
+        std::string_view fate;
+        bool lends;
+    } cases[]{{"on the map", true}, {"dead", false}, {"gone through the exit", false}};
+    for (const auto& [fate, lends] : cases) {
+        SCOPED_TRACE(fate);
+        play(level, {.level = 48, .arrange = skilled});
+        ASSERT_EQ(hero(0).search_skill, 3);
+        Unit& stayer = hero(1);
+        if (fate == "dead") {
+            hero(0).destroy();
+            step(2);
+            ASSERT_TRUE(world().first<Unit>([](const Unit& hero) { return hero.death; }));
+        } else if (fate != "on the map") {
+            hero(0).move_to = 1;
+            hero(0).start_walk();
+            ASSERT_TRUE(step_until([this] { return !hero(0).moving; }));
+            command<Exit_button>(0);
+            ASSERT_TRUE(step_until([this] { return hero(0).left; }));
+        }
+        ASSERT_EQ(stayer.node_id, 2);
+
+        EXPECT_EQ(the<Hyena>().roads_previewed(), lends ? 3 : 2) << "the howl's preview";
+        begin_puzzle(game(), zone(2));
+        for (const char stone : std::string_view("1231"))
+            tap_in_room({100 + 120.0 * (stone - '0'), 120});
+        step(2);
+        EXPECT_EQ(the<Mistery_node>().shown, lends) << "a wrong tap forgiven";
     }
 }
 
