@@ -3,6 +3,7 @@
 #include "dialogs/labels.h"
 #include "director/controller.h"
 #include "director/device_settings.h"
+#include "director/profile.h"
 #include "runtime/strings.h"
 
 #include <cstdio>
@@ -65,7 +66,9 @@ void queue_rewards(Game& game, std::string_view action) {
     for (const std::string& word : split(action, ',')) {
         const std::optional<int> code = parse_whole(word);
         if (const Reward reward{code.value_or(0)}; !reward.worthless()) {
-            game.global.bonus_que.push_back(reward.item());
+            // What an answer gives beyond a full queue is lost rather than the settings file that holds it.
+            if (game.global.bonus_que.size() < most_queued_rewards)
+                game.global.bonus_que.push_back(reward.item());
             granted = true;
         } else if (code != 0) {
             show_code_answer(game, refusal_key(code));
@@ -129,10 +132,10 @@ void Controller::pay_reward() {
         const Reward reward = Reward::of_item(queue.front());
         queue.erase(queue.begin());
         if (reward.coins() > 0) {
-            save().write("General", "money", global().money_count += reward.coins());
+            save().write("General", "money", global().money_count = owned_after(global().money_count, reward.coins()));
             announce(game(), reward.coins(), colours::yellow, {0.55 * view_width, 0.22 * view_height});
         } else if (reward.rubies() > 0) {
-            save().write("General", "ruby", global().ruby += reward.rubies());
+            save().write("General", "ruby", global().ruby = owned_after(global().ruby, reward.rubies()));
             announce(game(), reward.rubies(), colours::red, {440, 45});
         }
     }

@@ -8,9 +8,6 @@ namespace {
 
 using List = std::vector<std::string>;
 
-/// A device that is never online must not grow its settings file beyond what can be read back.
-constexpr std::size_t most_stored_events = 10000;
-
 List stored_list(const Ini& settings, std::string_view section, std::string_view key) {
     return parse_list(settings.text(section, key)).value_or(List{});
 }
@@ -54,6 +51,8 @@ void read_device_settings(Game& game) {
     global.rated_app2 = stored_count(settings, "variable5");
     global.language = settings.text("Settings", "language", game.platform.device.language());
     global.bonus_que = stored_list(settings, "Settings", "variable3");
+    if (global.bonus_que.size() > most_queued_rewards)
+        global.bonus_que.resize(most_queued_rewards);
     global.analize_que = stored_analytics(settings);
 
     if (!settings.has("Settings", "uid")) {

@@ -11,6 +11,14 @@ namespace {
 /// In a folder of its own, where no profile's save can take its place.
 constexpr char purchase_record[] = "store/iap_data.dat";
 
+/// The numbers of the purchases whose rubies were handed over while the record may still list them as waiting. They
+/// are kept in the settings, which reach the disk in one step with the save that got the rubies, so that a record
+/// that could not be written, or a run that ended before it was, gives no pack twice.
+constexpr char handed_over_section[] = "Store";
+constexpr char handed_over_key[] = "handed_over";
+/// Far more purchases than a device makes; an edited record may say anything.
+constexpr int last_purchase_number = 999'999'999;
+
 constexpr std::array<Product, 6> products{{
     {20, "Тарелка", "plate", "000000574501"},
     {45, "Змея", "snake", "000000574502"},
@@ -40,24 +48,90 @@ void save_purchases(Game& game) {
     // A consumed pack is not consumed again: the store would have nothing to answer.
     std::vector<std::string> pending, consumed;
     for (const Pending_purchase& purchase : game.global.pending_purchases)
-        (purchase.consumed ? consumed : pending).push_back(purchase.store_id);
+        (purchase.consumed ? consumed : pending).push_back(std::to_string(purchase.number) + ":" + purchase.store_id);
     record.write("Pending", "packs", join(pending, ","));
     record.write("Pending", "consumed", join(consumed, ","));
+    record.write("Pending", "next", game.global.purchases_recorded);
     game.storage.write_file(purchase_record, record.file_contents());
 }
 
+std::vector<int> handed_over(Game& game) {
+    std::vector<int> numbers;
+    for (const std::string& word : split(game.settings().text(handed_over_section, handed_over_key), ','))
+        if (const auto number = parse_whole(word))
+            numbers.push_back(*number);
+    return numbers;
+}
+
+void set_handed_over(Game& game, const std::vector<int>& numbers) {
+    std::vector<std::string> words;
+    for (const int number : numbers)
+        words.push_back(std::to_string(number));
+    if (words.empty())
+        game.settings().erase(handed_over_section);
+    else
+        game.settings().write(handed_over_section, handed_over_key, join(words, ","));
+}
+
+/// Ends, for good, the waiting of the purchases for which the predicate holds.
+template <class Predicate>
+void close_purchases(Game& game, Predicate predicate) {
+    std::vector<int> closed = handed_over(game);
+    const std::size_t waiting = game.global.pending_purchases.size();
+    std::erase_if(game.global.pending_purchases, [&](const Pending_purchase& purchase) {
+        if (!predicate(purchase))
+            return false;
+        closed.push_back(purchase.number);
+        return true;
+    });
+    if (game.global.pending_purchases.size() == waiting)
+        return;
+    set_handed_over(game, closed);
+    save_purchases(game);
+}
+
 void read_purchases(Game& game) {
+    Globals& global = game.global;
     const auto contents = game.storage.read_file(purchase_record);
     const Ini record(contents.value_or(""));
     for (int number = 1; number <= products_on_sale; ++number) {
         const std::string id = store_id(game, number);
-        game.global.purchaseMap[id] = record.whole("Purchases", id) == 1;
+        global.purchaseMap[id] = record.whole("Purchases", id) == 1;
     }
+
+    // A record written before purchases had numbers lists bare store ids; they are numbered after the others.
+    global.purchases_recorded = std::clamp(record.whole("Pending", "next"), 0, last_purchase_number);
+    std::vector<Pending_purchase> unnumbered;
     for (const bool consumed : {false, true})
-        for (const std::string& id : split(record.text("Pending", consumed ? "consumed" : "packs"), ','))
-            if (product_number(id))
-                game.global.pending_purchases.push_back({id, consumed});
-    if (!contents)
+        for (const std::string& entry : split(record.text("Pending", consumed ? "consumed" : "packs"), ',')) {
+            const std::size_t colon = entry.find(':');
+            const std::string id = entry.substr(colon == std::string::npos ? 0 : colon + 1);
+            const auto number = colon == std::string::npos ? std::nullopt : parse_whole(entry.substr(0, colon));
+            if (!product_number(id))
+                continue;
+            if (number && *number >= 0 && *number < last_purchase_number) {
+                global.pending_purchases.push_back({id, consumed, *number});
+                global.purchases_recorded = std::max(global.purchases_recorded, *number + 1);
+            } else {
+                unnumbered.push_back({id, consumed});
+            }
+        }
+    for (Pending_purchase& purchase : unnumbered) {
+        purchase.number = global.purchases_recorded++;
+        global.pending_purchases.push_back(std::move(purchase));
+    }
+
+    // A purchase handed over waits no more. Once the record no longer lists it, it need not be remembered either.
+    std::vector<int> still_listed;
+    for (const int number : handed_over(game))
+        if (std::ranges::any_of(global.pending_purchases,
+                                [&](const Pending_purchase& purchase) { return purchase.number == number; }))
+            still_listed.push_back(number);
+    set_handed_over(game, still_listed);
+    const bool closed = std::erase_if(global.pending_purchases, [&](const Pending_purchase& purchase) {
+                            return std::ranges::count(still_listed, purchase.number) > 0;
+                        }) > 0;
+    if (!contents || !unnumbered.empty() || closed)
         save_purchases(game);
 }
 
@@ -121,7 +195,7 @@ void note_store_event(Game& game, const Store_event& event) {
         global.purchaseMap[*paid] = true;
         if (product_number(*paid) && std::ranges::count(global.purchases_seen, event.index) == 0) {
             global.purchases_seen.push_back(event.index);
-            global.pending_purchases.push_back({*paid});
+            global.pending_purchases.push_back({*paid, false, global.purchases_recorded++});
         }
     } else if (event.type == Store_event::consumption) {
         const auto waiting = std::ranges::find_if(global.pending_purchases, [&](const Pending_purchase& purchase) {
@@ -133,14 +207,23 @@ void note_store_event(Game& game, const Store_event& event) {
     save_purchases(game);
 }
 
+bool settle_pending_purchases(Game& game) {
+    close_purchases(game, [&](const Pending_purchase& purchase) {
+        return purchase.consumed && is_sold(game, *product_number(purchase.store_id));
+    });
+    return !game.global.pending_purchases.empty();
+}
+
 std::vector<int> take_consumed_purchases(Game& game) {
-    std::vector<int> numbers;
-    for (const Pending_purchase& purchase : game.global.pending_purchases)
-        if (purchase.consumed)
-            numbers.push_back(*product_number(purchase.store_id));
-    std::erase_if(game.global.pending_purchases, [](const Pending_purchase& purchase) { return purchase.consumed; });
-    save_purchases(game);
-    return numbers;
+    std::vector<int> packs;
+    close_purchases(game, [&](const Pending_purchase& purchase) {
+        const int pack = *product_number(purchase.store_id);
+        // Sold is final for the profile: a pack that it has already had is taken as handed over.
+        if (purchase.consumed && !is_sold(game, pack) && std::ranges::count(packs, pack) == 0)
+            packs.push_back(pack);
+        return purchase.consumed;
+    });
+    return packs;
 }
 
 } // namespace trail

@@ -45,7 +45,11 @@ int boosted(int rubies, int step);
 std::optional<std::string> paid_product(const Game& game, const Store_event& event);
 /// Keeps the record of purchases, wherever the player is. A paid pack stays pending there until it is taken.
 void note_store_event(Game& game, const Store_event& event);
-/// The numbers of the pending packs that the store has consumed. Each purchase is given out once.
+/// Takes the consumed packs that the profile already has as handed over. True when purchases are still pending.
+bool settle_pending_purchases(Game& game);
+/// The numbers of the pending packs that the store has consumed, and that the profile has not had yet. Each
+/// purchase is given out once: the caller hands them over in the same frame, so that the rubies, the sold packs and
+/// the end of their waiting reach the disk together.
 std::vector<int> take_consumed_purchases(Game& game);
 
 } // namespace trail

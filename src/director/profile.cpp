@@ -40,7 +40,6 @@ constexpr int most_tutorial_flag = 2;
 constexpr int most_level_points = 9'999; ///< far above any tally, and a hundred of them still add up
 constexpr int most_balloon_calls = 5;    ///< with the signal book
 constexpr int most_amulet_kind = 4;
-constexpr int most_owned = 999'999; ///< rubies or coins, and each profile-wide counter
 
 /// A slot's stat that may be unset (-1): below its least it cannot have been stored, and reads as unset.
 template <class T>

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <algorithm>
+
 namespace trail {
 
 class Game;
 struct Hero_slot;
+
+/// The most that a profile keeps of its rubies, its coins and each of its counters: the loader cuts a save's down to
+/// it.
+inline constexpr int most_owned = 999'999;
+/// Rubies or coins after a gain, which stops at what the profile keeps.
+constexpr int owned_after(int owned, int gain) {
+    return std::min(owned + gain, std::max(owned, most_owned));
+}
 
 bool is_developer(const Game& game);
 

@@ -6,6 +6,7 @@
 #include "dialogs/labels.h"
 #include "dialogs/lettering.h"
 #include "director/products.h"
+#include "director/profile.h"
 #include "frontend/shop_buttons.h"
 #include "runtime/fields.h"
 
@@ -87,7 +88,7 @@ void Buy_obj::grant() {
 
 void Buy_obj::hand_over(int product_number) {
     const int rubies = boosted(product(product_number).rubies, has_vakuas_discount(game()) ? discount_step(game()) : 0);
-    global().ruby += rubies;
+    global().ruby = owned_after(global().ruby, rubies);
     save().write("General", "ruby", global().ruby);
     mark_sold(game(), product_number);
     for (Shop_buttons* card : world().including_inactive<Shop_buttons>())

@@ -39,7 +39,7 @@ void Shop_window::on_create() {
 }
 
 void Shop_window::take_up_pending_purchases() {
-    if (!global().pending_purchases.empty() && !any<Buy_obj>())
+    if (!any<Buy_obj>() && settle_pending_purchases(game()))
         create<Buy_obj>(view().origin()).complete_pending_purchases();
 }
 

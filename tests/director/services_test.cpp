@@ -1,5 +1,6 @@
 #include "assets/sounds.h"
 #include "dialogs/dialogs.h"
+#include "director/device_settings.h"
 #include "director/profile.h"
 #include "director/sound_control.h"
 #include "support/level_test.h"
@@ -67,6 +68,44 @@ TEST_F(Services_test, rewards_outlast_a_restart_and_are_paid_one_by_one_on_the_m
     EXPECT_EQ(save().whole("General", "ruby"), 50);
     restart();
     EXPECT_THAT(global().bonus_que, IsEmpty());
+}
+
+TEST_F(Services_test, a_reward_fills_a_purse_no_further_than_a_save_keeps) {
+    play(short_trail, {.level = 3});
+    const struct {
+        const char* reward;
+        int money, ruby;
+        int paid_money, paid_ruby;
+    } cases[] = {
+        {"money1", 999'995, 0, 999'999, 0},
+        {"amulet150", 0, 999'990, 0, 999'999},
+        {"amulet150", 999'999, 5, 999'999, 55},
+    };
+    for (const auto& c : cases) {
+        global().money_count = c.money;
+        global().ruby = c.ruby;
+        global().bonus_que = {c.reward};
+        game().go_to(Room::Global_map);
+        step(1 + 60);
+        EXPECT_EQ(global().money_count, c.paid_money) << c.reward;
+        EXPECT_EQ(global().ruby, c.paid_ruby) << c.reward;
+    }
+}
+
+TEST_F(Services_test, the_reward_queue_stops_where_the_settings_file_still_holds_it_beside_the_analytics) {
+    // Each answer as long as the web client takes, all of it the longest reward.
+    std::string answer = "action:";
+    while (answer.size() < 64'000)
+        answer += "150,";
+    for (int times = 0; times < 12; ++times)
+        serve(answer);
+    EXPECT_EQ(global().bonus_que.size(), most_queued_rewards);
+    global().analize_que.assign(2 * most_stored_events, {"Properties level 1000", "Book_Animal life", 999'999});
+    step(10);
+
+    restart();
+    EXPECT_EQ(global().bonus_que.size(), most_queued_rewards);
+    EXPECT_EQ(global().analize_que.size(), most_stored_events);
 }
 
 TEST_F(Services_test, a_promo_code_box_closes_only_on_a_reward) {

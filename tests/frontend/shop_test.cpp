@@ -1,4 +1,6 @@
 #include "director/profile.h"
+#include "director/state/commit_writer.h"
+#include "director/state/config.h"
 #include "frontend/buy_obj.h"
 #include "frontend/shop_buttons.h"
 #include "runtime/desktop/local_services.h"
@@ -208,6 +210,123 @@ TEST(Shop_picture, a_sold_card_keeps_its_plate_with_the_glow_where_it_stopped) {
     const std::vector<std::vector<Colour>> on_sale = snake_plates(false, 41);
     EXPECT_TRUE(std::ranges::find(on_sale, sold.front()) != on_sale.end()) << "the plate is not the one on sale";
     EXPECT_FALSE(sold.front() == std::ranges::min(on_sale, {}, brightness)) << "the glow is gone";
+}
+
+/// A profile on level 12 whose snake pack was paid for and consumed after the player had left the shop, so that its
+/// rubies are handed over at the next visit. Returns the name of the profile's save.
+std::string leave_a_consumed_pack(const Scratch_folder& folder) {
+    Driver run({.data_folder = folder.path()});
+    run.start_fixture(short_trail, {.level = 12});
+    run.skip_to_play();
+    run.machine().web.connected = true;
+    run.game().go_to(Room::Shop_room);
+    run.step(3);
+    run.tap(snake_plate);
+    run.step(5);
+    run.machine().store.purchases.push_back({0, "snake"});
+    run.send(Store_event{Store_event::purchase, 0});
+    run.step(12);
+    run.game().go_to(Room::Global_map);
+    run.step(3);
+    run.send(Store_event{.type = Store_event::consumption, .product = "snake"});
+    run.step();
+    EXPECT_EQ(run.global().ruby, 0);
+    return run.global().player_name + save_ext;
+}
+
+/// The files of a folder, each change of which the gate may refuse, as a full disk or a folder that the player may
+/// not write does. A gate that refuses every change from some moment on leaves the disk as a kill at that moment does.
+class Gated_files final : public Disk_files {
+public:
+    Gated_files(const std::string& folder, std::function<bool(const std::string&)> gate)
+        : Disk_files(folder), gate_(std::move(gate)) {}
+
+    bool write(const std::string& name, std::string_view text) override {
+        return gate_(name) && Disk_files::write(name, text);
+    }
+    bool append(const std::string& name, std::string_view text) override {
+        return gate_(name) && Disk_files::append(name, text);
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        return gate_(to) && Disk_files::rename(from, to);
+    }
+    bool remove(const std::string& name) override { return gate_(name) && Disk_files::remove(name); }
+
+private:
+    std::function<bool(const std::string&)> gate_;
+};
+
+/// Continues the last profile, spends a little more than a second in the shop and ends. Gives the profile's rubies.
+int visit_shop(const Scratch_folder& folder, std::function<bool(const std::string&)> gate = {}) {
+    Gated_files files(
+        folder.path(), gate ? std::move(gate) : [](const std::string&) { return true; });
+    Scripted_platform machine(files, 1);
+    Game game(machine.platform, read_config(files));
+    if (!load_profile(game))
+        return -1;
+    game.go_to(Room::Shop_room);
+    for (int frame = 0; frame < 40; ++frame)
+        game.run_frame(std::exchange(machine.next, {}));
+    return game.global.ruby;
+}
+
+/// Begins a new game on level 12 and visits the shop with it. Gives the new profile's rubies.
+int visit_shop_with_a_new_profile(const Scratch_folder& folder) {
+    Driver run({.data_folder = folder.path()});
+    run.start_fixture(short_trail, {.level = 12});
+    run.skip_to_play();
+    run.game().go_to(Room::Shop_room);
+    run.step(40);
+    return run.global().ruby;
+}
+
+TEST(Purchase_record, a_pack_is_handed_over_once_wherever_the_run_that_hands_it_over_stops) {
+    std::vector<std::string> changed; // by the run, up to where it stops
+    bool stopped = true;
+    for (std::size_t stop = 0; stopped; ++stop) {
+        SCOPED_TRACE(stop);
+        const Scratch_folder folder;
+        leave_a_consumed_pack(folder);
+        changed.clear();
+        stopped = false;
+        visit_shop(folder, [&](const std::string& name) {
+            if (changed.size() == stop)
+                return !(stopped = true);
+            changed.push_back(name);
+            return true;
+        });
+        for (int run = 0; run < 2; ++run)
+            EXPECT_EQ(visit_shop(folder), 45) << "run " << run;
+        EXPECT_EQ(visit_shop_with_a_new_profile(folder), 0);
+    }
+    EXPECT_THAT(changed, testing::IsSupersetOf({"system.dat", "settings.ini", "store/iap_data.dat"}));
+}
+
+TEST(Purchase_record, a_pack_is_handed_over_once_while_its_files_are_refused) {
+    const std::pair<std::string, int> cases[] = {
+        // The rubies reached the save, so the pack waits no more, whatever its record says.
+        {"store/", 0},
+        // Nothing of the handing over reached the disk: the pack still waits, and a new profile has it.
+        {"settings.ini", 45},
+        {"system.dat", 45},
+    };
+    for (const auto& [refused, for_a_new_profile] : cases) {
+        SCOPED_TRACE(refused);
+        const Scratch_folder folder;
+        ASSERT_EQ(leave_a_consumed_pack(folder), "system.dat");
+        for (int run = 0; run < 3; ++run)
+            EXPECT_EQ(visit_shop(folder, [&](const std::string& name) { return !name.starts_with(refused); }), 45);
+        EXPECT_EQ(visit_shop_with_a_new_profile(folder), for_a_new_profile);
+        EXPECT_EQ(visit_shop_with_a_new_profile(folder), 0);
+    }
+}
+
+TEST(Purchase_record, a_pack_sold_in_the_save_is_not_handed_over_again_whatever_an_older_record_lists) {
+    const Scratch_folder folder;
+    leave_a_consumed_pack(folder);
+    ASSERT_EQ(visit_shop(folder), 45);
+    folder.write("store/iap_data.dat", "[Pending]\nconsumed=snake\n");
+    EXPECT_EQ(visit_shop(folder), 45);
 }
 
 TEST(Sandbox_store, sells_a_pack_once) {

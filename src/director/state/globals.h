@@ -129,6 +129,7 @@ struct Analytics_triple {
 struct Pending_purchase {
     std::string store_id;
     bool consumed = false;
+    int number = 0; ///< its own in the record of purchases, which no other purchase on the device has
 };
 
 /// The state that all parts of the game share.
@@ -170,6 +171,7 @@ struct Globals : Profile, Try_state {
     std::vector<Analytics_triple> analize_que;
     std::map<std::string, bool> purchaseMap;
     std::vector<Pending_purchase> pending_purchases;
+    int purchases_recorded = 0;      ///< the number that the next purchase gets
     std::vector<int> purchases_seen; ///< the store's numbers for those of this run
 
     /// Names every global for the test driver.
