@@ -93,8 +93,9 @@ void Controller::on_key_press(Key key) {
         renew_save_mark(game());
 }
 
+/// One press does one thing: an offer that the back key declines is all that it closes.
 void Controller::go_back() {
-    if (sound_slider_shown(game()) || code_box_open(game()) || loss_screen_open(game()))
+    if (sound_slider_shown(game()) || offer_takes_back_key(game()) || loss_screen_open(game()))
         return;
 
     switch (room()) {

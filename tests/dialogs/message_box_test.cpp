@@ -1,6 +1,7 @@
 #include "assets/sounds.h"
 #include "dialog_test.h"
 #include "dialogs/loss_screen.h"
+#include "dialogs/offers.h"
 #include "dialogs/settings_controls.h"
 #include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
@@ -156,6 +157,94 @@ TEST_F(Dialogs, HoweverOftenThePlayerAsksToStopOverABoxOneContinueReturnsToTheLe
         EXPECT_EQ(continues, c.questions) << name;
         EXPECT_EQ(count<MessageBox>() + count<Tutor_box_freeze>(), 0) << name;
         EXPECT_TRUE(level_runs()) << name;
+    }
+}
+
+/// The boxes that stand, oldest first: dialogs, offers and the loss screen by their kinds, a tutorial page as "page";
+/// the room in brackets first when it is no longer the one given.
+std::string standing(Dialog_test& test, Room room) {
+    std::string state;
+    if (test.game().room() != room)
+        state = "[" + test.world().plan(static_cast<int>(test.game().room())).name + "]";
+    for (const Overlay* box : test.world().including_inactive<Overlay>())
+        state += (state.empty() ? "" : " ") + (box->type.empty() ? std::string("page") : box->type);
+    return state;
+}
+
+TEST_F(Dialogs, ThePressOfTheBackKeyDoesOneThingOverEveryBoxOfEveryScreen) {
+    struct Case {
+        Room room;
+        /// A dialog's kind, an offer's, "page", "bubble", "game_over", "retry", "share_us over to_menu" or nothing.
+        std::string box;
+        std::string after_one;
+        std::optional<std::string> after_two; ///< none where a second press would quit the game
+    };
+    const Case cases[]{
+        {Room::Level_room, "", "to_global", ""},
+        {Room::Level_room, "collect_gold", "", "to_global"},
+        {Room::Level_room, "to_global", "", "to_global"},
+        {Room::Level_room, "retry", "to_global", ""},
+        {Room::Level_room, "settings", "", "to_global"},
+        {Room::Level_room, "push", "push", "push"},
+        {Room::Level_room, "page", "page to_global", "page"},
+        {Room::Level_room, "bubble", "to_global", ""},
+        {Room::Level_room, "game_over", "game_over", "game_over"},
+        {Room::Global_map, "", "to_menu", ""},
+        {Room::Global_map, "rate_us", "", "to_menu"},
+        {Room::Global_map, "share_us", "share_us to_menu", "share_us"},
+        {Room::Global_map, "share_us over to_menu", "to_menu share_us", "share_us"},
+        {Room::Global_map, "code_submit", "", "to_menu"},
+        {Room::Global_map, "page", "page to_menu", "page"},
+        {Room::Global_map, "locked_level", "", "to_menu"},
+        {Room::Global_map, "to_menu", "", "to_menu"},
+        {Room::Skill_room, "", "[Global_map]", "[Global_map] to_menu"},
+        {Room::Skill_room, "page", "page to_global", "page"},
+        {Room::Skill_room, "locked_book", "locked_book", "locked_book"},
+        {Room::Shop_room, "", "[Global_map]", "[Global_map] to_menu"},
+        {Room::Shop_room, "page", "page to_global", "page"},
+        {Room::Menu, "about", "", std::nullopt},
+        {Room::Menu, "settings", "", std::nullopt},
+        {Room::Menu, "language", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::string name = world().plan(static_cast<int>(c.room)).name + " " + c.box;
+        restart();
+        play(short_trail, {.level = 7});
+        global().last_room = Room::Global_map;
+        game().go_to(c.room);
+        step(60);
+
+        if (c.box == "page")
+            show_tutorial(game(), {"quicksand"});
+        else if (c.box == "bubble")
+            show_hint_bubble(game(), "force");
+        else if (c.box == "rate_us")
+            offer_rating(game());
+        else if (c.box == "share_us")
+            offer_sharing(game());
+        else if (c.box == "share_us over to_menu") {
+            // The offer freezes the question before it is built.
+            open_dialog(game(), "to_menu");
+            step(2);
+            offer_sharing(game());
+        } else if (c.box == "code_submit")
+            open_code_box(game());
+        else if (c.box == "game_over")
+            show_loss_screen(game(), c.box);
+        else if (c.box == "retry")
+            choose(show("to_global"), Slot::b3);
+        else if (!c.box.empty())
+            open_dialog(game(), c.box);
+        step(12);
+
+        type(Key::back);
+        step(12);
+        EXPECT_EQ(standing(*this, c.room), c.after_one) << name;
+        if (!c.after_two)
+            continue;
+        type(Key::back);
+        step(12);
+        EXPECT_EQ(standing(*this, c.room), *c.after_two) << name;
     }
 }
 
