@@ -29,6 +29,10 @@ void open_break_reading_dialog(Game& game, Entity& book);
 /// Opens the library from behind a "settings" dialog, which waits in the kept room.
 void open_library_behind_dialog(Game& game);
 
+/// The question of the back key, "to_global" or "to_menu". It is asked once however often the key comes, also while
+/// it waits asleep under a page or an offer that came over it before it was built: then it comes up at once.
+void ask_pause_question(Game& game, std::string_view kind);
+
 bool dialog_open(Game& game);
 bool dialog_open(Game& game, std::string_view kind);
 /// A victory of any kind has been opened and not yet closed, shown or still waiting for its turn.
@@ -62,6 +66,8 @@ void open_code_box(Game& game);
 /// Any of the three.
 bool offer_open(Game& game);
 bool code_box_open(Game& game);
+/// The rating offer and the promo-code box: the back key declines them, and asks nothing more.
+bool offer_takes_back_key(Game& game);
 /// These two do nothing without a promo-code box.
 void show_code_answer(Game& game, std::string_view text_key);
 void close_code_box_soon(Game& game);

@@ -242,6 +242,21 @@ bool dialog_open(Game& game, std::string_view kind) {
     return game.world.first<MessageBox>([kind](const MessageBox& box) { return box.type == kind; }) != nullptr;
 }
 
+void ask_pause_question(Game& game, std::string_view kind) {
+    const auto is_question = [](const MessageBox* box) {
+        return box->kind.family == Family::to_global || box->kind.family == Family::to_menu;
+    };
+    const std::vector<MessageBox*> asked = game.world.including_inactive<MessageBox>();
+    const auto question = std::ranges::find_if(asked, is_question);
+    if (question == asked.end()) {
+        open(game, kind);
+        return;
+    }
+    // One that a page or an offer covered while it faded in would wait for that box to close.
+    if (!(*question)->built())
+        (*question)->activate();
+}
+
 bool victory_open(Game& game) {
     return std::ranges::any_of(game.world.including_inactive<MessageBox>(),
                                [](const MessageBox* box) { return is_victory(box->kind); });

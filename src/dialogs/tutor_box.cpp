@@ -141,9 +141,8 @@ void Tutor_box_freeze::act_on_closing() {
 }
 
 void Tutor_box_freeze::on_key_press(Key key) {
-    const std::string_view question = room() == Room::Global_map ? "to_menu" : "to_global";
-    if ((key == Key::back || key == key_of('M')) && !dialog_open(game(), question))
-        open_dialog(game(), question);
+    if (key == Key::back || key == key_of('M'))
+        ask_pause_question(game(), room() == Room::Global_map ? "to_menu" : "to_global");
 }
 
 void Tutor_box_freeze::expose(Fields& fields) {

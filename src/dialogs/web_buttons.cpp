@@ -120,7 +120,7 @@ void Gmap_menu_button::on_release() {
     if (!touches(pointer()))
         return;
     game().vibrate();
-    open_dialog(game(), "to_menu");
+    ask_pause_question(game(), "to_menu");
 }
 
 void Gmap_menu_button::draw(Canvas& canvas) {

@@ -93,17 +93,17 @@ void Controller::on_key_press(Key key) {
         renew_save_mark(game());
 }
 
+/// One press does one thing: an offer that the back key declines is all that it closes.
 void Controller::go_back() {
-    if (sound_slider_shown(game()) || code_box_open(game()) || loss_screen_open(game()) ||
-        dialog_open(game(), "to_global") || dialog_open(game(), "to_menu"))
+    if (sound_slider_shown(game()) || offer_takes_back_key(game()) || loss_screen_open(game()))
         return;
 
     switch (room()) {
     case Room::Level_room:
         if (!starting())
-            open_dialog(game(), "to_global");
+            ask_pause_question(game(), "to_global");
         break;
-    case Room::Global_map: open_dialog(game(), "to_menu"); break;
+    case Room::Global_map: ask_pause_question(game(), "to_menu"); break;
     case Room::Skill_room:
     case Room::Shop_room:
         for (English_box& bar : all<English_box>())

@@ -64,7 +64,7 @@ void Speed_up_obj::on_release() {
     // With no back key, iOS takes a short tap for it.
     const bool short_tap = press_ < 10 && press_ != not_held && director().button_clicked == 0;
     if (game().runs_on(System::ios) && short_tap && touches(Area::circle(pointer(), 4)))
-        open_dialog(game(), "to_global");
+        ask_pause_question(game(), "to_global");
     reset_game_speed(game());
 }
 

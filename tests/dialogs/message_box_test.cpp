@@ -1,8 +1,11 @@
 #include "assets/sounds.h"
 #include "dialog_test.h"
 #include "dialogs/loss_screen.h"
+#include "dialogs/offers.h"
 #include "dialogs/settings_controls.h"
+#include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
+#include "dialogs/web_buttons.h"
 #include "frontend/english_box.h"
 #include "heroes/unit.h"
 
@@ -81,6 +84,185 @@ TEST_F(Dialogs, TheBackKeyClosesSomeKindsAndOpensNothingBehindThem) {
         if (!closes)
             choose(box, Slot::yes);
     }
+}
+
+/// The back key's questions that stand, asleep under another box or not.
+int pause_questions(Dialog_test& test) {
+    const auto boxes = test.world().including_inactive<MessageBox>();
+    return static_cast<int>(std::ranges::count_if(
+        boxes, [](const MessageBox* box) { return box->type == "to_global" || box->type == "to_menu"; }));
+}
+
+TEST_F(Dialogs, HoweverOftenThePlayerAsksToStopOverABoxOneContinueReturnsToTheLevel) {
+    enum class Box { first_try_page, hint_page, briefing, settings };
+    struct Case {
+        Box box;
+        bool app_pause; ///< the presses are app pauses, not the back key
+        int presses;
+        int questions; ///< standing once the presses are over
+    };
+    const Case cases[]{
+        {Box::first_try_page, false, 1, 1}, {Box::first_try_page, false, 2, 1}, {Box::first_try_page, false, 3, 0},
+        {Box::hint_page, false, 1, 1},      {Box::hint_page, false, 2, 1},      {Box::hint_page, false, 3, 0},
+        {Box::briefing, false, 1, 1},       {Box::briefing, false, 2, 1},       {Box::briefing, false, 3, 0},
+        {Box::settings, false, 1, 0},       {Box::settings, false, 2, 1},       {Box::settings, false, 3, 0},
+        {Box::first_try_page, true, 3, 0},  {Box::hint_page, true, 3, 0},       {Box::briefing, true, 3, 0},
+        {Box::settings, true, 3, 0},
+    };
+    constexpr std::array box_names{"first-try page", "hint page", "briefing", "settings"};
+    for (const Case& c : cases) {
+        const std::string name = box_names[static_cast<std::size_t>(c.box)] +
+                                 std::string(c.app_pause ? " paused x" : " x") + std::to_string(c.presses);
+        // The presses begin while the box is still on its way, as a player who wants to stop does not wait for it.
+        switch (c.box) {
+        case Box::first_try_page: start_fixture(short_trail, {.level = 13}); break;
+        case Box::hint_page:
+            play(short_trail, {.level = 12});
+            show_hint_page(game(), 1);
+            break;
+        case Box::briefing:
+            play(short_trail, {.level = 12});
+            open_dialog(game(), "collect_gold");
+            break;
+        case Box::settings: // as an app pause opens it
+            play(short_trail, {.level = 12});
+            pause();
+            step();
+            break;
+        }
+        for (int press = 0; press < c.presses; ++press) {
+            if (c.app_pause)
+                pause();
+            else
+                type(Key::back);
+            step(12);
+        }
+        EXPECT_EQ(pause_questions(*this), c.questions) << name;
+        EXPECT_LE(std::ranges::count(world().including_inactive<MessageBox>(), "settings", &MessageBox::type), 1)
+            << name;
+
+        // Then the player answers whatever shows, until the level goes on.
+        int continues = 0;
+        for (int turn = 0; turn < 6; ++turn) {
+            step(12);
+            if (const MessageBox* box =
+                    world().first<MessageBox>([](const MessageBox& shown) { return shown.built(); })) {
+                const bool question = box->type == "to_global";
+                choose(*box, question ? Slot::no : Slot::yes);
+                continues += question;
+            } else if (const Tutor_box_freeze* page = world().first<Tutor_box_freeze>()) {
+                tap_in_room(page->tap_point());
+            }
+        }
+        EXPECT_EQ(continues, c.questions) << name;
+        EXPECT_EQ(count<MessageBox>() + count<Tutor_box_freeze>(), 0) << name;
+        EXPECT_TRUE(level_runs()) << name;
+    }
+}
+
+/// The boxes that stand, oldest first: dialogs, offers and the loss screen by their kinds, a tutorial page as "page";
+/// the room in brackets first when it is no longer the one given.
+std::string standing(Dialog_test& test, Room room) {
+    std::string state;
+    if (test.game().room() != room)
+        state = "[" + test.world().plan(static_cast<int>(test.game().room())).name + "]";
+    for (const Overlay* box : test.world().including_inactive<Overlay>())
+        state += (state.empty() ? "" : " ") + (box->type.empty() ? std::string("page") : box->type);
+    return state;
+}
+
+TEST_F(Dialogs, ThePressOfTheBackKeyDoesOneThingOverEveryBoxOfEveryScreen) {
+    struct Case {
+        Room room;
+        /// A dialog's kind, an offer's, "page", "bubble", "game_over", "retry", "share_us over to_menu" or nothing.
+        std::string box;
+        std::string after_one;
+        std::optional<std::string> after_two; ///< none where a second press would quit the game
+    };
+    const Case cases[]{
+        {Room::Level_room, "", "to_global", ""},
+        {Room::Level_room, "collect_gold", "", "to_global"},
+        {Room::Level_room, "to_global", "", "to_global"},
+        {Room::Level_room, "retry", "to_global", ""},
+        {Room::Level_room, "settings", "", "to_global"},
+        {Room::Level_room, "push", "push", "push"},
+        {Room::Level_room, "page", "page to_global", "page"},
+        {Room::Level_room, "bubble", "to_global", ""},
+        {Room::Level_room, "game_over", "game_over", "game_over"},
+        {Room::Global_map, "", "to_menu", ""},
+        {Room::Global_map, "rate_us", "", "to_menu"},
+        {Room::Global_map, "share_us", "share_us to_menu", "share_us"},
+        {Room::Global_map, "share_us over to_menu", "to_menu share_us", "share_us"},
+        {Room::Global_map, "code_submit", "", "to_menu"},
+        {Room::Global_map, "page", "page to_menu", "page"},
+        {Room::Global_map, "locked_level", "", "to_menu"},
+        {Room::Global_map, "to_menu", "", "to_menu"},
+        {Room::Skill_room, "", "[Global_map]", "[Global_map] to_menu"},
+        {Room::Skill_room, "page", "page to_global", "page"},
+        {Room::Skill_room, "locked_book", "locked_book", "locked_book"},
+        {Room::Shop_room, "", "[Global_map]", "[Global_map] to_menu"},
+        {Room::Shop_room, "page", "page to_global", "page"},
+        {Room::Menu, "about", "", std::nullopt},
+        {Room::Menu, "settings", "", std::nullopt},
+        {Room::Menu, "language", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::string name = world().plan(static_cast<int>(c.room)).name + " " + c.box;
+        restart();
+        play(short_trail, {.level = 7});
+        global().last_room = Room::Global_map;
+        game().go_to(c.room);
+        step(60);
+
+        if (c.box == "page")
+            show_tutorial(game(), {"quicksand"});
+        else if (c.box == "bubble")
+            show_hint_bubble(game(), "force");
+        else if (c.box == "rate_us")
+            offer_rating(game());
+        else if (c.box == "share_us")
+            offer_sharing(game());
+        else if (c.box == "share_us over to_menu") {
+            // The offer freezes the question before it is built.
+            open_dialog(game(), "to_menu");
+            step(2);
+            offer_sharing(game());
+        } else if (c.box == "code_submit")
+            open_code_box(game());
+        else if (c.box == "game_over")
+            show_loss_screen(game(), c.box);
+        else if (c.box == "retry")
+            choose(show("to_global"), Slot::b3);
+        else if (!c.box.empty())
+            open_dialog(game(), c.box);
+        step(12);
+
+        type(Key::back);
+        step(12);
+        EXPECT_EQ(standing(*this, c.room), c.after_one) << name;
+        if (!c.after_two)
+            continue;
+        type(Key::back);
+        step(12);
+        EXPECT_EQ(standing(*this, c.room), *c.after_two) << name;
+    }
+}
+
+class Dialogs_on_ios : public Dialog_test {
+protected:
+    Dialogs_on_ios() : Dialog_test({.system = System::ios}) {}
+};
+
+// With no back key, the world map has a button for its question.
+TEST_F(Dialogs_on_ios, TheMapsMenuButtonAsksOnceHoweverOftenItIsTapped) {
+    play(short_trail, {.level = 3});
+    game().go_to(Room::Global_map);
+    step(60);
+    tap_in_room(the<Gmap_menu_button>().position);
+    step(3);
+    tap_in_room(the<Gmap_menu_button>().position);
+    step(10);
+    EXPECT_EQ(pause_questions(*this), 1);
 }
 
 TEST_F(Dialogs, DialogsOpenedTogetherTakeTurns) {

@@ -1,5 +1,6 @@
 #include "creatures/scent.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/message_box.h"
 #include "dialogs/tutorial.h"
 #include "heroes/frt_button.h"
 #include "heroes/hero_effects.h"
@@ -243,6 +244,10 @@ TEST_F(Fast_forward_on_ios, a_short_tap_stands_in_for_the_back_key) {
         play(two_clearings(), {.level = 3});
         tap(the<Speed_up_obj>().position, frames);
         EXPECT_EQ(dialog_open(game(), "to_global"), frames <= 6) << frames;
+        // Tapped again while the question fades in, it asks nothing more.
+        tap(the<Speed_up_obj>().position, frames);
+        step(10);
+        EXPECT_EQ(count<MessageBox>(), frames <= 6 ? 1 : 0) << frames;
     }
 }
 
