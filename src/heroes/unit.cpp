@@ -251,6 +251,8 @@ void Unit::leave_stand_in() {
 }
 
 void Unit::forfeit_for_retry() {
+    // Nothing of a work under way is charged to the force that he gives up.
+    cost_ticks_ = gain_ticks_ = {};
     force = 0;
     save_force();
     drop_rubies_here(gold);
