@@ -213,30 +213,42 @@ protected:
 
 /// Whether a player could set him to the second work once the first is done.
 bool can_follow(Task first, Task second) {
-    if (first == Task::palm)
-        return false; // he is up the tree
     if (first == second)
         return first == Task::howl || first == Task::ritual; // the others are done with the zone, the day or the mud
     return second != Task::eat || first != Task::sleep;      // no appetite left
 }
 
-TEST_F(Every_work, a_work_pays_its_own_cost_whatever_work_ended_just_before) {
-    for (const Task first : tasks)
-        for (const Task second : tasks) {
-            if (!can_follow(first, second))
-                continue;
-            for (int gap = 0; gap <= 30; ++gap) {
-                SCOPED_TRACE(name_of(first) + " then " + name_of(second) + " " + std::to_string(gap) + " frames after");
-                play_it();
-                hero().force = 20;
-                run(first);
-                step(gap);
-                run(second);
-                if (HasFailure())
-                    return;
-            }
+/// One work after another, at normal speed and under fast-forward.
+class Work_after_work : public Every_work, public testing::WithParamInterface<std::tuple<Task, int>> {};
+
+TEST_P(Work_after_work, pays_its_own_cost_and_no_other_begun_in_any_frame_soon_after) {
+    const auto [first, speed] = GetParam();
+    for (const Task second : tasks) {
+        if (!can_follow(first, second))
+            continue;
+        for (int gap = 0; gap <= 30; ++gap) {
+            SCOPED_TRACE(name_of(first) + " then " + name_of(second) + " " + std::to_string(gap) + " frames after");
+            play_it();
+            global().global_speed = speed;
+            hero().force = 20;
+            run(first);
+            step(gap);
+            run(second);
+            if (HasFailure())
+                return;
         }
+    }
 }
+
+// After the palm he is up the tree, where nothing follows.
+INSTANTIATE_TEST_SUITE_P(Works, Work_after_work,
+                         testing::Combine(testing::Values(Task::dig, Task::research, Task::eat, Task::sleep, Task::mud,
+                                                          Task::howl, Task::ritual, Task::fire),
+                                          testing::Values(1, 2)),
+                         [](const testing::TestParamInfo<std::tuple<Task, int>>& info) {
+                             return name_of(std::get<0>(info.param)) + "_at_speed_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 /// What takes him from a work before its end.
 enum class Break { tap, howl, sting, scare, retry };
