@@ -299,7 +299,7 @@ void Unit::save_fruit() {
 }
 
 void Unit::stand() {
-    // A ritual or a fire may run out after he has walked on.
+    // On a road he keeps his stride, whatever else is over.
     if (moving) {
         sprite = traits().walking;
         return;

@@ -171,7 +171,7 @@ private:
 
     /// The force that a work costs or gives, a point every `period` frames, `count` times in all.
     struct Ticks {
-        Work work = Work::sinking; ///< whose they are
+        std::optional<Work> work; ///< whose they are
         int period = 0;
         int left = 0;  ///< frames to the next tick
         int count = 0; ///< ticks still to come
