@@ -156,7 +156,7 @@ class Every_work : public Hero_work {
 protected:
     static constexpr int apples = 2;
 
-    /// Without the howl a wolf's howl scares him.
+    /// Without a howl of his own, a wolf's howl can scare him.
     void play_it(bool howls = true) {
         const std::string home = "gold = 2, apples = " + std::to_string(apples);
         play(two_clearings("huts = [[538, 190]]\n"
@@ -193,7 +193,7 @@ protected:
         switch (task) {
         case Task::dig:
         case Task::research: return him.force - 3;
-        case Task::eat: return him.force + std::min(him.force_max - him.force, zone(0).apples);
+        case Task::eat: return him.force + std::min(him.force_max - him.force, him.zone()->apples);
         case Task::sleep: return him.force_max;
         case Task::palm: return him.force - Unit::palm_cost;
         default: return him.force - 5;
