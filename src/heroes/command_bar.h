@@ -86,5 +86,7 @@ bool command_bar_shown(Game& game);
 
 /// Opens the victory dialog; for the watcher, once every hero has left.
 void show_victory(Game& game);
+/// Whether a hero has walked off the map with a ruby, which is what a level that asks for one is won by.
+bool ruby_taken_off_the_map(World& world);
 
 } // namespace trail

@@ -103,6 +103,10 @@ void Exit_button::expose(Fields& fields) {
     fields.show("victory", check_victory());
 }
 
+bool ruby_taken_off_the_map(World& world) {
+    return world.first<Unit>([](const Unit& hero) { return hero.left && !hero.death && hero.gold > 0; });
+}
+
 void show_victory(Game& game) {
     open_dialog(game, game.director().mission_text == "morning bonus" ? "morning victory" : "victory");
     game.global.tutorials.clear(Lesson::piranha);

@@ -11,6 +11,7 @@
 #include "director/controller.h"
 #include "director/state/hero_slot.h"
 #include "director/utility.h"
+#include "heroes/command_bar.h"
 #include "levelmap/fruit.h"
 #include "levelmap/meat.h"
 #include "levelmap/night.h"
@@ -226,12 +227,15 @@ void Unit::on_destroy() {
         save().write("General", "ach_life_c", 0);
     }
 
+    // With nobody left on the map, what has gone off it is all that the level can still be won by.
     const bool anyone_on_map = world().first<Unit>([](const Unit& other) { return !other.left; });
-    const bool rubies_lost = gold > 0 && director().collect_all_gold && !anyone_on_map;
+    const bool rubies_lost = gold > 0 && director().collect_all_gold;
+    const bool none_carried_out = director().collect_gold && !ruby_taken_off_the_map(world());
+    const bool task_lost = !anyone_on_map && (rubies_lost || none_carried_out);
     drop_rubies_here(gold);
 
     const bool second_death = world().first<Unit>([](const Unit& other) { return other.death; });
-    if (rubies_lost || second_death || !any<Unit>())
+    if (task_lost || second_death || !any<Unit>())
         director().arm_game_over();
     else
         leave_stand_in();
@@ -251,6 +255,8 @@ void Unit::leave_stand_in() {
 }
 
 void Unit::forfeit_for_retry() {
+    // Nothing of a work under way is charged to the force that he gives up.
+    cost_ticks_ = gain_ticks_ = {};
     force = 0;
     save_force();
     drop_rubies_here(gold);
@@ -293,7 +299,7 @@ void Unit::save_fruit() {
 }
 
 void Unit::stand() {
-    // A ritual or a fire may run out after he has walked on.
+    // On a road he keeps his stride, whatever else is over.
     if (moving) {
         sprite = traits().walking;
         return;

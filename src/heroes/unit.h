@@ -2,7 +2,10 @@
 
 #include "director/tap_arrow.h"
 #include "heroes/hero_types.h"
+#include "heroes/work_badge.h"
 #include "levelmap/walker.h"
+
+#include <optional>
 
 namespace trail {
 
@@ -169,12 +172,19 @@ private:
     static constexpr int fire_frames = seconds(15); ///< that a lit signal fire smokes
     static constexpr Vec2 parking_place{-200, -200};
 
-    /// A force point paid or gained every `period` frames of a work.
+    /// The force that a work costs or gives, a point every `period` frames, `count` times in all.
     struct Ticks {
+        std::optional<Work> work; ///< whose they are
         int period = 0;
-        int left = 0;
+        int left = 0;  ///< frames to the next tick
+        int count = 0; ///< ticks still to come
 
-        void spread(int count, int frames) { left = period = count > 0 ? std::max(frames / count - 1, 1) : 0; }
+        Ticks() = default;
+        Ticks(Work of, int ticks, int frames)
+            : work(of), period(ticks > 0 ? std::max(frames / ticks - 1, 1) : 0), left(period),
+              count(std::max(ticks, 0)) {}
+        /// Counts the frame off, and true in that of a tick.
+        bool due(int step);
     };
 
     // unit.cpp
@@ -217,10 +227,16 @@ private:
 
     // unit_work.cpp
     bool working() const;
-    void begin_work();
+    /// He sets to the work, and wears its look until it ends. Only a howl goes on over another work, which pays on
+    /// under it.
+    void begin_work(Work work);
+    /// The work is done. If he is still at it he stands again, and no tick of it or of a work under it runs on.
+    void end_work(Work work);
     void stop_work();
     bool has_appetite();
     void pay(int cost);
+    /// The price of a work at its end: he pays what he has of it, and never goes below nothing.
+    void pay_up_to(int cost);
     void start_meal(int portions, int frames_each);
     void step_sleep();
     void step_short_works();
@@ -312,6 +328,7 @@ private:
 
     Ticks cost_ticks_;
     Ticks gain_ticks_;
+    std::optional<Work> in_hand_; ///< the work whose look he wears
     int eat_time_ = 1;
     int sleeping_ = 0;
     int snoring_ = 0;

@@ -29,13 +29,38 @@ bool Unit::working() const {
            digging_.running() || sleeping_ > 0 || howling_ > 0 || taking_mud_ > 0 || going_on_palm_ > 0;
 }
 
-void Unit::begin_work() {
+bool Unit::Ticks::due(int step) {
+    if (!count_down(left, step))
+        return false;
+    if (--count > 0)
+        left = period;
+    return true;
+}
+
+void Unit::begin_work(Work work) {
+    // What a work before it left unpaid or ungiven is not carried into this one.
+    if (work != Work::howling || !busy())
+        cost_ticks_ = gain_ticks_ = {};
+    in_hand_ = work;
     sprite = sprites::Unit_busy_spr;
     frame = frame_speed = 0;
 }
 
+void Unit::end_work(Work work) {
+    for (Ticks* ticks : {&cost_ticks_, &gain_ticks_})
+        if (ticks->work == work)
+            *ticks = {};
+    // A work that he has been taken from, or that a howl has taken the look of, leaves him as he is.
+    if (in_hand_ != work)
+        return;
+    in_hand_.reset();
+    cost_ticks_ = gain_ticks_ = {};
+    stand();
+}
+
 void Unit::stop_work() {
-    cost_ticks_.left = gain_ticks_.left = 0;
+    cost_ticks_ = gain_ticks_ = {};
+    in_hand_.reset();
     eating_.stop();
     researching_.stop();
     digging_.stop();
@@ -71,6 +96,11 @@ void Unit::pay(int cost) {
     force_loss_label(game(), position + inscript_offset, cost);
 }
 
+void Unit::pay_up_to(int cost) {
+    if (const int paid = std::min(cost, force); paid > 0)
+        pay(paid);
+}
+
 // Every frame
 
 void Unit::step_short_works() {
@@ -79,7 +109,7 @@ void Unit::step_short_works() {
     if (count_down(taking_mud_, game_speed()))
         end_mud();
     if (count_down(howling_, game_speed()))
-        stand();
+        end_work(Work::howling);
     if (count_down(shaman_process_, game_speed()))
         end_ritual();
     if (count_down(going_on_palm_, game_speed()))
@@ -89,9 +119,17 @@ void Unit::step_short_works() {
 }
 
 void Unit::pay_for_work() {
-    if (!count_down(cost_ticks_.left, game_speed()) || !busy())
+    if (!cost_ticks_.due(game_speed()))
         return;
-    cost_ticks_.left = cost_ticks_.period;
+    // Once he no longer shows the work, it takes nothing more from him.
+    if (!busy()) {
+        cost_ticks_ = {};
+        return;
+    }
+    // The whole cost was his when the work began; whatever has taken force from him since, he pays no more than he
+    // has.
+    if (force <= 0)
+        return;
     if (!digging_.running()) {
         breathe();
         groan();
@@ -103,17 +141,21 @@ void Unit::gain_from_meal() {
     constexpr int bite_frame = 7;
 
     const int before = gain_ticks_.left;
-    const bool due = count_down(gain_ticks_.left, game_speed());
+    const bool due = gain_ticks_.due(game_speed());
     if (sleeping_ == 0 && !eating_.running() && before > bite_frame && gain_ticks_.left <= bite_frame)
         bite();
-    if (!due || !busy() || force >= force_max)
+    if (!due)
         return;
+    if (!busy() || force >= force_max) {
+        gain_ticks_ = {};
+        return;
+    }
 
     const int gain = sleeping_ > 0 ? 1 : take_portion();
     force = std::min(force + gain, force_max);
     ++global().apples_eaten;
-    if (force < force_max)
-        gain_ticks_.left = gain_ticks_.period;
+    if (force >= force_max)
+        gain_ticks_ = {};
     force_gain_label(game(), position + inscript_offset, gain);
 }
 
@@ -123,9 +165,9 @@ void Unit::dig() {
     if (zone()->discovered || digging_.running() || !can_afford(digcost))
         return;
     digging_.start(digspeed);
-    cost_ticks_.spread(digcost, digspeed);
+    begin_work(Work::digging);
+    cost_ticks_ = {Work::digging, digcost, digspeed};
     selected = false;
-    begin_work();
 }
 
 void Unit::end_dig() {
@@ -133,7 +175,6 @@ void Unit::end_dig() {
     const int found = std::max(0, std::min({digeffect, here.gold, gold_max - gold}));
     here.gold -= found;
     gain_rubies(found);
-    cost_ticks_.left = 0;
 
     if (here.ruby_dist > -1)
         here.reveal_distance();
@@ -154,7 +195,7 @@ void Unit::end_dig() {
     here.dug += found;
     here.question = false;
     here.consume_hint();
-    stand();
+    end_work(Work::digging);
 }
 
 void Unit::unearth_relic(Node& here) {
@@ -193,9 +234,9 @@ void Unit::research() {
     researching_.start(researchspeed);
     research_sound_.start(research_sound_frames);
     audio().play(sounds::Research_sound, 8);
-    cost_ticks_.spread(researchcost, researchspeed);
+    begin_work(Work::research);
+    cost_ticks_ = {Work::research, researchcost, researchspeed};
     selected = false;
-    begin_work();
 }
 
 void Unit::repeat_research_sound() {
@@ -207,8 +248,7 @@ void Unit::repeat_research_sound() {
 }
 
 void Unit::end_research() {
-    stand();
-    cost_ticks_.left = 0;
+    end_work(Work::research);
     begin_puzzle(game(), *zone());
 }
 
@@ -238,9 +278,9 @@ void Unit::start_meal(int portions, int frames_each) {
         return;
     eat_time_ = portions * frames_each;
     eating_.start(eat_time_);
-    gain_ticks_.spread(portions, eat_time_);
+    begin_work(Work::eating);
+    gain_ticks_ = {Work::eating, portions, eat_time_};
     work_noise_due_ = false;
-    begin_work();
 }
 
 int Unit::take_portion() {
@@ -259,8 +299,7 @@ void Unit::bite() {
 }
 
 void Unit::end_meal() {
-    gain_ticks_.left = 0;
-    stand();
+    end_work(Work::eating);
     audio().play(sounds::Eat_fin_sound, 8);
 
     constexpr int first_honey_advert_level = 17;
@@ -273,11 +312,11 @@ void Unit::sleep() {
     if (has_sleep || !has_appetite())
         return;
     sleeping_ = sleep_frames;
-    gain_ticks_.spread(force_max - force, sleep_frames);
+    begin_work(Work::sleep);
+    gain_ticks_ = {Work::sleep, force_max - force, sleep_frames};
     snoring_ = seconds(1);
     has_sleep = true;
     selected = false;
-    begin_work();
 }
 
 void Unit::step_sleep() {
@@ -288,7 +327,7 @@ void Unit::step_sleep() {
             snoring_ = seconds(7);
     }
     if (count_down(sleeping_, game_speed()))
-        stand();
+        end_work(Work::sleep);
 }
 
 // The skills
@@ -297,13 +336,13 @@ void Unit::take_mud() {
     if (!can_afford(mud_cost))
         return;
     taking_mud_ = short_work_frames;
-    begin_work();
+    begin_work(Work::mud);
 }
 
 void Unit::end_mud() {
     audio().play(sounds::Breath1, 8);
-    pay(mud_cost);
-    stand();
+    pay_up_to(mud_cost);
+    end_work(Work::mud);
     smell_block = true;
     end_scent();
     mud_drying_.start(mud_frames);
@@ -313,7 +352,7 @@ void Unit::howl() {
     if (!can_afford(howl_cost))
         return;
     howling_ = short_work_frames;
-    begin_work();
+    begin_work(Work::howling);
     pay_at_once(howl_cost);
     create<Unit_howl>(position);
 }
@@ -322,15 +361,15 @@ void Unit::smoke_with_shaman() {
     if (shaman_process_ > 0 || !can_afford(ritual_cost))
         return;
     shaman_process_ = ritual_frames;
-    cost_ticks_.spread(ritual_cost, ritual_frames);
+    begin_work(Work::ritual);
+    cost_ticks_ = {Work::ritual, ritual_cost, ritual_frames};
     selected = false;
-    begin_work();
 }
 
 void Unit::end_ritual() {
     constexpr double reach = 40;
 
-    stand();
+    end_work(Work::ritual);
     for (ShamanHome& hut : all<ShamanHome>())
         if (at_most(box().distance_to(hut.box()), reach))
             hut.calm(shaman_skill >= 2);
@@ -340,13 +379,13 @@ void Unit::climb_palm() {
     if (!can_afford(palm_cost))
         return;
     going_on_palm_ = short_work_frames;
-    begin_work();
+    begin_work(Work::climbing);
 }
 
 void Unit::hide_on_palm() {
     audio().play(sounds::Breath2, 8);
-    stand();
-    pay(palm_cost);
+    end_work(Work::climbing);
+    pay_up_to(palm_cost);
     end_zone_scents(*this);
 
     hidden = true;
@@ -380,9 +419,9 @@ void Unit::light_fire() {
     if (zone()->onfire > 0 || start_fire_ > 0 || !can_afford(fire_cost))
         return;
     start_fire_ = short_work_frames;
-    cost_ticks_.spread(fire_cost, short_work_frames);
+    begin_work(Work::fire);
+    cost_ticks_ = {Work::fire, fire_cost, short_work_frames};
     selected = false;
-    begin_work();
 }
 
 void Unit::feed_fire() {
@@ -392,7 +431,7 @@ void Unit::feed_fire() {
         effects().smoke_effect.emit(effects().smoke_effect_part2, position - Vec2{0, 24});
     if (count_down(start_fire_, game_speed())) {
         zone()->onfire = fire_frames;
-        stand();
+        end_work(Work::fire);
     }
 }
 

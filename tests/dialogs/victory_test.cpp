@@ -1,5 +1,6 @@
 #include "assets/sounds.h"
 #include "dialog_test.h"
+#include "dialogs/loss_screen.h"
 #include "dialogs/result_tokens.h"
 #include "dialogs/tutorial.h"
 #include "heroes/exit_button.h"
@@ -192,6 +193,63 @@ TEST(Bonus_gauge, TheNeedleRunsThroughTheBandOfItsSlot) {
     EXPECT_DOUBLE_EQ((Bonus_gauge{150, 3}.needle_angle()), 142);
     EXPECT_FALSE((Bonus_gauge{299, 3}.reached()));
     EXPECT_TRUE((Bonus_gauge{300, 3}.reached()));
+}
+
+/// Two heroes, each a step from an exit of his own.
+constexpr std::string_view two_ways_out = R"(
+roads = ["0-1-2", "3-4-5"]
+[zones]
+0 = { at = [560, 120], has_unit = true }
+1 = { at = [700, 120], is_exit = true }
+2 = { at = [860, 120] }
+3 = { at = [560, 360], has_unit = true }
+4 = { at = [700, 360], is_exit = true }
+5 = { at = [860, 360] }
+)";
+
+TEST_F(Victory, ALevelThatAsksForARubyIsWonOnlyByOneCarriedOffTheMap) {
+    struct Case {
+        std::string_view mission;
+        int first_carries; ///< the hero who leaves while the other stands on his exit with a ruby
+        int last_carries;  ///< the other, when he dies there
+        std::string_view ending;
+    };
+    for (const Case c : {Case{"collect_gold", 0, 1, "game_over"},
+                         {"collect_gold", 0, 0, "game_over"}, // a monkey took his ruby after the other had gone
+                         {"collect_gold", 1, 0, "victory"},
+                         {"collect_gold", 1, 1, "victory"},
+                         {"collect_all_gold", 0, 1, "game_over"},
+                         {"", 0, 0, "victory"}}) {
+        SCOPED_TRACE(std::string(c.mission) + ", " + std::to_string(c.first_carries) + " rubies carried off, " +
+                     std::to_string(c.last_carries) + " left with the dead");
+        play("mission_text = \"" + std::string(c.mission) + "\"" + std::string(two_ways_out), {.level = 48});
+        Unit& first = *world().including_inactive<Unit>().at(0);
+        Unit& last = *world().including_inactive<Unit>().at(1);
+        ASSERT_EQ(last.home_node, 3);
+        first.gold = c.first_carries;
+        last.gold = 1;
+        global().gold_collected = first.gold + last.gold;
+
+        last.select();
+        tap_zone(4);
+        ASSERT_TRUE(step_until([&] { return last.node_id == 4 && !last.moving; }));
+        first.select();
+        tap_zone(1);
+        ASSERT_TRUE(step_until([&] { return first.node_id == 1 && !first.moving; }));
+        step(6);
+        tap_in_room(first.position);
+        step(20);
+        tap_in_room(the<Exit_button>().position);
+        ASSERT_TRUE(step_until([&] { return first.left; }, 200));
+
+        global().gold_collected -= last.gold - c.last_carries;
+        last.gold = c.last_carries;
+        last.destroy();
+        ASSERT_TRUE(step_until([this] { return dialog_open(game(), "victory") || loss_screen_open(game()); }, 300));
+        step(30);
+        EXPECT_EQ(dialog_open(game(), "victory"), c.ending == "victory");
+        EXPECT_EQ(loss_screen_open(game()) && the<Big_monkey>().type == "game_over", c.ending == "game_over");
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "creatures/bee.h"
 #include "creatures/scent.h"
 #include "heroes/hero_effects.h"
 #include "heroes/hero_test.h"
@@ -138,6 +139,164 @@ TEST_F(Hero_work, fast_forward_loses_no_tick_of_a_sleep_or_a_ritual) {
         hurry_through();
         EXPECT_EQ(hero().force, 10);
     }
+}
+
+/// The works that run for a while, each begun as its command begins it on the hero's own zone.
+enum class Task { dig, research, eat, sleep, mud, howl, palm, ritual, fire };
+constexpr std::array tasks{Task::dig,  Task::research, Task::eat,    Task::sleep, Task::mud,
+                           Task::howl, Task::palm,     Task::ritual, Task::fire};
+
+std::string name_of(Task task) {
+    constexpr std::array names{"dig", "research", "meal", "sleep", "mud", "howl", "palm", "ritual", "fire"};
+    return names[static_cast<std::size_t>(task)];
+}
+
+/// A hero who can do every work on his zone, and quick digs and research.
+class Every_work : public Hero_work {
+protected:
+    static constexpr int apples = 2;
+
+    /// Without a howl of his own, a wolf's howl can scare him.
+    void play_it(bool howls = true) {
+        const std::string home = "gold = 2, apples = " + std::to_string(apples);
+        play(two_clearings("huts = [[538, 190]]\n"
+                           "hives = [{ at = [100, 100], has_bee = true }, { at = [200, 100], has_bee = false }]",
+                           home, "apples = " + std::to_string(apples)),
+             {.level = 13,
+              .hero = hero_type::anna,
+              .skills = {{"shaman", 3}, {"hunter", 3}, {"life", howls ? 3 : 0}, {"apple", 1}, {"bee", 2}},
+              .arrange = [](Globals& global) { global.tactician = true; }});
+        hero().digspeed = hero().researchspeed = 90;
+        hero().digcost = hero().researchcost = 3;
+        hero().force_max = 40;
+    }
+
+    void begin(Task task) {
+        Unit& him = hero();
+        switch (task) {
+        case Task::dig: him.dig(); break;
+        case Task::research: him.research(); break;
+        case Task::eat: him.eat(false); break;
+        case Task::sleep: him.sleep(); break;
+        case Task::mud: him.take_mud(); break;
+        case Task::howl: him.howl(); break;
+        case Task::palm: him.climb_palm(); break;
+        case Task::ritual: him.smoke_with_shaman(); break;
+        case Task::fire: him.light_fire(); break;
+        }
+        ASSERT_TRUE(him.busy()) << name_of(task) << " did not begin";
+    }
+
+    /// His force once the work has run its course from the force he has now.
+    int force_after(Task task) {
+        const Unit& him = hero();
+        switch (task) {
+        case Task::dig:
+        case Task::research: return him.force - 3;
+        case Task::eat: return him.force + std::min(him.force_max - him.force, him.zone()->apples);
+        case Task::sleep: return him.force_max;
+        case Task::palm: return him.force - Unit::palm_cost;
+        default: return him.force - 5;
+        }
+    }
+
+    /// Runs the work to its end and says whether it took or gave what it should.
+    void run(Task task) {
+        const int expected = force_after(task);
+        begin(task);
+        ASSERT_TRUE(step_until([this] { return !hero().busy(); }, 1300));
+        step(1);
+        EXPECT_EQ(hero().force, expected) << name_of(task);
+        EXPECT_EQ(save().whole("Unit 1", "force"), expected) << name_of(task);
+    }
+};
+
+/// Whether a player could set him to the second work once the first is done.
+bool can_follow(Task first, Task second) {
+    if (first == second)
+        return first == Task::howl || first == Task::ritual; // the others are done with the zone, the day or the mud
+    return second != Task::eat || first != Task::sleep;      // no appetite left
+}
+
+/// One work after another, at normal speed and under fast-forward.
+class Work_after_work : public Every_work, public testing::WithParamInterface<std::tuple<Task, int>> {};
+
+TEST_P(Work_after_work, pays_its_own_cost_and_no_other_begun_in_any_frame_soon_after) {
+    const auto [first, speed] = GetParam();
+    for (const Task second : tasks) {
+        if (!can_follow(first, second))
+            continue;
+        for (int gap = 0; gap <= 30; ++gap) {
+            SCOPED_TRACE(name_of(first) + " then " + name_of(second) + " " + std::to_string(gap) + " frames after");
+            play_it();
+            global().global_speed = speed;
+            hero().force = 20;
+            run(first);
+            step(gap);
+            run(second);
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
+// After the palm he is up the tree, where nothing follows.
+INSTANTIATE_TEST_SUITE_P(Works, Work_after_work,
+                         testing::Combine(testing::Values(Task::dig, Task::research, Task::eat, Task::sleep, Task::mud,
+                                                          Task::howl, Task::ritual, Task::fire),
+                                          testing::Values(1, 2)),
+                         [](const testing::TestParamInfo<std::tuple<Task, int>>& info) {
+                             return name_of(std::get<0>(info.param)) + "_at_speed_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+/// What takes him from a work before its end.
+enum class Break { tap, howl, sting, scare, retry };
+
+std::string name_of(Break cut) {
+    constexpr std::array names{"a tap elsewhere", "a howl", "a sting", "a scare", "a retry"};
+    return names[static_cast<std::size_t>(cut)];
+}
+
+TEST_F(Every_work, a_work_broken_off_takes_nothing_from_the_next) {
+    for (const Task first : {Task::dig, Task::research, Task::eat, Task::sleep, Task::ritual, Task::fire})
+        for (const Break cut : {Break::tap, Break::howl, Break::sting, Break::scare, Break::retry})
+            for (int gap = 0; gap <= (cut == Break::retry ? 0 : 30); ++gap) {
+                SCOPED_TRACE(name_of(first) + " broken off by " + name_of(cut) + ", the next work " +
+                             std::to_string(gap) + " frames after");
+                play_it(cut != Break::scare);
+                hero().force = 20;
+                begin(first);
+                step(30); // a tick or two into it
+                switch (cut) {
+                case Break::tap: walk_to(1); break;
+                case Break::howl:
+                    begin(Task::howl);
+                    ASSERT_TRUE(step_until([this] { return !hero().busy(); }));
+                    break;
+                case Break::sting:
+                    the<Bee>().position = hero().position;
+                    step();
+                    the<Bee>().position = {100, 100};
+                    ASSERT_FALSE(hero().busy());
+                    break;
+                case Break::scare:
+                    ASSERT_TRUE(hero().scare());
+                    ASSERT_TRUE(step_until([this] { return !hero().scared; }));
+                    break;
+                case Break::retry:
+                    hero().forfeit_for_retry();
+                    step(60);
+                    EXPECT_EQ(hero().force, 0);
+                    EXPECT_EQ(save().whole("Unit 1", "force"), 0);
+                    continue;
+                }
+                step(gap);
+                // A meal, unless the meal is what was broken off: its zone may have nothing left to eat.
+                run(first == Task::eat ? Task::ritual : Task::eat);
+                if (HasFailure())
+                    return;
+            }
 }
 
 TEST_F(Hero_work, mud_hides_his_scent_for_fifteen_seconds) {
