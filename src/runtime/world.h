@@ -224,6 +224,11 @@ private:
     void deliver(const Notice& notice);
     void run_timers(Entity& entity);
     void run_input(const std::vector<Input_event>& events);
+    void find_top_cover();
+    bool is_covered(const Entity& entity) const { return !entity.over_covers && entity.id() < top_cover_; }
+    void cancel_press(Entity& entity);
+    void drop_lost_presses();
+    void end_press();
     void run_contacts();
     void run_contacts_of(Entity& entity);
     void draw();
@@ -250,6 +255,7 @@ private:
     std::optional<int> next_room_;
     long frame_ = 0;
     int last_id_ = 0;
+    int top_cover_ = 0; ///< the id of the newest awake cover, or 0
     bool paused_ = false;
     bool quitting_ = false;
 };
