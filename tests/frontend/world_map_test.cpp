@@ -11,7 +11,6 @@
 #include "frontend/gmap_camera.h"
 #include "frontend/gmap_pimp.h"
 #include "frontend/gmap_scenery.h"
-#include "frontend/shop_buttons.h"
 #include "frontend/zeppelins.h"
 #include "library/ability_button.h"
 #include "library/skill_window.h"
@@ -203,35 +202,33 @@ TEST_F(World_map_test, a_press_held_into_a_room_moves_its_view_only_by_what_it_m
     };
     const auto map_view = [this] { return world().view.x; };
     const auto shelves = [this] { return the<Skill_window>().y_grid; };
-    const auto cards = [this] { return world().first<Shop_buttons>()->position.x; };
     const Case rooms[] = {
-        {Room::Global_map, map_view, {}, 0},
-        {Room::Global_map, map_view, {-60, 0}, 60},
-        {Room::Global_map, map_view, {90, 0}, -90},
-        {Room::Skill_room, shelves, {}, 0},
-        {Room::Shop_room, cards, {}, 0},
+        {Room::Global_map, map_view, {}, 0},        {Room::Global_map, map_view, {-60, 0}, 60},
+        {Room::Global_map, map_view, {90, 0}, -90}, {Room::Skill_room, shelves, {}, 0},
+        {Room::Skill_room, shelves, {0, -50}, -50},
     };
-    const auto enter = [this](Room room, std::optional<Vec2> pressed, Vec2 moved) {
+    /// Where the view stands while the press is still held.
+    const auto enter = [this](const Case& c, std::optional<Vec2> pressed) {
         make_profile(13);
         if (pressed)
             press(*pressed);
         step();
-        game().go_to(room);
+        game().go_to(c.room);
         step(30);
-        if (pressed) {
-            move(*pressed + moved);
-            step(10);
-            release(*pressed + moved);
-        }
-        step(150);
+        if (pressed)
+            move(*pressed + c.moved);
+        step(10);
+        const double view = c.view();
+        if (pressed)
+            release(*pressed + c.moved);
+        step();
+        return view;
     };
     for (const Case& c : rooms) {
-        SCOPED_TRACE(testing::Message() << "room " << static_cast<int>(c.room) << ", moved by " << c.moved.x);
-        enter(c.room, std::nullopt, {});
-        const double untouched = c.view();
-        enter(c.room, Vec2{600, 300}, c.moved);
-        // The shelves come to rest on a book that bobs, within a unit of where they stood.
-        EXPECT_NEAR(c.view(), untouched + c.view_moved, 1);
+        SCOPED_TRACE(testing::Message() << "room " << static_cast<int>(c.room) << ", moved by " << c.moved.x << ","
+                                        << c.moved.y);
+        const double untouched = enter(c, std::nullopt);
+        EXPECT_NEAR(enter(c, Vec2{600, 300}), untouched + c.view_moved, 0.01);
     }
 }
 
@@ -248,20 +245,18 @@ TEST_F(World_map_test, nothing_under_a_new_box_takes_a_tap) {
         game().go_to(Room::Skill_room);
         step(40);
     };
-    // A book of the kind in view: the shelves are shifted to bring a locked one up.
-    const auto book = [this](bool locked) {
-        const auto of_kind = [&](const Ability_button& one) { return (one.locked > 0) == locked; };
-        Ability_button* found = world().first<Ability_button>(of_kind);
-        if (!found)
-            throw std::logic_error("no such book");
-        if (locked) {
-            the<Skill_window>().y_grid += 300 - found->position.y;
-            step();
-        }
-        return world()
-            .first<Ability_button>(
-                [&](const Ability_button& one) { return of_kind(one) && one.position.y > 150 && one.position.y < 440; })
-            ->position;
+    // Where a locked book and an open one show, once the shelves have brought a locked one into view.
+    const auto books = [this] {
+        Ability_button* locked = world().first<Ability_button>([](const Ability_button& one) { return one.locked; });
+        if (!locked)
+            throw std::logic_error("no locked book");
+        the<Skill_window>().y_grid += 370 - locked->position.y;
+        step();
+        const Ability_button* open = world().first<Ability_button>(
+            [](const Ability_button& one) { return !one.locked && one.position.y > 150 && one.position.y < 440; });
+        if (!open)
+            throw std::logic_error("no open book in view");
+        return std::pair(locked->position, open->position);
     };
     struct Case {
         const char* taps;
@@ -286,6 +281,7 @@ TEST_F(World_map_test, nothing_under_a_new_box_takes_a_tap) {
          [&] {
              open_map(13, 5);
              tap_marker(13);
+             step(15);
              type(Key::back);
              tap_marker(13);
              step(12);
@@ -297,14 +293,15 @@ TEST_F(World_map_test, nothing_under_a_new_box_takes_a_tap) {
         {"a double tap on a locked book",
          [&] {
              enter_library();
-             double_tap(book(true));
+             double_tap(books().first);
          },
          1, [this] { return dialog_open(game(), "locked_book"); }},
         {"a tap on an open book under that dialog",
          [&] {
              enter_library();
-             tap(book(true));
-             tap(book(false));
+             const auto [locked, open] = books();
+             tap(locked);
+             tap(open);
              step(12);
          },
          1, [this] { return dialog_open(game(), "locked_book") && !the<Skill_window>().book_selected; }},
