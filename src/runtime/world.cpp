@@ -63,8 +63,6 @@ void World::adopt(Entity* entity, Vec2 position) {
     entity->position = entity->previous_position = position;
     type_lists_->add(*entity);
     draw_order_.push_back(entity);
-    if (entity->covers)
-        top_cover_ = entity->id_;
     entity->on_create();
 }
 
@@ -205,6 +203,19 @@ void World::find_top_cover() {
     top_cover_ = cover == entities_.rend() ? 0 : (*cover)->id();
 }
 
+template <class Handler>
+void World::run_pointer_phase(Handler handler) {
+    std::size_t known = entities_.size();
+    run_phase([&](Entity& entity) {
+        // A cover made by an earlier handler of this phase hides the rest of it.
+        for (; known < entities_.size(); ++known)
+            if (entities_[known]->covers && entities_[known]->active())
+                top_cover_ = entities_[known]->id();
+        if (!is_covered(entity))
+            handler(entity);
+    });
+}
+
 void World::cancel_press(Entity& entity) {
     if (std::exchange(entity.press_, Entity::Press::none) != Entity::Press::none && !entity.destroyed())
         entity.on_press_cancelled();
@@ -234,9 +245,7 @@ void World::run_input(const std::vector<Input_event>& events) {
         if (!input.down || std::exchange(held, true))
             return;
         drop_lost_presses();
-        run_phase([this](Entity& entity) {
-            if (is_covered(entity))
-                return;
+        run_pointer_phase([this](Entity& entity) {
             if (entity.press_ == Entity::Press::none) {
                 entity.press_ = Entity::Press::joined;
                 entity.on_press_joined();
@@ -255,9 +264,7 @@ void World::run_input(const std::vector<Input_event>& events) {
             input.down = input.pressed = true;
             end_press();
             find_top_cover();
-            run_phase([this](Entity& entity) {
-                if (is_covered(entity))
-                    return;
+            run_pointer_phase([](Entity& entity) {
                 entity.press_ = Entity::Press::from_start;
                 entity.on_press();
             });
@@ -269,8 +276,8 @@ void World::run_input(const std::vector<Input_event>& events) {
             if (std::exchange(input.down, false)) {
                 input.released = true;
                 drop_lost_presses();
-                run_phase([this](Entity& entity) {
-                    if (entity.press_ == Entity::Press::from_start && !is_covered(entity)) {
+                run_pointer_phase([this](Entity& entity) {
+                    if (entity.press_ == Entity::Press::from_start) {
                         entity.press_ = Entity::Press::none;
                         entity.on_release();
                     } else {

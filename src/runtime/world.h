@@ -224,6 +224,8 @@ private:
     void deliver(const Notice& notice);
     void run_timers(Entity& entity);
     void run_input(const std::vector<Input_event>& events);
+    template <class Handler>
+    void run_pointer_phase(Handler handler);
     void find_top_cover();
     bool is_covered(const Entity& entity) const { return !entity.over_covers && entity.id() < top_cover_; }
     void cancel_press(Entity& entity);
