@@ -70,6 +70,9 @@ private:
 /// A frame: notices; begin_step; timers; pointer and keys; step; motion; contacts; animation; end_step; drawing by
 /// depth; a pending room change. Each phase goes, in creation order, to the entities that were active when it began
 /// and still are at their turn. An entity's timers and steps begin with the frame after its creation.
+///
+/// The pointer reaches no entity under a cover. A press's release goes only to those that saw it begin and kept it;
+/// the others that had a part in it are told that it is over for them.
 class World {
 public:
     World(World_host& host, Platform& platform, std::vector<Room_plan> rooms);
