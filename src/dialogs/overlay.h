@@ -20,9 +20,12 @@ extern const Freeze_plan dialog, victory, tutorial, loss_screen, offer;
 }
 
 /// Something that stops the game: it draws the scene once into a still picture, shows that behind itself and puts
-/// everything else to sleep until it closes.
+/// everything else to sleep until it closes. From the frame it is made, the pointer reaches nothing that was there
+/// before it, though the scene goes on for a few frames until the picture is taken.
 class Overlay : public Game_entity {
 public:
+    Overlay() { covers = true; }
+
     std::string type;
     bool ready = false; ///< the scene has been frozen
 

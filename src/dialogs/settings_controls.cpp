@@ -35,6 +35,8 @@ void store_and_remove(Game& game, std::string_view key, double value) {
 Dialog_control::Dialog_control() {
     depth = depths::dialog_control;
     frame_speed = 0;
+    // Every dialog wakes them again, so no dialog covers them.
+    over_covers = true;
 }
 
 void Settings_button::on_create() {

@@ -133,6 +133,8 @@ private:
     void on_press() override;
     void on_hold() override;
     void on_release() override;
+    /// A press brought along from another screen, or begun under a box, drags the view from where it is now.
+    void on_press_joined() override { on_press(); }
     void on_key_press(Key key) override;
     void go_back();
     void drag_view();

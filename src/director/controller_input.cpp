@@ -72,7 +72,7 @@ void Controller::drag_view() {
             count_down(button_clicked, game_speed());
             long_tap_art = 0;
         }
-    } else if (input.down && !global().bonus_playing && !pressed_on_hero()) {
+    } else if (holds_press() && !global().bonus_playing && !pressed_on_hero()) {
         const Vec2 from_press = input.window_position - press_in_window_;
         if (std::abs(from_press.x) + std::abs(from_press.y) > tap_slack)
             camera_move = 10;

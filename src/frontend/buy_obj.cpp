@@ -23,6 +23,7 @@ Buy_obj::Buy_obj(std::string store_id) : iap_id(std::move(store_id)) {
     frame_speed = 0.8;
     scale = 1.6;
     depth = depths::tutorial - 1; // it goes on working while the scene is frozen
+    over_covers = true;
 }
 
 void Buy_obj::on_create() {

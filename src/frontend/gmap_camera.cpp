@@ -41,6 +41,13 @@ void Gmap_camera::on_press() {
     view_before_drag_ = view().origin();
 }
 
+/// A press brought along from another screen, or begun under a box, drags from where it is now; its release is no
+/// tap and no fling.
+void Gmap_camera::on_press_joined() {
+    drag_anchor_ = world().input.window_position;
+    view_before_drag_ = view().origin();
+}
+
 void Gmap_camera::on_hold() {
     if (!dialog_in_the_way() && ++frames_held_ >= 2)
         view_before_drag_ = view().origin();
@@ -62,7 +69,7 @@ void Gmap_camera::step() {
     if (dialog_in_the_way())
         return;
     const Input& input = world().input;
-    if (input.down && may_drag())
+    if (holds_press() && may_drag())
         drag();
     constexpr Vec2 key_step{10, 10};
     if (input.is_down(Key::right))

@@ -22,6 +22,8 @@ private:
     void on_press() override;
     void on_hold() override;
     void on_release() override;
+    void on_press_joined() override;
+    void on_press_cancelled() override { frames_held_ = 0; }
     void step() override;
 
     bool dialog_in_the_way() const;

@@ -20,6 +20,9 @@ private:
     void on_press() override { mx1 = mx_ = pointer().x; }
     void on_hold() override;
     void on_release() override { press_ = 0; }
+    /// A press brought along from another screen drags from where it is now.
+    void on_press_joined() override { mx_ = pointer().x; }
+    void on_press_cancelled() override { press_ = 0; }
     void on_store_event(const Store_event& event) override;
 
     void take_up_pending_purchases();

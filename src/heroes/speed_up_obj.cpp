@@ -68,6 +68,11 @@ void Speed_up_obj::on_release() {
     reset_game_speed(game());
 }
 
+/// Fast-forward lasts only while the press that began it does.
+void Speed_up_obj::on_press_cancelled() {
+    reset_game_speed(game());
+}
+
 void Speed_up_obj::draw(Canvas& canvas) {
     draw_snapshot(canvas);
     if (press_ > speed_up_time && touches(Area::circle(pointer(), 24))) {

@@ -23,6 +23,7 @@ private:
     void on_create() override;
     void on_hold() override;
     void on_release() override;
+    void on_press_cancelled() override;
     void end_step() override;
 
     int press_ = 0; ///< frames held

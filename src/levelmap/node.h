@@ -90,6 +90,7 @@ private:
 
     void on_hold() override;
     void on_release() override;
+    void on_press_cancelled() override;
     bool accepts_tap() const;
     bool within(double reach, Vec2 point) const;
     bool pay_underground_fare(Unit& hero) const;

@@ -42,6 +42,12 @@ void Node::call_balloon() {
         balloon.answer_call(*this);
 }
 
+/// A press whose release went elsewhere (a box took it, or the level was left) is over all the same.
+void Node::on_press_cancelled() {
+    click_time1 = 0;
+    long_ = false;
+}
+
 void Node::on_release() {
     click_time1 = 0;
     if (std::exchange(long_, false) || !accepts_tap())

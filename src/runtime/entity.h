@@ -123,6 +123,11 @@ public:
     double depth = 0;        ///< greater depths are drawn first; equal ones in creation order
     bool visible = true;     ///< without it the draw handler does not run
     bool persistent = false; ///< goes along into the next room
+    /// While it is awake, the pointer reaches nothing made before it, as a box over the screen. The newest cover
+    /// that is awake is the one on top.
+    bool covers = false;
+    /// Lies over every cover, so that the pointer reaches it all the same.
+    bool over_covers = false;
 
     int id() const { return id_; }
     World& world() const { return *world_; }
@@ -132,6 +137,8 @@ public:
     bool destroyed() const { return state_ == State::destroyed; }
     /// An inactive entity is not run, drawn, counted or found.
     bool active() const { return state_ == State::active; }
+    /// Whether the pointer is down in a press that reaches this entity, from its start or since it joined it.
+    bool holds_press() const { return press_ != Press::none; }
     void activate();
     void deactivate();
 
@@ -209,11 +216,19 @@ protected:
     virtual void on_store_event(const Store_event&) {}
     virtual void on_push_notice(const Push_notice&) {}
     virtual void begin_step() {}
-    /// The pointer handlers run for every active entity, wherever the pointer is.
+    /// The pointer handlers run for every active entity that no cover hides, wherever the pointer is.
     virtual void on_press() {}
-    /// Every frame while the pointer is down, that of the press too.
+    /// Every frame while the pointer is down, that of the press too, also for a press begun before this entity met it.
     virtual void on_hold() {}
+    /// Only for those that saw the press begin and have not lost it since.
     virtual void on_release() {}
+    /// A press already under way reaches this entity for the first time: it began before the entity was there, or
+    /// while it slept or was covered. Holds follow, but no release.
+    virtual void on_press_joined() {}
+    /// The press ended for this entity without a release: it lost the press while the pointer was down (it slept, a
+    /// cover came over it, its room was left), or it met the press only after it began. The release, if any, goes
+    /// elsewhere. This runs also while the entity is inactive, so it only forgets the press.
+    virtual void on_press_cancelled() {}
     virtual void on_key_press(Key) {}
     virtual void on_key_release(Key) {}
     virtual void step() {}
@@ -246,6 +261,8 @@ private:
     int id_ = 0;
     long created_in_ = 0;
     State state_ = State::active;
+    enum class Press { none, from_start, joined };
+    Press press_ = Press::none; ///< its part in the press under way
     std::shared_ptr<Entity*> slot_;
     std::vector<Timer*> timers_;
     std::vector<std::unique_ptr<Contact_rule>> contact_rules_;

@@ -197,12 +197,63 @@ void World::run_timers(Entity& entity) {
     }
 }
 
+void World::find_top_cover() {
+    const auto cover = std::ranges::find_if(entities_.rbegin(), entities_.rend(),
+                                            [](const auto& entity) { return entity->covers && entity->active(); });
+    top_cover_ = cover == entities_.rend() ? 0 : (*cover)->id();
+}
+
+template <class Handler>
+void World::run_pointer_phase(Handler handler) {
+    std::size_t known = entities_.size();
+    run_phase([&](Entity& entity) {
+        // A cover made by an earlier handler of this phase hides the rest of it.
+        for (; known < entities_.size(); ++known)
+            if (entities_[known]->covers && entities_[known]->active())
+                top_cover_ = entities_[known]->id();
+        if (!is_covered(entity))
+            handler(entity);
+    });
+}
+
+void World::cancel_press(Entity& entity) {
+    if (std::exchange(entity.press_, Entity::Press::none) != Entity::Press::none && !entity.destroyed())
+        entity.on_press_cancelled();
+}
+
+/// A press is lost to what sleeps or lies under a cover, also when it wakes or is uncovered before the release.
+void World::drop_lost_presses() {
+    find_top_cover();
+    for (std::size_t i = 0; i < entities_.size(); ++i) {
+        Entity& entity = *entities_[i];
+        if (entity.press_ != Entity::Press::none && (!entity.active() || is_covered(entity)))
+            cancel_press(entity);
+    }
+}
+
+void World::end_press() {
+    for (std::size_t i = 0; i < entities_.size(); ++i)
+        cancel_press(*entities_[i]);
+}
+
+// A press belongs to those that it reached when it began: only they see its release. Whatever meets it later, or
+// loses it on the way, is told that it is over for it.
 void World::run_input(const std::vector<Input_event>& events) {
     constexpr std::size_t typed_limit = 1024;
     bool held = false;
     const auto hold = [&] {
-        if (input.down && !std::exchange(held, true))
-            run_phase([](Entity& entity) { entity.on_hold(); });
+        if (!input.down || std::exchange(held, true))
+            return;
+        drop_lost_presses();
+        run_pointer_phase([this](Entity& entity) {
+            if (entity.press_ == Entity::Press::none) {
+                entity.press_ = Entity::Press::joined;
+                entity.on_press_joined();
+                if (!entity.active() || changing_room())
+                    return;
+            }
+            entity.on_hold();
+        });
     };
 
     input.pressed = input.released = false;
@@ -211,7 +262,12 @@ void World::run_input(const std::vector<Input_event>& events) {
         case Input_event::Kind::press:
             input.window_position = event.position;
             input.down = input.pressed = true;
-            run_phase([](Entity& entity) { entity.on_press(); });
+            end_press();
+            find_top_cover();
+            run_pointer_phase([](Entity& entity) {
+                entity.press_ = Entity::Press::from_start;
+                entity.on_press();
+            });
             hold();
             break;
         case Input_event::Kind::move: input.window_position = event.position; break;
@@ -219,7 +275,17 @@ void World::run_input(const std::vector<Input_event>& events) {
             input.window_position = event.position;
             if (std::exchange(input.down, false)) {
                 input.released = true;
-                run_phase([](Entity& entity) { entity.on_release(); });
+                drop_lost_presses();
+                run_pointer_phase([this](Entity& entity) {
+                    if (entity.press_ == Entity::Press::from_start) {
+                        entity.press_ = Entity::Press::none;
+                        entity.on_release();
+                    } else {
+                        cancel_press(entity);
+                    }
+                });
+                // Those that fell asleep in the meantime, or whose turn a room change took.
+                end_press();
             }
             break;
         case Input_event::Kind::key_down:
@@ -356,6 +422,8 @@ void World::settle_room() {
 void World::leave_room() {
     for_each_active([](Entity& entity) { entity.on_room_end(); });
     sweep();
+    // A press that goes on into the next room is over for the old one. What goes along meets it there anew.
+    end_press();
     Kept_room left{room_, size_, view, {}};
     for (auto& entity : entities_)
         if (!entity->persistent)

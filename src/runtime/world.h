@@ -70,6 +70,9 @@ private:
 /// A frame: notices; begin_step; timers; pointer and keys; step; motion; contacts; animation; end_step; drawing by
 /// depth; a pending room change. Each phase goes, in creation order, to the entities that were active when it began
 /// and still are at their turn. An entity's timers and steps begin with the frame after its creation.
+///
+/// The pointer reaches no entity under a cover. A press's release goes only to those that saw it begin and kept it;
+/// the others that had a part in it are told that it is over for them.
 class World {
 public:
     World(World_host& host, Platform& platform, std::vector<Room_plan> rooms);
@@ -224,6 +227,13 @@ private:
     void deliver(const Notice& notice);
     void run_timers(Entity& entity);
     void run_input(const std::vector<Input_event>& events);
+    template <class Handler>
+    void run_pointer_phase(Handler handler);
+    void find_top_cover();
+    bool is_covered(const Entity& entity) const { return !entity.over_covers && entity.id() < top_cover_; }
+    void cancel_press(Entity& entity);
+    void drop_lost_presses();
+    void end_press();
     void run_contacts();
     void run_contacts_of(Entity& entity);
     void draw();
@@ -250,6 +260,7 @@ private:
     std::optional<int> next_room_;
     long frame_ = 0;
     int last_id_ = 0;
+    int top_cover_ = 0; ///< the id of the newest awake cover, or 0
     bool paused_ = false;
     bool quitting_ = false;
 };

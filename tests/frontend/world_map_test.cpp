@@ -12,6 +12,8 @@
 #include "frontend/gmap_pimp.h"
 #include "frontend/gmap_scenery.h"
 #include "frontend/zeppelins.h"
+#include "library/ability_button.h"
+#include "library/skill_window.h"
 
 namespace trail {
 namespace {
@@ -188,6 +190,128 @@ TEST_F(World_map_test, a_fling_glides_on_and_a_slow_drag_does_not) {
     step(100);
     const double glide = 0.7 * 40 * 9;
     EXPECT_NEAR(world().view.x, 50 + 240 + glide, 0.1);
+}
+
+// The player lets go of a level's last button and touches the screen again before the next room shows, holding it.
+TEST_F(World_map_test, a_press_held_into_a_room_moves_its_view_only_by_what_it_moves_there) {
+    struct Case {
+        Room room;
+        std::function<double()> view; ///< where the room's view stands
+        Vec2 moved;                   ///< by the pointer after the room began
+        double view_moved;
+    };
+    const auto map_view = [this] { return world().view.x; };
+    const auto shelves = [this] { return the<Skill_window>().y_grid; };
+    const Case rooms[] = {
+        {Room::Global_map, map_view, {}, 0},        {Room::Global_map, map_view, {-60, 0}, 60},
+        {Room::Global_map, map_view, {90, 0}, -90}, {Room::Skill_room, shelves, {}, 0},
+        {Room::Skill_room, shelves, {0, -50}, -50},
+    };
+    /// Where the view stands while the press is still held.
+    const auto enter = [this](const Case& c, std::optional<Vec2> pressed) {
+        make_profile(13);
+        if (pressed)
+            press(*pressed);
+        step();
+        game().go_to(c.room);
+        step(30);
+        if (pressed)
+            move(*pressed + c.moved);
+        step(10);
+        const double view = c.view();
+        if (pressed)
+            release(*pressed + c.moved);
+        step();
+        return view;
+    };
+    for (const Case& c : rooms) {
+        SCOPED_TRACE(testing::Message() << "room " << static_cast<int>(c.room) << ", moved by " << c.moved.x << ","
+                                        << c.moved.y);
+        const double untouched = enter(c, std::nullopt);
+        EXPECT_NEAR(enter(c, Vec2{600, 300}), untouched + c.view_moved, 0.01);
+    }
+}
+
+// From the frame a box is made, what lies under it takes no tap, and one tap opens one box at most.
+TEST_F(World_map_test, nothing_under_a_new_box_takes_a_tap) {
+    const auto double_tap = [this](Vec2 at) {
+        tap_in_room(at);
+        step(3);
+        tap_in_room(at);
+        step(12);
+    };
+    const auto enter_library = [this] {
+        make_profile(6);
+        game().go_to(Room::Skill_room);
+        step(40);
+    };
+    // Where a locked book and an open one show, once the shelves have brought a locked one into view.
+    const auto books = [this] {
+        Ability_button* locked = world().first<Ability_button>([](const Ability_button& one) { return one.locked; });
+        if (!locked)
+            throw std::logic_error("no locked book");
+        the<Skill_window>().y_grid += 370 - locked->position.y;
+        step();
+        const Ability_button* open = world().first<Ability_button>(
+            [](const Ability_button& one) { return !one.locked && one.position.y > 150 && one.position.y < 440; });
+        if (!open)
+            throw std::logic_error("no open book in view");
+        return std::pair(locked->position, open->position);
+    };
+    struct Case {
+        const char* taps;
+        std::function<void()> act;
+        int boxes;
+        std::function<bool()> holds;
+    };
+    const Case cases[] = {
+        {"a double tap on a locked marker",
+         [&] {
+             open_map(13);
+             double_tap(marker(15).position);
+         },
+         1, [this] { return dialog_open(game(), "locked_level"); }},
+        {"a double tap on a passed marker",
+         [&] {
+             open_map(13);
+             double_tap(marker(12).position);
+         },
+         1, [this] { return dialog_open(game(), "passed_level"); }},
+        {"a tap in the countdown, the back key, a tap",
+         [&] {
+             open_map(13, 5);
+             tap_marker(13);
+             step(15);
+             type(Key::back);
+             tap_marker(13);
+             step(12);
+         },
+         1,
+         [this] {
+             return game().room() == Room::Global_map && dialog_open(game(), "to_menu") && global().level_try[13] == 0;
+         }},
+        {"a double tap on a locked book",
+         [&] {
+             enter_library();
+             double_tap(books().first);
+         },
+         1, [this] { return dialog_open(game(), "locked_book"); }},
+        {"a tap on an open book under that dialog",
+         [&] {
+             enter_library();
+             const auto [locked, open] = books();
+             tap(locked);
+             tap(open);
+             step(12);
+         },
+         1, [this] { return dialog_open(game(), "locked_book") && !the<Skill_window>().book_selected; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taps);
+        c.act();
+        EXPECT_EQ(count<MessageBox>(), c.boxes);
+        EXPECT_TRUE(c.holds());
+    }
 }
 
 TEST_F(World_map_test, the_bar_opens_what_the_level_allows) {

@@ -1,4 +1,9 @@
+#include "dialogs/dialog_button.h"
+#include "dialogs/dialogs.h"
 #include "dialogs/labels.h"
+#include "dialogs/message_box.h"
+#include "dialogs/tutor_box.h"
+#include "dialogs/tutorial.h"
 #include "heroes/command_bar.h"
 #include "heroes/unit.h"
 #include "levelmap/node.h"
@@ -36,6 +41,51 @@ TEST_F(Zones, OnlyATapNearANeighbourSendsTheHero) {
     step(30);
     tap_zone(0);
     EXPECT_EQ(hero.move_to, 1) << "a walking hero takes no orders";
+}
+
+// A box that opens while a zone is pressed takes the release, and the zone must not carry that press into the first
+// tap after the box: neither as the start of a long press nor as the long press that was already made.
+TEST_F(Zones, TheFirstTapAfterABoxThatTookAPressIsAnOrdinaryTap) {
+    const auto press_button = [this](Slot slot) {
+        const MessageBox* box = world().first<MessageBox>();
+        ASSERT_TRUE(box && box->button(slot));
+        tap_in_room(box->button(slot)->position);
+    };
+    const auto close_page = [this] {
+        const Tutor_box_freeze* page = world().first<Tutor_box_freeze>();
+        ASSERT_TRUE(page);
+        tap_in_room(page->tap_point());
+    };
+    struct Case {
+        const char* box;
+        std::function<void()> open, close;
+    };
+    const Case boxes[] = {
+        {"the pause box", [this] { pause(); }, [&] { press_button(Slot::yes); }},
+        {"to_global answered no", [this] { open_dialog(game(), "to_global"); }, [&] { press_button(Slot::no); }},
+        {"the settings", [this] { open_dialog(game(), "settings"); }, [&] { press_button(Slot::yes); }},
+        {"a tutorial page", [this] { show_tutorial(game(), {"hyena"}); }, close_page},
+        {"a hint page", [this] { show_hint_page(game(), 1); }, close_page},
+    };
+    for (const Case& c : boxes) {
+        for (const int held : {8, 20}) {
+            SCOPED_TRACE(testing::Message() << c.box << ", held " << held << " frames");
+            play(short_trail, {.level = 46});
+            press(world().window_point(zone_position(1)));
+            step(held);
+            c.open();
+            step(14);
+            ASSERT_TRUE(dialog_open(game()) || tutorial_open(game()));
+            release({400, 470});
+            step(2);
+            c.close();
+            step(15);
+            ASSERT_FALSE(dialog_open(game()) || tutorial_open(game()));
+
+            tap_zone(1, 5);
+            EXPECT_EQ(the<Unit>().move_to, 1);
+        }
+    }
 }
 
 TEST_F(Zones, ATapOnTheHerosOwnZoneOpensHisCommands) {

@@ -59,6 +59,8 @@ private:
     void on_press() override { run("press"); }
     void on_hold() override { run("hold"); }
     void on_release() override { run("release"); }
+    void on_press_joined() override { run("join"); }
+    void on_press_cancelled() override { run("cancel"); }
     void step() override { run("step"); }
     void on_path_end() override { run("path end"); }
     void on_animation_end() override { run("animation end"); }
@@ -178,6 +180,73 @@ TEST_F(World_test, TheReleaseThatClosesADialogDoesNotReachWhatItUncovers) {
     world.deactivate_all_but(dialog);
     dialog.on("release", [&] { world.activate_all(); });
     EXPECT_THAT(run(1, {{Kind::press}, {Kind::release}}), ElementsAre("dialog release", "beneath step"));
+}
+
+// A press goes to what it found when it began. What loses it on the way, and what meets it later, hears that it is
+// over for them in place of its release.
+TEST_F(World_test, APressEndsWithoutItsReleaseForWhatLosesItOrMeetsItLate) {
+    Log heard;
+    const auto frame = [&](std::vector<Input_event> input = {}) {
+        const Log part = run(1, std::move(input));
+        heard.insert(heard.end(), part.begin(), part.end());
+    };
+    const auto pointer_handlers = [&](const std::string& name) -> Probe& {
+        return probe(name).on("press").on("hold").on("release").on("join").on("cancel");
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> arrange, while_held;
+        Log heard;
+    };
+    Probe* sleeper = nullptr;
+    const Case cases[] = {
+        {"it falls asleep and wakes",
+         [&] { sleeper = &pointer_handlers("a"); },
+         [&] {
+             sleeper->deactivate();
+             frame();
+             sleeper->activate();
+         },
+         {"a press", "a hold", "a cancel", "a join", "a hold", "a cancel"}},
+        {"a cover comes over it, and the cover came late",
+         [&] { pointer_handlers("a"); },
+         [&] { pointer_handlers("box").covers = true; },
+         {"a press", "a hold", "a cancel", "box join", "box hold", "box cancel"}},
+        {"it lies over the cover",
+         [&] { pointer_handlers("a").over_covers = true; },
+         [&] { probe("box").covers = true; },
+         {"a press", "a hold", "a hold", "a release"}},
+        {"it stays behind in the old room, or goes along",
+         [&] {
+             pointer_handlers("a");
+             pointer_handlers("along").persistent = true;
+         },
+         [&] {
+             world.go_to(1);
+             frame();
+         },
+         {"a press", "along press", "a hold", "along hold", "a cancel", "along cancel", "along join", "along hold",
+          "along cancel"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        heard.clear();
+        c.arrange();
+        frame({{Kind::press}});
+        c.while_held();
+        frame();
+        frame({{Kind::release}});
+        EXPECT_THAT(heard, testing::ElementsAreArray(c.heard));
+        world.destroy_all<Probe>();
+        world.go_to(0);
+        run();
+    }
+}
+
+TEST_F(World_test, OneTapOpensOneBox) {
+    probe("first").on("release", [&] { probe("box").covers = true; });
+    probe("second").on("release").on("cancel");
+    EXPECT_THAT(run(1, {{Kind::press}, {Kind::release}}), ElementsAre("first release", "second cancel"));
 }
 
 TEST_F(World_test, DestructionIsImmediateAndHappensOnce) {
