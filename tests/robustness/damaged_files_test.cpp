@@ -1,4 +1,8 @@
+#include "director/continue_game.h"
+#include "director/new_game.h"
 #include "director/state/config.h"
+#include "runtime/strings.h"
+#include "support/level_test.h"
 #include "support/scratch_folder.h"
 
 namespace trail {
@@ -22,6 +26,59 @@ TEST(Config_file, reads_the_same_with_a_byte_order_mark) {
         EXPECT_EQ(config.filler_count, expected.filler_count);
         EXPECT_EQ(config.site_url, expected.site_url);
         EXPECT_EQ(config.sandbox_store, expected.sandbox_store);
+    }
+}
+
+class Profile_name_test : public Level_test {
+protected:
+    void begin_named_game(const std::string& name) {
+        key_down(Key::space);
+        tap(the<New_game>().position + Vec2{0, 20});
+        step(15);
+        key_up(Key::space);
+        ASSERT_TRUE(machine().answer(true, name));
+        step();
+    }
+};
+
+TEST_F(Profile_name_test, any_typed_name_gives_a_profile_that_saves_and_loads_after_a_restart) {
+    const auto repeated = [](std::string_view piece, int times) {
+        std::string text;
+        while (times-- > 0)
+            text += piece;
+        return text;
+    };
+    const std::string cases[]{
+        "Anna",
+        std::string(300, 'a'),
+        "a" + repeated("Ж", 130),
+        repeated("😀", 70),
+        "../" + std::string(300, 'b') + "*",
+        std::string(242, 'c'),
+    };
+    for (const std::string& typed : cases) {
+        SCOPED_TRACE(typed);
+        std::string clean = typed;
+        std::erase_if(clean, [](char c) { return c == '.' || c == '/' || c == '*'; });
+        begin_named_game(typed);
+        const std::string profile = global().player_name;
+        ASSERT_EQ(game().room(), Room::Intro_room);
+        EXPECT_TRUE(clean.starts_with(profile));
+        EXPECT_GE(profile.size(), std::min<std::size_t>(clean.size(), 200));
+        EXPECT_EQ(decode_utf8(profile).find(U'\ufffd'), std::u32string::npos) << "a character is cut in two";
+        save().write("General", "ruby", 7);
+        EXPECT_TRUE(game().storage.flush());
+
+        restart();
+        ASSERT_TRUE(the<Continue_game>().ready);
+        tap(the<Continue_game>().position + Vec2{0, 20});
+        step(20);
+        EXPECT_EQ(game().room(), Room::Global_map);
+        EXPECT_EQ(global().player_name, profile);
+        EXPECT_EQ(global().ruby, 7);
+        EXPECT_THAT(machine().dialogs.messages, testing::IsEmpty());
+        game().go_to(Room::Menu);
+        step(30);
     }
 }
 
