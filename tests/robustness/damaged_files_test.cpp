@@ -29,6 +29,38 @@ TEST(Config_file, reads_the_same_with_a_byte_order_mark) {
     }
 }
 
+TEST(Settings_file, one_that_cannot_be_read_in_full_is_kept_beside_the_new_one) {
+    const std::string oversized = "[Settings]\nmusic_vol=0.2\nUsername=anna\nvariable3=" + std::string(5 << 20, 'x');
+    const std::string older = "[Settings]\nmusic_vol=0.3\n";
+    struct Case {
+        std::string name;
+        std::map<std::string, std::string> files;
+        std::map<std::string, std::string> afterwards;
+    };
+    const Case cases[]{
+        {"over the read limit", {{"settings.ini", oversized}}, {{"settings.ini.unread", oversized}}},
+        {"put aside before",
+         {{"settings.ini", oversized}, {"settings.ini.unread", older}},
+         {{"settings.ini.unread", older}, {"settings.ini.unread.2", oversized}}},
+        {"no file but a folder", {{"settings.ini/note", older}}, {{"settings.ini.unread/note", older}}},
+    };
+    for (const auto& [name, files, afterwards] : cases) {
+        SCOPED_TRACE(name);
+        const Scratch_folder folder;
+        for (const auto& [file, contents] : files)
+            folder.write(file, contents);
+        {
+            Driver driver({.data_folder = folder.path()});
+            driver.step(5);
+            EXPECT_EQ(driver.global().music_vol, 0.5);
+            EXPECT_TRUE(driver.game().storage.flush());
+        }
+        for (const auto& [file, contents] : afterwards)
+            EXPECT_TRUE(read_file(folder.path() + "/" + file, 2 * oversized.size()) == contents) << file;
+        EXPECT_TRUE(Ini(folder.read("settings.ini")).has("Settings", "uid"));
+    }
+}
+
 class Profile_name_test : public Level_test {
 protected:
     void begin_named_game(const std::string& name) {

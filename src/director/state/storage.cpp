@@ -38,6 +38,21 @@ std::string last_profile_of(const Ini& settings, std::size_t longest) {
     return clean_profile_name(settings.text("Settings", "Username"), longest);
 }
 
+/// The settings on the disk. A file that is there but cannot be read in full, such as one far over the size that is
+/// read, is put aside rather than written over with the defaults.
+Ini settings_on_disk(Files& files) {
+    if (const auto contents = files.read(settings_file))
+        return Ini(*contents);
+    if (files.exists(settings_file)) {
+        std::string aside = settings_file + std::string(".unread");
+        for (int number = 2; files.exists(aside); ++number)
+            aside = settings_file + std::string(".unread.") + std::to_string(number);
+        // A folder that refuses this refuses the writes that would replace the file as well.
+        [[maybe_unused]] const bool put_aside = files.rename(settings_file, aside);
+    }
+    return {};
+}
+
 bool is_continuation_byte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
 }
@@ -63,7 +78,7 @@ std::string clean_profile_name(std::string_view name, std::size_t longest) {
 struct Storage::State {
     State(Files& folder, int fillers)
         : files(folder), filler_count(fillers),
-          longest_profile(longest_profile_name(files)), settings{Ini(files.read(settings_file).value_or(""))},
+          longest_profile(longest_profile_name(files)), settings{settings_on_disk(files)},
           writer(files, settings.ini, last_profile_of(settings.ini, longest_profile) + save_ext, filler_count) {}
 
     Kept_save& save(const std::string& player_name) {
