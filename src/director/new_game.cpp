@@ -49,7 +49,7 @@ void New_game::on_dialog_answer(const Dialog_answer& answer) {
 }
 
 void New_game::commit_profile_name(std::string_view name) {
-    global().player_name = clean_profile_name(name);
+    global().player_name = game().storage.profile_name(name);
     if (global().player_name.empty()) {
         world().restart_room();
         return;

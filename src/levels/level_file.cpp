@@ -37,6 +37,7 @@ constexpr std::pair<std::string_view, Object_kind> object_lists[] = {
 constexpr int first_hive_id = 100;
 constexpr int most_trees = 20000; // far more than a room has place for, and still planted in a moment
 constexpr int first_marker_number = 2;
+constexpr int most_road_slots = 15; // all that a zone's record holds
 
 using Step = std::pair<Zone_definition*, Zone_definition*>;
 using Steps = std::vector<Step>;
@@ -133,15 +134,35 @@ private:
                 fail(chain.source(), "the road " + name_of(*from, *to) + " is a loop or written twice");
             from->connects.push_back(to->node_id);
             to->connects.push_back(from->node_id);
+            for (const Zone_definition* end : {from, to})
+                check_slot_count(*end, chain, "roads");
         }
+    }
+
+    static void check_slot_count(const Zone_definition& zone, const toml::node& place, std::string_view key) {
+        if (zone.connect_num() > most_road_slots)
+            fail(place.source(), "zone " + std::to_string(zone.node_id) + ": " + std::string(key) + " gives it " +
+                                     std::to_string(zone.connect_num()) + " road slots, and a zone has at most " +
+                                     std::to_string(most_road_slots));
     }
 
     static void read_zone(Fields fields, Zone_definition& zone) {
         read(fields.require("at"), zone.position);
         for (const auto& [key, field] : zone_fields)
             std::visit([&, name = key](auto member) { fields.take(name, zone.*member); }, field);
-        fields.take("connects", zone.connects);
-        zone.connects.insert(zone.connects.end(), std::max(fields.get("empty_slots", 0), 0), no_road);
+        if (const toml::node* connects = fields.find("connects")) {
+            read(*connects, zone.connects);
+            check_slot_count(zone, *connects, "connects");
+        }
+        if (const toml::node* empty = fields.find("empty_slots")) {
+            const int count = value_of<int>(*empty);
+            if (count < 0 || count > most_road_slots - zone.connect_num())
+                fail(empty->source(), "zone " + std::to_string(zone.node_id) + ": empty_slots must be from 0 to " +
+                                          std::to_string(most_road_slots - zone.connect_num()) +
+                                          ", since a zone has at most " + std::to_string(most_road_slots) +
+                                          " road slots");
+            zone.connects.insert(zone.connects.end(), count, no_road);
+        }
         for (const int id : fields.get("monkey_roads", std::vector<int>{}))
             zone.monkey_roads += "m" + std::to_string(id) + ";";
         fields.refuse_other_keys();

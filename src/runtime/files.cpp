@@ -11,6 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A file is written under this name first and then put in its place.
+constexpr std::string_view draft_ending = ".part";
+
 bool write_through(const std::string& path, std::string_view contents, int mode) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
@@ -67,7 +70,7 @@ std::optional<std::string> Disk_files::read(const std::string& name) const {
 }
 
 bool Disk_files::write(const std::string& name, std::string_view contents) {
-    const std::string draft = path(name) + ".part";
+    const std::string draft = path(name) + std::string(draft_ending);
     if (write_through(draft, contents, O_TRUNC) && ::rename(draft.c_str(), path(name).c_str()) == 0)
         return true;
     ::unlink(draft.c_str());
@@ -84,6 +87,13 @@ bool Disk_files::rename(const std::string& from, const std::string& to) {
 
 bool Disk_files::remove(const std::string& name) {
     return ::unlink(path(name).c_str()) == 0 || errno == ENOENT;
+}
+
+std::size_t Disk_files::longest_name() const {
+    // What the file system of the folder allows, and the most that common ones do when it cannot say.
+    constexpr long usual_longest = 255;
+    const long longest = ::pathconf(folder_.c_str(), _PC_NAME_MAX);
+    return static_cast<std::size_t>(longest > 0 ? longest : usual_longest) - draft_ending.size();
 }
 
 std::string find_content_folder() {

@@ -30,6 +30,8 @@ public:
     [[nodiscard]] virtual bool rename(const std::string& from, const std::string& to) = 0;
     /// True also when there was no such file.
     [[nodiscard]] virtual bool remove(const std::string& name) = 0;
+    /// The longest name, in bytes, that write() takes for a file of this folder.
+    virtual std::size_t longest_name() const = 0;
 };
 
 /// Files on the disk.
@@ -44,6 +46,7 @@ public:
     bool append(const std::string& name, std::string_view contents) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& name) override;
+    std::size_t longest_name() const override;
 
 private:
     std::string path(const std::string& name) const { return folder_ + "/" + name; }

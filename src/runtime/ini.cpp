@@ -5,10 +5,12 @@
 namespace trail {
 namespace {
 
-// A value stands bare unless that would change it; then it is quoted, with \\, \n and \r escaped.
+// A value stands bare unless that would change it, or its line would read as a section header, as "[b=x]" does;
+// then it is quoted, with \\, \n and \r escaped.
 
-bool needs_quotes(std::string_view value) {
-    return value != trim(value) || value.starts_with('"') || value.find_first_of("\r\n") != std::string_view::npos;
+bool needs_quotes(std::string_view key, std::string_view value) {
+    return value != trim(value) || value.starts_with('"') || value.find_first_of("\r\n") != std::string_view::npos ||
+           (key.starts_with('[') && value.ends_with(']'));
 }
 
 std::string quoted(std::string_view value) {
@@ -34,9 +36,7 @@ std::string unquoted(std::string_view text) {
 } // namespace
 
 Ini::Ini(std::string_view file_contents) {
-    constexpr std::string_view byte_order_mark = "\xef\xbb\xbf";
-    if (file_contents.starts_with(byte_order_mark))
-        file_contents.remove_prefix(byte_order_mark.size());
+    file_contents = without_byte_order_mark(file_contents);
     std::string section;
     while (!file_contents.empty()) {
         const auto end = std::min(file_contents.find('\n'), file_contents.size() - 1);
@@ -55,7 +55,7 @@ std::string Ini::file_contents() const {
     for (const auto& [name, section] : sections_) {
         text.append("[").append(name).append("]\n");
         for (const auto& [key, value] : section)
-            text.append(key).append("=").append(needs_quotes(value) ? quoted(value) : value).append("\n");
+            text.append(key).append("=").append(needs_quotes(key, value) ? quoted(value) : value).append("\n");
     }
     return text;
 }

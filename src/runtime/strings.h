@@ -27,6 +27,9 @@ inline bool contains(std::string_view text, std::string_view piece) {
 
 std::string_view trim(std::string_view text);
 
+/// The text without the UTF-8 byte order mark that some editors put at the start of a file.
+std::string_view without_byte_order_mark(std::string_view text);
+
 /// The pieces between the separators, empty ones too; an empty text is one empty piece.
 std::vector<std::string> split(std::string_view text, char separator);
 std::string join(const std::vector<std::string>& pieces, std::string_view separator);

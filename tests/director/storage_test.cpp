@@ -26,14 +26,21 @@ public:
     using Disk_files::Disk_files;
 
     std::function<bool()> hook = [] { return true; };
+    /// Told what is about to happen, as "rename a.dat.new", before the hook is asked.
+    std::function<void(const std::string&)> before = [](const std::string&) {};
 
     bool write(const std::string& name, std::string_view text) override {
+        before("write " + name);
         return hook() && Disk_files::write(name, text);
     }
     bool rename(const std::string& from, const std::string& to) override {
+        before("rename " + from);
         return hook() && Disk_files::rename(from, to);
     }
-    bool remove(const std::string& name) override { return hook() && Disk_files::remove(name); }
+    bool remove(const std::string& name) override {
+        before("remove " + name);
+        return hook() && Disk_files::remove(name);
+    }
 };
 
 /// A value in the save, and the same in the settings, as when a reward is paid and leaves its queue.
@@ -162,6 +169,40 @@ TEST(Storage, a_failed_write_keeps_a_good_save_and_is_made_up_for_by_the_next) {
         storage.settings().write("Settings", "vibro", 1);
         EXPECT_TRUE(storage.flush());
         EXPECT_EQ(continued(folder), 2);
+    }
+}
+
+TEST(Storage, a_save_that_keeps_failing_holds_back_no_other_profile) {
+    // Each case refuses one step for the files of "louis", for good, after which "anna" begins.
+    const std::pair<const char*, bool> cases[]{
+        // the step, and whether "louis" begins again or has a save written
+        {"remove louis.dat", true},
+        {"write louis.dat.new", false},
+        {"rename louis.dat.new", false},
+    };
+    for (const auto& [refused, begins_again] : cases) {
+        SCOPED_TRACE(refused);
+        const Scratch_folder folder;
+        folder.write("louis.dat", "[General]\nruby=99\n");
+        {
+            Hooked_files files(folder.path());
+            std::string step;
+            files.before = [&](const std::string& what) { step = what; };
+            files.hook = [&] { return step != refused; };
+            Storage storage(files, fillers);
+            storage.set_last_profile("louis");
+            if (begins_again)
+                storage.delete_save("louis");
+            else
+                storage.save("louis").write("General", "ruby", 5);
+            EXPECT_FALSE(storage.flush());
+
+            storage.set_last_profile("anna");
+            storage.delete_save("anna");
+            record(storage, 3);
+            EXPECT_TRUE(storage.flush());
+        }
+        EXPECT_EQ(continued(folder), 3);
     }
 }
 

@@ -23,6 +23,24 @@ TEST(Ini, EveryValueComesBackFromItsFile) {
     EXPECT_EQ(read.number("General", "third"), 1.0 / 3);
 }
 
+TEST(Ini, WhatIsReadIsWrittenSoThatItReadsBackTheSame) {
+    // Each file has one odd line under [A], and then a key that must stay in [A].
+    const std::tuple<std::string, std::string, std::string> cases[]{
+        {"[b=\"x]\"", "[b", "x]"}, {"[a] = \" b]\"", "[a]", " b]"}, {"[=\")]\"", "[", ")]"}, {"[[=]]\"", "[[", "]]\""},
+        {"[b=x] y", "[b", "x] y"}, {"a\rb=[c]", "a\rb", "[c]"},     {"=]", "", "]"},
+    };
+    for (const auto& [line, key, value] : cases) {
+        SCOPED_TRACE(line);
+        const Ini read("[A]\n" + line + "\nafter=1\n");
+        ASSERT_EQ(read.text("A", key, "missing"), value);
+        const std::string written = read.file_contents();
+        const Ini again(written);
+        EXPECT_EQ(again.text("A", key, "missing"), value);
+        EXPECT_EQ(again.text("A", "after"), "1");
+        EXPECT_EQ(again.file_contents(), written);
+    }
+}
+
 TEST(Ini, WhatIsNoNumberGivesTheDefault) {
     const Ini ini("\xef\xbb\xbf[A]\r\n; note\r\nword=x\r\nnan=nan\r\nhuge=1e300\r\n spaced = \"7\" \r\nbroken line");
     EXPECT_EQ(ini.number("A", "word", 3), 3);

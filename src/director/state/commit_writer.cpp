@@ -3,16 +3,14 @@
 #include "director/state/save_mark.h"
 #include "runtime/files.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace trail {
-namespace {
 
 std::string beside(const std::string& save_file) {
     return save_file + ".new";
 }
-
-} // namespace
 
 void Commit::absorb(Commit later) {
     if (save && later.deleted_saves.contains(save->file))
@@ -91,16 +89,29 @@ void Commit_writer::run() {
 
 /// Leaves in the commit what is still to be done.
 bool Commit_writer::write(Commit& commit) {
-    if (!put_save_in_place())
-        return false;
+    // A save that will not go, or not into its place, holds back only the settings that name its profile. Once they
+    // name another, it is left where it lies: the profile that it belonged to was given up.
+    const Ini& next_settings = commit.settings ? *commit.settings : settings_;
+    const auto is_named = [&](const std::string& file) {
+        return next_settings.text("Settings", "Username") + save_ext == file;
+    };
+    if (!put_save_in_place()) {
+        if (is_named(misplaced_save_))
+            return false;
+        misplaced_save_.clear();
+        failed_ = true;
+    }
 
     // Before the settings can name a new profile, any older save of that name has to be gone. One that is written
     // anew in this commit is replaced by the last rename instead, so that a kill in between leaves the old one.
-    for (const std::string& file : commit.deleted_saves) {
+    std::erase_if(commit.deleted_saves, [&](const std::string& file) {
         const bool replaced = commit.save && commit.save->file == file;
-        if (!files_.remove(beside(file)) || (!replaced && !files_.remove(file)))
-            return false;
-    }
+        return files_.remove(beside(file)) && (replaced || files_.remove(file));
+    });
+    if (std::ranges::any_of(commit.deleted_saves, is_named))
+        return false;
+    if (!commit.deleted_saves.empty())
+        failed_ = true;
     commit.deleted_saves.clear();
 
     if ((commit.save || commit.settings) && !write_save_and_settings(commit))

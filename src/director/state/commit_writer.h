@@ -17,6 +17,9 @@ inline constexpr char settings_file[] = "settings.ini";
 inline constexpr char save_ext[] = ".dat";
 inline constexpr char hash_var_name[] = "do_not_change";
 
+/// Where a save's replacement is written until it counts.
+std::string beside(const std::string& save_file);
+
 /// The changes of one or more frames that go to the disk together.
 struct Commit {
     struct Save {

@@ -2,6 +2,7 @@
 
 #include "runtime/files.h"
 #include "runtime/ini.h"
+#include "runtime/strings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,8 +24,9 @@ bool is_marker(std::string_view text) {
 } // namespace
 
 Config read_config(const Files& files) {
-    // The keys may stand at the top of the file or under [Settings].
-    const Ini file("[Settings]\n" + files.read("config.ini").value_or(""));
+    // The keys may stand at the top of the file or under [Settings], and the file may begin with a byte order mark.
+    const std::string contents = files.read("config.ini").value_or("");
+    const Ini file("[Settings]\n" + std::string(without_byte_order_mark(contents)));
     const auto take = [&file](std::string_view key, std::string& value, bool (*sound)(std::string_view)) {
         if (std::string text = file.text("Settings", key); !text.empty() && sound(text))
             value = std::move(text);

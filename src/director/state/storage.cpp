@@ -4,6 +4,7 @@
 #include "director/state/save_mark.h"
 #include "runtime/files.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace trail {
@@ -27,25 +28,58 @@ Kept_save kept_save(const std::optional<std::string>& contents, bool exists) {
     return {{Ini(contents.value_or(""))}, exists};
 }
 
-std::string last_profile_of(const Ini& settings) {
-    return clean_profile_name(settings.text("Settings", "Username"));
+/// The longest profile name whose save and the replacement written beside it the folder can take.
+std::size_t longest_profile_name(const Files& files) {
+    const std::size_t ending = beside(std::string(save_ext)).size();
+    return std::max(files.longest_name(), ending + 1) - ending;
+}
+
+std::string last_profile_of(const Ini& settings, std::size_t longest) {
+    return clean_profile_name(settings.text("Settings", "Username"), longest);
+}
+
+/// The settings on the disk. A file that is there but cannot be read in full, such as one far over the size that is
+/// read, is put aside rather than written over with the defaults.
+Ini settings_on_disk(Files& files) {
+    if (const auto contents = files.read(settings_file))
+        return Ini(*contents);
+    if (files.exists(settings_file)) {
+        std::string aside = settings_file + std::string(".unread");
+        for (int number = 2; files.exists(aside); ++number)
+            aside = settings_file + std::string(".unread.") + std::to_string(number);
+        // A folder that refuses this refuses the writes that would replace the file as well.
+        [[maybe_unused]] const bool put_aside = files.rename(settings_file, aside);
+    }
+    return {};
+}
+
+bool is_continuation_byte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
 }
 
 } // namespace
 
-std::string clean_profile_name(std::string_view name) {
+std::string clean_profile_name(std::string_view name, std::size_t longest) {
     constexpr std::string_view forbidden = "\\/|:?\"<>*;.\x7f";
     std::string clean(name);
     std::erase_if(clean, [&](char character) {
         return static_cast<unsigned char>(character) < ' ' || forbidden.find(character) != std::string_view::npos;
     });
+    if (clean.size() > longest) {
+        // Back to the first byte of the character that the cut would split; a UTF-8 character has at most four.
+        std::size_t end = longest;
+        for (int back = 0; back < 3 && end > 0 && is_continuation_byte(clean[end]); ++back)
+            --end;
+        clean.resize(end);
+    }
     return clean;
 }
 
 struct Storage::State {
     State(Files& folder, int fillers)
-        : files(folder), filler_count(fillers), settings{Ini(files.read(settings_file).value_or(""))},
-          writer(files, settings.ini, last_profile_of(settings.ini) + save_ext, filler_count) {}
+        : files(folder), filler_count(fillers),
+          longest_profile(longest_profile_name(files)), settings{settings_on_disk(files)},
+          writer(files, settings.ini, last_profile_of(settings.ini, longest_profile) + save_ext, filler_count) {}
 
     Kept_save& save(const std::string& player_name) {
         auto found = saves.find(player_name);
@@ -63,6 +97,7 @@ struct Storage::State {
 
     Files& files;
     const int filler_count;
+    const std::size_t longest_profile;
     Watched_ini settings;
     std::map<std::string, Kept_save> saves;
     Commit next;
@@ -79,8 +114,12 @@ Ini& Storage::settings() {
     return state_->settings.ini;
 }
 
+std::string Storage::profile_name(std::string_view name) const {
+    return clean_profile_name(name, state_->longest_profile);
+}
+
 std::string Storage::last_profile() const {
-    return last_profile_of(state_->settings.ini);
+    return last_profile_of(state_->settings.ini, state_->longest_profile);
 }
 
 void Storage::set_last_profile(const std::string& player_name) {

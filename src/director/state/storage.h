@@ -9,8 +9,9 @@ namespace trail {
 
 class Files;
 
-/// A typed or stored profile name without the characters that a file name must not hold.
-std::string clean_profile_name(std::string_view name);
+/// A typed or stored profile name without the characters that a file name must not hold, cut at a character to at
+/// most `longest` bytes.
+std::string clean_profile_name(std::string_view name, std::size_t longest);
 
 /// The settings file and the save of the current profile, kept in memory.
 ///
@@ -23,6 +24,8 @@ public:
     ~Storage();
 
     Ini& settings();
+    /// The profile that a typed or stored name gives: clean, and short enough for every file of its save.
+    std::string profile_name(std::string_view name) const;
     /// Empty when there is none.
     std::string last_profile() const;
     void set_last_profile(const std::string& player_name);
