@@ -94,14 +94,15 @@ void Ability_button::choose() {
         return;
     }
     depth -= selected_lift;
-    selected = bookcase_.book_selected = true;
-    bookcase_.inert = 0;
+    selected = true;
+    bookcase_.hold_still();
     animate_ = 1;
 }
 
 void Ability_button::deselect() {
     depth += selected_lift;
-    selected = bookcase_.book_selected = false;
+    selected = false;
+    bookcase_.let_go_of_book();
     animate_ = -1;
 }
 

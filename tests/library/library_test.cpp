@@ -209,6 +209,38 @@ TEST_F(Library_test, a_drag_neither_selects_a_book_nor_leaves_through_the_top_ba
     }
 }
 
+// A short drag that ends on a book is a tap on it; whatever the drag set going stops with the choice.
+TEST_F(Library_test, a_chosen_book_stands_still_until_it_is_put_back) {
+    const struct {
+        const char* key;
+        double drag;
+    } drags[] = {{"apple 2", -35}, {"apple 2", 30}, {"sport 3", -39}, {"rock 1", 25}, {"sport 1", 6}};
+    for (const auto& [key, drag] : drags) {
+        SCOPED_TRACE(testing::Message() << key << " dragged by " << drag);
+        restart();
+        open_library(7, 0);
+        const Vec2 from = book(key).position, to = from + Vec2{0, drag};
+        press(from);
+        step(3);
+        move(to);
+        step(3);
+        release(to);
+        step();
+        ASSERT_TRUE(book(key).selected);
+        const double chosen_at = bookcase().y_grid;
+        step(60);
+        EXPECT_EQ(bookcase().y_grid, chosen_at);
+        EXPECT_TRUE(book(key).selected);
+
+        tap(book(key).position.y < 260 ? close_below : Vec2{700, 250});
+        step(40);
+        EXPECT_FALSE(book(key).selected);
+        const double row = bookcase().row_y(book(key).record.row);
+        EXPECT_THAT(row, testing::AnyOf(testing::DoubleNear(180, 0.1), testing::DoubleNear(370.08, 0.1)))
+            << "back on a row once it is put back";
+    }
+}
+
 TEST_F(Library_test, advice_opens_the_library_at_its_book) {
     const std::pair<std::string, double> requests[]{{"search 1", -1000}, {"shaman 1", -1000}, {"krot 1", -600},
                                                     {"common 5", -300},  {"amulet 2", -90},   {"rock 3", -8}};
