@@ -25,7 +25,8 @@ void open_push_dialog(Game& game, std::string text);
 /// The world map's answer to a tap on the marker of a level that is not open yet.
 void open_locked_level_dialog(Game& game, int level);
 void open_locked_book_dialog(Game& game, int lock_level);
-void open_break_reading_dialog(Game& game, Entity& book);
+/// Asks whether the hero (1 or 2) may drop his book in progress, which reading the book would end.
+void open_break_reading_dialog(Game& game, Entity& book, int reader);
 /// Opens the library from behind a "settings" dialog, which waits in the kept room.
 void open_library_behind_dialog(Game& game);
 

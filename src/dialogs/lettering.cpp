@@ -1,14 +1,29 @@
 #include "dialogs/lettering.h"
 
 #include "assets/sprites/dialogs.h"
+#include "runtime/strings.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace trail {
 
 namespace {
 
 constexpr double smallest_scale = 0.4;
+
+/// Everything that the fit of a text depends on.
+std::string fit_key(Font font, std::string_view text, Vec2 room, double largest, double spacing) {
+    std::string key(font.name());
+    key += '\0';
+    for (const double number : {room.x, room.y, largest, spacing}) {
+        const auto bytes = std::bit_cast<std::array<char, sizeof number>>(number);
+        key.append(bytes.data(), bytes.size());
+    }
+    key += text;
+    return key;
+}
 
 void draw_in_box(Canvas& canvas, std::string_view text, Rect box, Text_look look) {
     look.align = Align{};
@@ -20,19 +35,37 @@ void draw_in_box(Canvas& canvas, std::string_view text, Rect box, Text_look look
 
 double fitting_scale(Font font, std::string_view text, Vec2 room, double largest, double spacing) {
     constexpr double step = 0.1;
+    if (text.empty())
+        return largest;
+    const std::u32string codes = decode_utf8(text);
+    const double line_spacing = spacing > 0 ? spacing : font.line_height();
+    // Laid out only until a line leaves the room, so that a long text is soon given up on at a size too large for it.
+    const auto fits = [&](double scale) {
+        bool fitting = true;
+        int line_number = 0;
+        const auto narrow_enough = [&](double width) { return fitting = at_most(width * scale, room.x); };
+        font.each_line(
+            codes, room.x / scale,
+            [&](std::u32string_view line) {
+                const double height = font.line_height() + line_number++ * line_spacing;
+                return narrow_enough(font.line_width(line)) && (fitting = at_most(height * scale, room.y));
+            },
+            narrow_enough);
+        return fitting;
+    };
     double scale = largest;
-    for (; at_least(scale - step, smallest_scale); scale -= step) {
-        const Vec2 size = font.measure(text, {room.x / scale, spacing}) * scale;
-        if (at_most(size.x, room.x) && at_most(size.y, room.y))
-            break;
-    }
+    while (at_least(scale - step, smallest_scale) && !fits(scale))
+        scale -= step;
     return scale;
 }
 
 void draw_fitted(Canvas& canvas, std::string_view text, Rect box, Text_look look) {
     if (text.empty())
         return;
-    const double scale = fitting_scale(look.font, text, box.size(), look.scale.x, look.wrap.spacing);
+    // A text stays as it is for many frames together, and a long one takes a while to fit.
+    const double scale = canvas.remembered(fit_key(look.font, text, box.size(), look.scale.x, look.wrap.spacing), [&] {
+        return fitting_scale(look.font, text, box.size(), look.scale.x, look.wrap.spacing);
+    });
     look.scale = scale;
     look.wrap.width = box.width / scale;
     draw_in_box(canvas, text, box, look);

@@ -226,8 +226,10 @@ void open_locked_book_dialog(Game& game, int lock_level) {
     open(game, "locked_book").lvx = lock_level;
 }
 
-void open_break_reading_dialog(Game& game, Entity& book) {
-    open(game, "break_reading").book_id = book;
+void open_break_reading_dialog(Game& game, Entity& book, int reader) {
+    MessageBox& box = open(game, "break_reading");
+    box.book_id = book;
+    box.reader = reader;
 }
 
 void open_library_behind_dialog(Game& game) {

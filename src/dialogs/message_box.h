@@ -19,6 +19,7 @@ public:
     bool lvnum = false; ///< shows the level's number
     int lvx = 0;        ///< the level from which a locked book can be read, or the locked level itself
     Handle<Entity> book_id;
+    int reader = 1;        ///< the hero whose book in progress a "break_reading" asks about: 1 or 2
     int gotolib = 0;       ///< frames until the library opens from behind it
     bool pers_off = false; ///< it has waited in a kept level
     std::optional<Result_tally> tally;
@@ -80,7 +81,7 @@ private:
     void go_to_menu();
     void log_in();
     void drop_book();
-    Hero_slot& reader() const;
+    Hero_slot& reading_hero() const;
 
     // message_box_drawing.cpp
     /// The still copy that a page or the loss screen keeps behind itself is plainer than the dialog itself.

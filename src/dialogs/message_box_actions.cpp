@@ -124,13 +124,12 @@ void MessageBox::log_in() {
     game().platform.social.log_in({"publish_actions"});
 }
 
-Hero_slot& MessageBox::reader() const {
-    const bool on_right_half = book_id && book_id->position.x > world().bounds().width / 2;
-    return global().slot(on_right_half ? 1 : 2);
+Hero_slot& MessageBox::reading_hero() const {
+    return global().slot(reader);
 }
 
 void MessageBox::drop_book() {
-    Hero_slot& slot = reader();
+    Hero_slot& slot = reading_hero();
     put_book_away(slot);
     slot.learn_max = Hero_slot{}.learn_max;
     Ability_button::refresh_all(world());

@@ -124,7 +124,7 @@ void MessageBox::set_up_victory() {
 }
 
 void MessageBox::set_up_break_reading() {
-    const Hero_slot& slot = reader();
+    const Hero_slot& slot = reading_hero();
     text = text_of("Message break_reading 1") + "#" + slot.reading + " (" + std::to_string(slot.learn) + " / " +
            std::to_string(slot.learn_max) + ")";
     orange_text = text_of("Message break_reading 2");

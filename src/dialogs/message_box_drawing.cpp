@@ -20,6 +20,11 @@ namespace {
 constexpr std::size_t longest_large_text = 100;
 constexpr double ruby_icon_size = 0.6;
 
+/// Without reading a long text through: a letter takes one to four bytes.
+bool has_at_most_letters(std::string_view text, std::size_t most) {
+    return text.size() <= most || (text.size() <= 4 * most && decode_utf8(text).size() <= most);
+}
+
 void draw_tag(Canvas& canvas, std::string_view words, Vec2 at, double alpha) {
     canvas.sprite(sprites::Tag_spr, at, {.alpha = alpha});
     draw_fitted_line(canvas, words, Rect::around(at, {35, 15}),
@@ -81,7 +86,7 @@ void MessageBox::draw_texts(Canvas& canvas, Copy copy) const {
     if (!bonus_text.empty())
         draw_fitted(canvas, bonus_text, take(0.56), {.font = fonts::Font_text, .colour = colours::script});
 
-    const bool big_text = copy == Copy::live && decode_utf8(text).size() <= longest_large_text;
+    const bool big_text = copy == Copy::live && has_at_most_letters(text, longest_large_text);
     const bool has_footer = !orange_text.empty() || is_a(Family::locked_book);
     draw_fitted(canvas, text, take(has_footer ? 0.64 : 1),
                 {.font = big_text ? fonts::Font_button : fonts::Font_text,

@@ -16,6 +16,7 @@ namespace trail {
 namespace {
 
 constexpr double selected_lift = 120; ///< in depth: over the other books and the glass
+constexpr int reader = 1;             ///< every book is read by the first hero, whichever half it stands in
 
 } // namespace
 
@@ -94,14 +95,15 @@ void Ability_button::choose() {
         return;
     }
     depth -= selected_lift;
-    selected = bookcase_.book_selected = true;
-    bookcase_.inert = 0;
+    selected = true;
+    bookcase_.hold_still();
     animate_ = 1;
 }
 
 void Ability_button::deselect() {
     depth += selected_lift;
-    selected = bookcase_.book_selected = false;
+    selected = false;
+    bookcase_.let_go_of_book();
     animate_ = -1;
 }
 
@@ -110,7 +112,7 @@ Ability_button::Offer Ability_button::current_offer() const {
         return Offer::read_first;
     if (!affordable())
         return Offer::too_dear;
-    return record.right_half && !global().slot1.reading.empty() ? Offer::break_reading : Offer::read;
+    return global().slot(reader).reading.empty() ? Offer::read : Offer::break_reading;
 }
 
 /// The description takes the half of the view that the book leaves free.
@@ -121,13 +123,14 @@ double Ability_button::panel_y() const {
 }
 
 void Ability_button::try_to_read() {
-    if (learned)
+    // One just read or closed is on its way back until the next frame, and a second tap in this one finds it there.
+    if (learned || deselecting_.running())
         return;
     game().vibrate();
     if (!available || !affordable())
         audio().play(sounds::Wrong_sound, 5);
-    else if (!global().slot(record.right_half ? 1 : 2).reading.empty())
-        open_break_reading_dialog(game(), *this);
+    else if (!global().slot(reader).reading.empty())
+        open_break_reading_dialog(game(), *this, reader);
     else
         read();
 }
@@ -142,8 +145,9 @@ void Ability_button::read() {
     game().vibrate();
     show_tutorial(game(), Lesson::close_library, {"close library"});
 
-    global().slot1.learn_max = 0;
-    finish_book(game(), global().slot1, record, position);
+    Hero_slot& hero = global().slot(reader);
+    hero.learn_max = 0;
+    finish_book(game(), hero, record, position);
     refresh_all(world());
     audio().stop(sounds::Bookread_sound);
     audio().play(sounds::Bookread_sound, 8);

@@ -120,6 +120,7 @@ void Canvas::release_pages() {
 void Canvas::end_frame() {
     flush();
     last_frame_texts_ = std::exchange(frame_texts_, {});
+    last_frame_figures_ = std::exchange(figures_, {});
     for (Loaded_page& loaded : pages_)
         loaded.frames_unused += loaded.page->large;
     std::erase_if(pages_, [](const Loaded_page& loaded) { return loaded.frames_unused > seconds(3); });

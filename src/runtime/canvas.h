@@ -4,8 +4,10 @@
 #include "runtime/font.h"
 #include "runtime/renderer.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace trail {
@@ -88,6 +90,9 @@ public:
     void image_part(const Image& image, Rect part, Vec2 corner, const Look& look = {});
 
     void text(std::string_view text, Vec2 position, const Text_look& look = {});
+    /// A figure worked out from a text, such as the scale at which it fits its box, kept for as long as it is asked for
+    /// in every frame: `work` runs only for a key that neither this frame nor the last one asked for.
+    double remembered(std::string key, const std::function<double()>& work);
 
     void rectangle(Rect rectangle, Colour colour, double alpha = 1);
     void rectangle_outline(Rect rectangle, double width, Colour colour, double alpha = 1);
@@ -165,6 +170,7 @@ private:
 
     std::vector<Drawn_text> frame_texts_;
     std::vector<Drawn_text> last_frame_texts_;
+    std::unordered_map<std::string, double> figures_, last_frame_figures_;
 
     std::vector<Vertex> batch_;
     Texture* batch_texture_ = nullptr;

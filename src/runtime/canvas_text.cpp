@@ -20,7 +20,8 @@ void Canvas::text(std::string_view text, Vec2 position, const Text_look& look) {
     if (!used)
         return faults_.report("no font is set for \"" + std::string(text) + '"');
     const Align anchor = look.align.value_or(align);
-    const Vec2 size = used.measure(text, look.wrap);
+    const auto lines = used.lines(text, look.wrap.width);
+    const Vec2 size = used.block_size(lines, look.wrap.spacing);
     const Vec2 corner{-size.x * share(anchor.across), -size.y * share(anchor.down)};
     if (check_texts) {
         const Rect covered = Rect::spanning(look.scale(corner), look.scale(corner + size)).moved(position);
@@ -31,24 +32,45 @@ void Canvas::text(std::string_view text, Vec2 position, const Text_look& look) {
     if (!drawing_)
         return;
 
-    const auto lines = used.lines(text, look.wrap.width);
+    // A line far off the target is passed over whole, and so is each glyph of a line that reaches far beyond it. A
+    // glyph, placed from the pen at the line's top, stays within a line's height of its advance.
+    const double pitch = look.wrap.spacing > 0 ? look.wrap.spacing : used.line_height();
+    const Vec2 across = turned({look.scale.x, 0}, look.angle), down = turned({0, look.scale.y}, look.angle);
+    const auto in_sight = [&](Vec2 pen, double width) {
+        const double height = used.line_height();
+        const Vec2 middle = pen + Vec2{width, height} / 2;
+        const double reach = (width / 2 + height) * std::abs(look.scale.x) + 1.5 * height * std::abs(look.scale.y);
+        return shown().widened(reach).contains(position + across * middle.x + down * middle.y);
+    };
     const auto draw_layer = [&](Sprite_frame Glyph::*layer, Colour tint) {
         Vec2 pen = corner;
         for (const std::u32string& line : lines) {
-            pen.x = -used.line_width(line) * share(anchor.across);
-            for (const char32_t code : line) {
-                const Glyph& glyph = used.glyph(code);
-                Sprite_frame placed = glyph.*layer;
-                placed.place = placed.place.moved(pen);
-                frame(placed, position, {.scale = look.scale, .angle = look.angle, .tint = tint, .alpha = look.alpha});
-                pen.x += glyph.advance;
-            }
-            pen.y += look.wrap.spacing > 0 ? look.wrap.spacing : used.line_height();
+            const double width = used.line_width(line);
+            pen.x = -width * share(anchor.across);
+            if (in_sight(pen, width))
+                for (const char32_t code : line) {
+                    const Glyph& glyph = used.glyph(code);
+                    Sprite_frame placed = glyph.*layer;
+                    placed.place = placed.place.moved(pen);
+                    if (in_sight(pen, glyph.advance))
+                        frame(placed, position,
+                              {.scale = look.scale, .angle = look.angle, .tint = tint, .alpha = look.alpha});
+                    pen.x += glyph.advance;
+                }
+            pen.y += pitch;
         }
     };
     if (look.outline)
         draw_layer(&Glyph::edge, *look.outline);
     draw_layer(&Glyph::face, look.colour.value_or(colour));
+}
+
+double Canvas::remembered(std::string key, const std::function<double()>& work) {
+    if (const auto known = figures_.find(key); known != figures_.end())
+        return known->second;
+    if (auto kept = last_frame_figures_.extract(key))
+        return figures_.insert(std::move(kept)).position->second;
+    return figures_.emplace(std::move(key), work()).first->second;
 }
 
 void Canvas::check_text(std::string_view text, Font used, Rect covered, const std::optional<Rect>& box) {

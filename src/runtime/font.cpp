@@ -7,8 +7,14 @@
 namespace trail {
 
 const Glyph* Font::find(char32_t code) const {
-    const auto found = std::ranges::lower_bound(data_->glyphs, code, {}, &Glyph::code);
-    return found != data_->glyphs.end() && found->code == code ? &*found : nullptr;
+    const std::span<const Glyph> glyphs = data_->glyphs;
+    if (glyphs.empty() || code < glyphs.front().code)
+        return nullptr;
+    // The codes run without gaps from the first one on for a while, and a glyph of that run is found at once.
+    if (const std::size_t place = code - glyphs.front().code; place < glyphs.size() && glyphs[place].code == code)
+        return &glyphs[place];
+    const auto found = std::ranges::lower_bound(glyphs, code, {}, &Glyph::code);
+    return found != glyphs.end() && found->code == code ? &*found : nullptr;
 }
 
 const Glyph& Font::glyph(char32_t code) const {
@@ -27,41 +33,65 @@ double Font::line_width(std::u32string_view line) const {
 }
 
 std::vector<std::u32string> Font::lines(std::string_view text, double wrap_width) const {
-    const std::u32string codes = decode_utf8(text);
-    std::vector<std::u32string> lines(1);
+    std::vector<std::u32string> lines;
+    each_line(decode_utf8(text), wrap_width, [&lines](std::u32string_view line) {
+        lines.emplace_back(line);
+        return true;
+    });
+    return lines;
+}
+
+// Each letter is looked at once, and a word is measured again only when it moves to a line of its own, which it does
+// once at most: a text takes time in proportion to its length, with or without blanks.
+void Font::each_line(std::u32string_view codes, double wrap_width,
+                     const std::function<bool(std::u32string_view line)>& take,
+                     const std::function<bool(double width)>& overlong) const {
+    std::u32string line;
     double width = 0;
+    std::size_t last_blank = codes.npos; ///< in the line
     for (std::size_t i = 0; i < codes.size(); ++i) {
         char32_t code = codes[i];
         if (code == U'\r')
             continue;
         if (code == U'#' || code == U'\n') {
-            lines.emplace_back();
+            if (!take(line))
+                return;
+            line.clear();
             width = 0;
+            last_blank = codes.npos;
             continue;
         }
-        if (code == U'\\' && codes[i + 1] == U'#')
+        if (code == U'\\' && i + 1 < codes.size() && codes[i + 1] == U'#')
             code = codes[++i];
-        lines.back() += code;
+        if (code == U' ')
+            last_blank = line.size();
+        line += code;
         width += glyph(code).advance;
 
-        const bool too_wide = wrap_width > 0 && width > wrap_width && code != U' ';
-        if (const auto space = too_wide ? lines.back().rfind(U' ') : codes.npos; space != codes.npos) {
-            std::u32string word = lines.back().substr(space + 1);
-            lines.back().resize(space);
-            width = line_width(word);
-            lines.push_back(std::move(word));
+        // Too wide: the line is broken at its last blank, if it has one, and the word after it begins the next.
+        if (wrap_width > 0 && width > wrap_width && code != U' ' && last_blank != codes.npos) {
+            std::u32string word = line.substr(last_blank + 1);
+            line.resize(last_blank);
+            if (!take(line))
+                return;
+            line = std::move(word);
+            width = line_width(line);
+            last_blank = codes.npos;
         }
+        // The width is summed letter by letter from the line's start, as `line_width` sums it.
+        if (overlong && wrap_width > 0 && width > wrap_width && last_blank == codes.npos && !overlong(width))
+            return;
     }
-    return lines;
+    take(line);
 }
 
 Vec2 Font::measure(std::string_view text, Wrap wrap) const {
-    if (text.empty())
-        return {};
-    const auto all = lines(text, wrap.width);
-    Vec2 size{0,
-              line_height() + static_cast<double>(all.size() - 1) * (wrap.spacing > 0 ? wrap.spacing : line_height())};
-    for (const std::u32string& line : all)
+    return text.empty() ? Vec2{} : block_size(lines(text, wrap.width), wrap.spacing);
+}
+
+Vec2 Font::block_size(const std::vector<std::u32string>& lines, double spacing) const {
+    Vec2 size{0, line_height() + static_cast<double>(lines.size() - 1) * (spacing > 0 ? spacing : line_height())};
+    for (const std::u32string& line : lines)
         size.x = std::max(size.x, line_width(line));
     return size;
 }

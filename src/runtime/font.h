@@ -2,6 +2,7 @@
 
 #include "runtime/sprite.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,18 @@ public:
     const Glyph& glyph(char32_t code) const;
 
     std::vector<std::u32string> lines(std::string_view text, double wrap_width = 0) const;
+    /// Hands the lines over one at a time, for as long as `take` asks for more by returning true. A line that is wider
+    /// than the wrap and has no blank to be broken at is shown to `overlong` at every letter that it takes on, with its
+    /// width so far: it will be at least that wide when it is handed over, and `overlong` can stop the layout before
+    /// then by returning false.
+    void each_line(std::u32string_view codes, double wrap_width,
+                   const std::function<bool(std::u32string_view line)>& take,
+                   const std::function<bool(double width)>& overlong = {}) const;
     double line_width(std::u32string_view line) const;
     /// The size of the text at scale 1.
     Vec2 measure(std::string_view text, Wrap wrap = {}) const;
+    /// The size of a text already broken into lines, at scale 1.
+    Vec2 block_size(const std::vector<std::u32string>& lines, double spacing = 0) const;
     double width(std::string_view text, Wrap wrap = {}) const { return measure(text, wrap).x; }
     double height(std::string_view text, Wrap wrap = {}) const { return measure(text, wrap).y; }
 

@@ -9,6 +9,8 @@
 #include "frontend/english_box.h"
 #include "heroes/unit.h"
 
+#include <chrono>
+
 namespace trail {
 namespace {
 
@@ -499,6 +501,43 @@ TEST_F(Dialogs, TheLossCartoonIsShorterAfterTheFirstTryAndLeadsToARetryOrTheMap)
     EXPECT_EQ(times_played(sounds::Lose_sound), 2);
     choose(the<Big_monkey>(), Slot::no);
     EXPECT_TRUE(reach(Room::Global_map));
+}
+
+// A developer level's mission may be of any length. Its box shows it at the smallest size, wrapped and spilling over,
+// and measures it while it fits it: every frame of the dialog stays far within a frame's time whatever the text's
+// shape.
+TEST_F(Dialogs, ALongTextIsLaidOutInTimeWhateverItsShape) {
+    constexpr std::size_t letters = 200'000;
+    const struct {
+        const char* shape;
+        std::string start, piece; ///< the piece repeated
+    } shapes[] = {{"without a blank", "", "abcdefghijklmnopqrstuvwxyz"},
+                  {"without a blank after the first word", "Mission: ", "abcdefghijklmnopqrstuvwxyz"},
+                  {"in words of 5000 letters", "", std::string(4999, 'w') + ' '},
+                  {"in short words", "", "jungle "},
+                  {"in short lines", "", "ruby#"}};
+    play(short_trail);
+    // The check lays out every text that is drawn, as a drawn frame does.
+    world().canvas.check_texts = true;
+    for (const auto& [shape, start, piece] : shapes) {
+        std::string text = start;
+        while (text.size() < letters)
+            text += piece;
+        open_dialog(game(), text);
+        double slowest = 0;
+        for (int frame = 0; frame < 15; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            step();
+            slowest =
+                std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        EXPECT_TRUE(the<MessageBox>().built()) << shape;
+        EXPECT_LT(slowest, 0.25) << shape;
+        the<MessageBox>().close_and_destroy();
+        step();
+        // It spills over its box, as it is meant to.
+        world().faults.clear();
+    }
 }
 
 /// The middle of the "locked_book" dialog, where its level stands, drawn live or under a page that opens over it.

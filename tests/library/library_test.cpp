@@ -209,6 +209,38 @@ TEST_F(Library_test, a_drag_neither_selects_a_book_nor_leaves_through_the_top_ba
     }
 }
 
+// A short drag that ends on a book is a tap on it; whatever the drag set going stops with the choice.
+TEST_F(Library_test, a_chosen_book_stands_still_until_it_is_put_back) {
+    const struct {
+        const char* key;
+        double drag;
+    } drags[] = {{"apple 2", -35}, {"apple 2", 30}, {"sport 3", -39}, {"rock 1", 25}, {"sport 1", 6}};
+    for (const auto& [key, drag] : drags) {
+        SCOPED_TRACE(testing::Message() << key << " dragged by " << drag);
+        restart();
+        open_library(7, 0);
+        const Vec2 from = book(key).position, to = from + Vec2{0, drag};
+        press(from);
+        step(3);
+        move(to);
+        step(3);
+        release(to);
+        step();
+        ASSERT_TRUE(book(key).selected);
+        const double chosen_at = bookcase().y_grid;
+        step(60);
+        EXPECT_EQ(bookcase().y_grid, chosen_at);
+        EXPECT_TRUE(book(key).selected);
+
+        tap(book(key).position.y < 260 ? close_below : Vec2{700, 250});
+        step(40);
+        EXPECT_FALSE(book(key).selected);
+        const double row = bookcase().row_y(book(key).record.row);
+        EXPECT_THAT(row, testing::AnyOf(testing::DoubleNear(180, 0.1), testing::DoubleNear(370.08, 0.1)))
+            << "back on a row once it is put back";
+    }
+}
+
 TEST_F(Library_test, advice_opens_the_library_at_its_book) {
     const std::pair<std::string, double> requests[]{{"search 1", -1000}, {"shaman 1", -1000}, {"krot 1", -600},
                                                     {"common 5", -300},  {"amulet 2", -90},   {"rock 3", -8}};
@@ -271,6 +303,61 @@ TEST_F(Library_test, a_book_in_progress_has_to_be_dropped_first) {
     tap(read_below);
     EXPECT_EQ(global().slot1.swamp, 1);
     EXPECT_EQ(global().slot1.sport, 0);
+}
+
+// Every book is read by the first hero, so the question is about his book in progress, whichever half the new one
+// stands in; the second hero's is never dropped by a reading. However many taps land on the caption, one reading.
+TEST_F(Library_test, a_reading_in_progress_goes_only_when_the_player_drops_it_and_a_book_is_paid_once) {
+    const struct {
+        const char* key;
+        bool first_reads, second_reads;
+        int taps; ///< on the read caption, all in one frame
+    } cases[] = {{"rock 2", true, false, 1}, {"swamp 1", true, false, 1}, {"rock 2", true, true, 1},
+                 {"rock 2", false, true, 1}, {"swamp 1", false, true, 1}, {"swamp 1", false, false, 2},
+                 {"rock 2", false, true, 3}};
+    for (const auto& [key, first_reads, second_reads, taps] : cases) {
+        SCOPED_TRACE(testing::Message() << key << (first_reads ? ", first hero reads" : "")
+                                        << (second_reads ? ", second hero reads" : "") << ", taps " << taps);
+        restart();
+        open_library(7, 20);
+        const auto in_progress = [](Hero_slot& slot, const char* name, const char* book_key) {
+            slot.reading = name;
+            slot.reading1 = book_key;
+            slot.learn = 5;
+            slot.learn_max = 10;
+        };
+        if (first_reads)
+            in_progress(global().slot1, "Fitness", "sport 1");
+        if (second_reads)
+            in_progress(global().slot2, "Apples", "apple 1");
+        const int price = book(key).record.night_cost;
+        tap(book(key).position);
+        for (int tap = 0; tap < taps; ++tap) {
+            press(read_below);
+            release(read_below);
+        }
+        step(12);
+
+        if (first_reads) {
+            EXPECT_EQ(global().ruby, 20);
+            EXPECT_EQ(global().slot1.reading1, "sport 1");
+            ASSERT_EQ(count<MessageBox>(), 1);
+            EXPECT_THAT(the<MessageBox>().text, testing::HasSubstr("Fitness (5 / 10)"));
+            choose(the<MessageBox>(), Slot::yes);
+            EXPECT_EQ(global().slot1.reading1, "");
+            EXPECT_EQ(global().slot1.learn_max, 1000);
+            tap(read_below);
+        }
+        step(2);
+        EXPECT_EQ(count<MessageBox>(), 0);
+        EXPECT_EQ(global().ruby, 20 - price);
+        EXPECT_EQ(times_played(sounds::Gold_sound), 1);
+        EXPECT_EQ(count<Flyup_book>(), 1);
+        EXPECT_TRUE(book(key).learned);
+        EXPECT_EQ(global().slot2.reading1, second_reads ? "apple 1" : "");
+        EXPECT_EQ(global().slot2.learn, second_reads ? 5 : -1);
+        EXPECT_EQ(save().text("Unit 2", "reading1"), second_reads ? "apple 1" : "");
+    }
 }
 
 TEST_F(Library_test, taps_on_the_top_bar_finish_a_book_in_progress_for_experience) {

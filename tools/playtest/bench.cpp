@@ -1,6 +1,7 @@
 // `playtest bench`: how fast the game runs and loads.
 
 #include "assets/sprites/levelmap.h"
+#include "dialogs/dialogs.h"
 #include "director/controller.h"
 #include "heroes/unit.h"
 #include "levelmap/night.h"
@@ -124,6 +125,40 @@ void measure_level_starts() {
     std::fputs("}", stdout);
 }
 
+/// A dialog of 200,000 letters without a blank, as a developer level's mission may be, against one of a few words: its
+/// slowest frame, the one that fits the text to its box, and the others on average.
+void measure_long_text(bool render) {
+    constexpr int frames = 60;
+    const auto frame_times = [&](const std::string& text) {
+        Driver driver({.render = render});
+        driver.start({.level = 10});
+        driver.skip_to_play();
+        open_dialog(driver.game(), text);
+        double worst = 0, total = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            const double time = milliseconds_for([&] {
+                driver.step();
+                if (render)
+                    driver.finish_drawing();
+            });
+            worst = std::max(worst, time);
+            total += time;
+        }
+        return std::pair{worst, (total - worst) / (frames - 1)};
+    };
+    const auto [short_worst, short_frame] = frame_times("A short mission");
+    std::string letters;
+    while (letters.size() < 200'000)
+        letters += "abcdefghijklmnopqrstuvwxyz";
+    letters.resize(200'000);
+    const auto [long_worst, long_frame] = frame_times(letters);
+    const char* prefix = render ? "drawn_" : "";
+    std::printf(", \"%slong_text_frame_ms\": %.2f, \"%slong_text_worst_frame_ms\": %.1f, "
+                "\"%slong_text_frame_ratio\": %.1f, \"%slong_text_worst_frame_ratio\": %.1f",
+                prefix, long_frame, prefix, long_worst, prefix, long_frame / short_frame, prefix,
+                long_worst / short_worst);
+}
+
 /// Every level drawn for a while, with the world map between them: as much as a campaign shows.
 void measure_campaign_memory() {
     constexpr int frames = 120;
@@ -181,8 +216,10 @@ int commands::bench(Arguments& arguments) {
     measure_play(level);
     measure_loading();
     measure_level_starts();
+    measure_long_text(false);
     if (render) {
         measure_drawing(level);
+        measure_long_text(true);
         measure_campaign_memory();
     }
     std::puts("}");
