@@ -116,8 +116,9 @@ bool Pilot::bomb_would_tell(const Bombardier2& balloon, const Hyena& target) con
     return hit && !world.first<Hyena>(stuns_in_his_way) && gap(hero) > sure_miss && stays_in_reach(balloon, *hit);
 }
 
-/// The way on that the predator seems to take is only his heading. One who has just come to a zone may pick up the
-/// hero's scent there and run off at once: the forecasts, which know the scents, must keep him within reach as well.
+/// The way on that the predator seems to take is only his heading, and one who stands seems to stay. One who has just
+/// come to a zone may run on at the hero a few frames later, by sight or by his scent: the forecasts, which know both,
+/// must keep him within reach as well.
 bool Pilot::stays_in_reach(const Bombardier2& balloon, const Hyena& predator) const {
     const Unit& hero = *driver_.world().first<Unit>();
     for (int i = 0; i < track_count; ++i) {
