@@ -19,6 +19,8 @@ constexpr int frames_to_fall = 28;
 constexpr int long_press = 14;
 constexpr int frames_between_calls = 30;
 constexpr int track_step = 6;
+/// A forecast works out three frames at once.
+constexpr int forecast_step = 3;
 constexpr int track_frames = seconds(32);
 constexpr int track_count = 3;
 // Between the bomb and a walker's centre.
@@ -45,12 +47,17 @@ Vec2 place_at_impact(const Walker& walker) {
     return walker.position + polar(std::min(walker.speed * frames_to_fall, way_left), walker.direction);
 }
 
-/// From the box of a bomb dropped now to the walker's box where he will be when it lands.
-double reach_at_impact(const Walker& walker, const Bombardier2& balloon) {
+/// From the box of a bomb dropped now to the walker's box at that place.
+double reach_from_bomb(const Walker& walker, Vec2 place, const Bombardier2& balloon) {
     const Shape* shape = sprites::Sandbomb_spr.shape(0);
     const Area bomb = shape ? Area(*shape, balloon.position, Sandbomb::falling_scale, Sandbomb::falling_angle).boxed()
                             : Area(balloon.position);
-    return walker.area_at(place_at_impact(walker)).boxed().distance_to(bomb);
+    return walker.area_at(place).boxed().distance_to(bomb);
+}
+
+/// From the box of a bomb dropped now to the walker's box where he will be when it lands.
+double reach_at_impact(const Walker& walker, const Bombardier2& balloon) {
+    return reach_from_bomb(walker, place_at_impact(walker), balloon);
 }
 
 /// Whether a stunned predator would stay in the way of the walking hero, who counted on it moving on: it stands on
@@ -105,8 +112,22 @@ bool Pilot::bomb_would_tell(const Bombardier2& balloon, const Hyena& target) con
     const auto stuns_in_his_way = [&](const Hyena& predator) {
         return gap(predator) < sure_miss && in_way_of(predator, hero);
     };
-    return balloon.canshoot && is_in_room(world, balloon.position) && world.first<Hyena>(is_hit) &&
-           !world.first<Hyena>(stuns_in_his_way) && gap(hero) > sure_miss;
+    const Hyena* hit = balloon.canshoot && is_in_room(world, balloon.position) ? world.first<Hyena>(is_hit) : nullptr;
+    return hit && !world.first<Hyena>(stuns_in_his_way) && gap(hero) > sure_miss && stays_in_reach(balloon, *hit);
+}
+
+/// The way on that the predator seems to take is only his heading, and one who stands seems to stay. One who has just
+/// come to a zone may run on at the hero a few frames later, by sight or by his scent: the forecasts, which know both,
+/// must keep him within reach as well.
+bool Pilot::stays_in_reach(const Bombardier2& balloon, const Hyena& predator) const {
+    const Unit& hero = *driver_.world().first<Unit>();
+    for (int i = 0; i < track_count; ++i) {
+        Forecast forecast(chart_, logs_, hero, Quarry::none, static_cast<std::uint64_t>(driver_.world().frame()) + i);
+        if (reach_from_bomb(predator, forecast.track_of(predator, forecast_step, frames_to_fall).back(), balloon) >=
+            sure_reach)
+            return false;
+    }
+    return true;
 }
 
 int Pilot::frames_to_reload() const {

@@ -33,6 +33,7 @@ private:
 
     const Hyena* choose_target() const;
     bool bomb_would_tell(const Bombardier2& balloon, const Hyena& target) const;
+    bool stays_in_reach(const Bombardier2& balloon, const Hyena& predator) const;
     bool steer(const Bombardier2& balloon, const Hyena& target);
     double frames_to_a_hit(const Bombardier2& balloon, const Course& course, const std::vector<Track>& tracks) const;
     int frames_to_reload() const;
