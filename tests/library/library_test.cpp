@@ -314,7 +314,7 @@ TEST_F(Library_test, a_reading_in_progress_goes_only_when_the_player_drops_it_an
         int taps; ///< on the read caption, all in one frame
     } cases[] = {{"rock 2", true, false, 1}, {"swamp 1", true, false, 1}, {"rock 2", true, true, 1},
                  {"rock 2", false, true, 1}, {"swamp 1", false, true, 1}, {"swamp 1", false, false, 2},
-                 {"rock 2", false, true, 3}};
+                 {"rock 2", false, true, 3}, {"rock 2", true, false, 2}};
     for (const auto& [key, first_reads, second_reads, taps] : cases) {
         SCOPED_TRACE(testing::Message() << key << (first_reads ? ", first hero reads" : "")
                                         << (second_reads ? ", second hero reads" : "") << ", taps " << taps);
