@@ -276,6 +276,15 @@ private:
         driver_.start("12");
         driver_.skip_to_play();
         for (const std::string& kind : dialog_kinds()) {
+            // The question about a book in progress is pictured with one, as a player meets it.
+            Hero_slot& reader = game().global.slot1;
+            const Hero_slot before = reader;
+            if (kind == "break_reading") {
+                reader.reading1 = "sport 1";
+                reader.reading = game().texts["Book name " + reader.reading1];
+                reader.learn = 5;
+                reader.learn_max = 10;
+            }
             open_dialog(game(), kind);
             MessageBox* box = world().including_inactive<MessageBox>().back();
             settle(kind == "victory" ? 300 : settling_frames);
@@ -283,6 +292,7 @@ private:
             take("dialog-" + file_word(kind));
             box->close_and_destroy();
             driver_.step(2);
+            reader = before;
         }
         for (const std::string& kind : loss_kinds()) {
             show_loss_screen(game(), kind);
