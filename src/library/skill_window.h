@@ -42,7 +42,7 @@ private:
     void on_hold() override;
     void on_release() override { letting_go_.start(1); }
     /// A press brought along from another screen drags from where it is now.
-    void on_press_joined() override { my_ = my1_ = pointer().y; }
+    void on_press_joined() override { on_press(); }
     void on_press_cancelled() override { let_go(); }
     void step() override;
 
