@@ -192,7 +192,8 @@ TEST_F(Dialogs, ThePressOfTheBackKeyDoesOneThingOverEveryBoxOfEveryScreen) {
         {Room::Level_room, "bubble", "to_global", ""},
         {Room::Level_room, "game_over", "game_over", "game_over"},
         {Room::Global_map, "", "to_menu", ""},
-        {Room::Global_map, "rate_us", "", "to_menu"},
+        // The offer's "no" takes the press, and the map asks about the menu all the same.
+        {Room::Global_map, "rate_us", "to_menu", ""},
         {Room::Global_map, "share_us", "share_us to_menu", "share_us"},
         {Room::Global_map, "share_us over to_menu", "to_menu share_us", "share_us"},
         {Room::Global_map, "code_submit", "", "to_menu"},
