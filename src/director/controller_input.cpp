@@ -83,7 +83,7 @@ void Controller::drag_view() {
 }
 
 void Controller::on_key_press(Key key) {
-    if (key == Key::back || key == key_of('M'))
+    if (key == Key::back)
         go_back();
     else if (key == key_of('3'))
         create<Sandbomb>(pointer());
