@@ -67,8 +67,6 @@ void open_code_box(Game& game);
 /// Any of the three.
 bool offer_open(Game& game);
 bool code_box_open(Game& game);
-/// The rating offer and the promo-code box: the back key declines them, and asks nothing more.
-bool offer_takes_back_key(Game& game);
 /// These two do nothing without a promo-code box.
 void show_code_answer(Game& game, std::string_view text_key);
 void close_code_box_soon(Game& game);

@@ -221,10 +221,6 @@ bool code_box_open(Game& game) {
     return game.world.any<Code_box>();
 }
 
-bool offer_takes_back_key(Game& game) {
-    return game.world.first<Offer_box>([](const Offer_box& box) { return box.back_key_slot().has_value(); }) != nullptr;
-}
-
 void show_code_answer(Game& game, std::string_view text_key) {
     for (Code_box& box : game.world.all<Code_box>())
         box.answer = game.texts[text_key];

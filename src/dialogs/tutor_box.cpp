@@ -141,7 +141,7 @@ void Tutor_box_freeze::act_on_closing() {
 }
 
 void Tutor_box_freeze::on_key_press(Key key) {
-    if (key == Key::back || key == key_of('M'))
+    if (key == Key::back)
         ask_pause_question(game(), room() == Room::Global_map ? "to_menu" : "to_global");
 }
 

@@ -83,7 +83,7 @@ void Controller::drag_view() {
 }
 
 void Controller::on_key_press(Key key) {
-    if (key == Key::back || key == key_of('M'))
+    if (key == Key::back)
         go_back();
     else if (key == key_of('3'))
         create<Sandbomb>(pointer());
@@ -93,9 +93,11 @@ void Controller::on_key_press(Key key) {
         renew_save_mark(game());
 }
 
-/// One press does one thing: an offer that the back key declines is all that it closes.
+/// A box's buttons answer the same press on their own. So over the rating offer one press declines it and asks about
+/// the menu, and the sharing offer, whose buttons ignore the key, stays under the question; only the promo-code box
+/// keeps the question away.
 void Controller::go_back() {
-    if (sound_slider_shown(game()) || offer_takes_back_key(game()) || loss_screen_open(game()))
+    if (sound_slider_shown(game()) || code_box_open(game()) || loss_screen_open(game()))
         return;
 
     switch (room()) {

@@ -21,6 +21,13 @@ std::vector<Room_plan> room_plans() {
             {.name = "Shop_room"}};
 }
 
+/// "M" is a second back key, for a keyboard: whatever answers the back key, in any room or box, takes it as that key.
+void read_m_as_back_key(std::vector<Input_event>& input) {
+    for (Input_event& event : input)
+        if (event.key == key_of('M'))
+            event.key = Key::back;
+}
+
 } // namespace
 
 Game::Game(Platform& machine, Config settings)
@@ -36,6 +43,7 @@ Game::~Game() {
 }
 
 void Game::run_frame(Happenings happenings) {
+    read_m_as_back_key(happenings.input);
     world.run_frame(std::move(happenings));
     storage.commit();
     if (storage.has_failed() && !write_failure_told_) {

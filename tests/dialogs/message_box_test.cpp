@@ -8,6 +8,7 @@
 #include "dialogs/web_buttons.h"
 #include "frontend/english_box.h"
 #include "heroes/unit.h"
+#include "runtime/strings.h"
 
 #include <chrono>
 
@@ -163,26 +164,31 @@ TEST_F(Dialogs, HoweverOftenThePlayerAsksToStopOverABoxOneContinueReturnsToTheLe
 }
 
 /// The boxes that stand, oldest first: dialogs, offers and the loss screen by their kinds, a tutorial page as "page";
-/// the room in brackets first when it is no longer the one given.
+/// the room in brackets first when it is no longer the one given, and "quit" last once the game is quitting.
 std::string standing(Dialog_test& test, Room room) {
-    std::string state;
+    std::vector<std::string> state;
     if (test.game().room() != room)
-        state = "[" + test.world().plan(static_cast<int>(test.game().room())).name + "]";
+        state.push_back("[" + test.world().plan(static_cast<int>(test.game().room())).name + "]");
     for (const Overlay* box : test.world().including_inactive<Overlay>())
-        state += (state.empty() ? "" : " ") + (box->type.empty() ? std::string("page") : box->type);
-    return state;
+        state.push_back(box->type.empty() ? std::string("page") : box->type);
+    if (test.world().quitting())
+        state.emplace_back("quit");
+    return join(state, " ");
 }
 
-TEST_F(Dialogs, ThePressOfTheBackKeyDoesOneThingOverEveryBoxOfEveryScreen) {
+// "M" is the back key of a keyboard: each row holds for both keys.
+TEST_F(Dialogs, TheBackKeyAndTheKeyMDoTheSameOverEveryBoxOfEveryScreen) {
     struct Case {
         Room room;
         /// A dialog's kind, an offer's, "page", "bubble", "game_over", "retry", "share_us over to_menu" or nothing.
         std::string box;
         std::string after_one;
-        std::optional<std::string> after_two; ///< none where a second press would quit the game
+        std::optional<std::string> after_two; ///< none where the first press quits the game
+        int between = 12;                     ///< frames after the first press, to what is seen and the second press
     };
     const Case cases[]{
         {Room::Level_room, "", "to_global", ""},
+        {Room::Level_room, "", "to_global", "to_global", 2},
         {Room::Level_room, "collect_gold", "", "to_global"},
         {Room::Level_room, "to_global", "", "to_global"},
         {Room::Level_room, "retry", "to_global", ""},
@@ -192,8 +198,12 @@ TEST_F(Dialogs, ThePressOfTheBackKeyDoesOneThingOverEveryBoxOfEveryScreen) {
         {Room::Level_room, "bubble", "to_global", ""},
         {Room::Level_room, "game_over", "game_over", "game_over"},
         {Room::Global_map, "", "to_menu", ""},
-        {Room::Global_map, "rate_us", "", "to_menu"},
+        {Room::Global_map, "", "to_menu", "to_menu", 2},
+        // The offer's "no" takes the press, and the map asks about the menu all the same.
+        {Room::Global_map, "rate_us", "to_menu", ""},
+        {Room::Global_map, "rate_us", "to_menu", "to_menu", 2},
         {Room::Global_map, "share_us", "share_us to_menu", "share_us"},
+        {Room::Global_map, "share_us", "share_us to_menu", "share_us to_menu", 2},
         {Room::Global_map, "share_us over to_menu", "to_menu share_us", "share_us"},
         {Room::Global_map, "code_submit", "", "to_menu"},
         {Room::Global_map, "page", "page to_menu", "page"},
@@ -204,49 +214,55 @@ TEST_F(Dialogs, ThePressOfTheBackKeyDoesOneThingOverEveryBoxOfEveryScreen) {
         {Room::Skill_room, "locked_book", "locked_book", "locked_book"},
         {Room::Shop_room, "", "[Global_map]", "[Global_map] to_menu"},
         {Room::Shop_room, "page", "page to_global", "page"},
-        {Room::Menu, "about", "", std::nullopt},
-        {Room::Menu, "settings", "", std::nullopt},
-        {Room::Menu, "language", "", std::nullopt},
+        {Room::Menu, "", "quit", std::nullopt},
+        {Room::Menu, "about", "", "quit"},
+        {Room::Menu, "settings", "", "quit"},
+        {Room::Menu, "language", "", "quit"},
+        {Room::Intro_room, "", "[Menu]", "[Menu] quit"},
+        {Room::Character_select, "", "[Menu]", "[Menu] quit"},
     };
     for (const Case& c : cases) {
-        const std::string name = world().plan(static_cast<int>(c.room)).name + " " + c.box;
-        restart();
-        play(short_trail, {.level = 7});
-        global().last_room = Room::Global_map;
-        game().go_to(c.room);
-        step(60);
+        for (const auto& [key, key_name] : {std::pair(Key::back, " back"), std::pair(key_of('M'), " M")}) {
+            const std::string name = world().plan(static_cast<int>(c.room)).name + " " + c.box + key_name +
+                                     (c.between < 12 ? " quickly" : "");
+            restart();
+            play(short_trail, {.level = 7});
+            global().last_room = Room::Global_map;
+            game().go_to(c.room);
+            step(60);
 
-        if (c.box == "page")
-            show_tutorial(game(), {"quicksand"});
-        else if (c.box == "bubble")
-            show_hint_bubble(game(), "force");
-        else if (c.box == "rate_us")
-            offer_rating(game());
-        else if (c.box == "share_us")
-            offer_sharing(game());
-        else if (c.box == "share_us over to_menu") {
-            // The offer freezes the question before it is built.
-            open_dialog(game(), "to_menu");
-            step(2);
-            offer_sharing(game());
-        } else if (c.box == "code_submit")
-            open_code_box(game());
-        else if (c.box == "game_over")
-            show_loss_screen(game(), c.box);
-        else if (c.box == "retry")
-            choose(show("to_global"), Slot::b3);
-        else if (!c.box.empty())
-            open_dialog(game(), c.box);
-        step(12);
+            if (c.box == "page")
+                show_tutorial(game(), {"quicksand"});
+            else if (c.box == "bubble")
+                show_hint_bubble(game(), "force");
+            else if (c.box == "rate_us")
+                offer_rating(game());
+            else if (c.box == "share_us")
+                offer_sharing(game());
+            else if (c.box == "share_us over to_menu") {
+                // The offer freezes the question before it is built.
+                open_dialog(game(), "to_menu");
+                step(2);
+                offer_sharing(game());
+            } else if (c.box == "code_submit")
+                open_code_box(game());
+            else if (c.box == "game_over")
+                show_loss_screen(game(), c.box);
+            else if (c.box == "retry")
+                choose(show("to_global"), Slot::b3);
+            else if (!c.box.empty())
+                open_dialog(game(), c.box);
+            step(12);
 
-        type(Key::back);
-        step(12);
-        EXPECT_EQ(standing(*this, c.room), c.after_one) << name;
-        if (!c.after_two)
-            continue;
-        type(Key::back);
-        step(12);
-        EXPECT_EQ(standing(*this, c.room), *c.after_two) << name;
+            type(key);
+            step(c.between);
+            EXPECT_EQ(standing(*this, c.room), c.after_one) << name;
+            if (!c.after_two)
+                continue;
+            type(key);
+            step(12);
+            EXPECT_EQ(standing(*this, c.room), *c.after_two) << name;
+        }
     }
 }
 
