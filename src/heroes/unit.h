@@ -75,7 +75,7 @@ public:
     int bee_skill = 0;
     int amulet_skill = 0;
 
-    bool catacomb_walk = false; ///< walking underground, where nothing meets him
+    bool catacomb_walk = false; ///< walking underground, where nothing but a sand bomb's blast meets him
     int shock = 0;              ///< frames of stun
     bool scared = false;
     bool smell_block = false; ///< covered in mud, he leaves no scent

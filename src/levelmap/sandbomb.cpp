@@ -79,8 +79,9 @@ bool Sandbomb::hit_crocodiles() {
 }
 
 void Sandbomb::hit_heroes_and_deer() {
+    // Nothing on the surface meets a hero walking underground, but a blast reaches him all the same.
     for (Unit& hero : all<Unit>()) {
-        if (hero.hidden || hero.catacomb_walk || !reaches(hero))
+        if (hero.hidden || !reaches(hero))
             continue;
         force_loss_label(game(), hero.position + inscript_offset, force).dir = 180;
         hero.shock = seconds(6);

@@ -96,14 +96,13 @@ void Ability_button::choose() {
     }
     depth -= selected_lift;
     selected = true;
-    bookcase_.hold_still();
+    bookcase_.hold_book();
     animate_ = 1;
 }
 
 void Ability_button::deselect() {
     depth += selected_lift;
-    selected = false;
-    bookcase_.let_go_of_book();
+    selected = bookcase_.book_selected = false;
     animate_ = -1;
 }
 

@@ -91,19 +91,11 @@ void Skill_window::on_hold() {
     my1_ = std::exchange(my_, y);
 }
 
-void Skill_window::hold_still() {
+void Skill_window::hold_book() {
     book_selected = true;
     inert = 0;
-    for (Timer* pending : {&flinging_, &settling_, &snapping_up_, &snapping_down_}) {
-        settle_owed_ = settle_owed_ || pending->running();
-        pending->stop();
-    }
-}
-
-void Skill_window::let_go_of_book() {
-    book_selected = false;
-    if (std::exchange(settle_owed_, false))
-        settling_.start(1);
+    // A short drag that ends on a book chooses it a frame or two before the drag's fling is decided.
+    flinging_.stop();
 }
 
 void Skill_window::let_go() {
@@ -147,8 +139,6 @@ void Skill_window::settle() {
     open_requested_book();
     const bool upward = !reaches_top() || (reaches_bottom() && near_->position.y < probe.y);
     (upward ? snapping_up_ : snapping_down_).start(1);
-    // The book asked for may have been chosen just now; the snap runs under it all the same, so nothing is owed.
-    settle_owed_ = false;
 }
 
 void Skill_window::open_requested_book() {

@@ -20,10 +20,9 @@ public:
     int press = 0;     ///< frames for which the pointer has been held over the shelves
     bool book_selected = false;
 
-    /// A book has been chosen: the shelves stop where they are, and whatever a drag or a fling set going is called off.
-    void hold_still();
-    /// The chosen book is put back. Shelves that the choice stopped short of a row come to rest on one now.
-    void let_go_of_book();
+    /// A book has been chosen. The shelves fling no further while it is out, but they still come to rest on a row,
+    /// and a snap that takes the book out of sight puts it back.
+    void hold_book();
 
     /// The height at which the middles of a row's books are now.
     double row_y(int row) const;
@@ -62,7 +61,6 @@ private:
     double my_ = 0;  ///< the pointer's height at the last step of the drag
     double my1_ = 0; ///< and at the step before
     Handle<Ability_button> near_;
-    bool settle_owed_ = false; ///< a choice called off the settle that was due
 
     Timer letting_go_{*this, &Skill_window::let_go};
     Timer flinging_{*this, &Skill_window::decide_fling};

@@ -160,7 +160,7 @@ TEST_F(Hero_fate, two_heroes_bump_only_on_one_level_of_the_ground) {
 
 TEST_F(Hero_fate, a_hero_walking_underground_leaves_the_surface_alone) {
     // Walking from 0 to 2 he crosses a bridge and the marked road 0-1, and the meter on zone 1, where a monkey runs
-    // into him and a sand bomb falls on him.
+    // into him and a sand bomb falls on him. Of all these only the bomb reaches him underground.
     const std::string level = R"(
 roads = ["0-1-2-3"]
 invisible_rubies = ["2-3"]
@@ -197,10 +197,10 @@ meters = [{ zone = 1, dst = 3 }]
             {"the meter on the zone goes", count<Amulet_meter>() == 0},
             {"the mark of the road pops", count<Hidden_road>() == 0},
             {"the bridge wears out", !world().first<Bridge>([](const Bridge& bridge) { return bridge.life > 0; })},
-            {"a sand bomb hurts him", hero().force < force},
         };
         for (const auto& [what, happened] : touched)
             EXPECT_EQ(happened, !underground) << what;
+        EXPECT_LT(hero().force, force) << "a sand bomb hurts him all the same";
     }
 }
 

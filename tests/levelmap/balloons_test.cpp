@@ -101,6 +101,29 @@ TEST_F(Balloons, ABlastHurtsHeroesKillsDeerAndSparesMonkeys) {
     EXPECT_EQ(count<Boom_word>(), 0);
 }
 
+// Nothing on the surface meets a hero walking underground, but a blast reaches him there as it does above.
+TEST_F(Balloons, ABlastHurtsAWalkingHeroOnTheSurfaceAndUnderground) {
+    for (const bool underground : {false, true}) {
+        SCOPED_TRACE(underground ? "underground" : "on the surface");
+        const std::string cave = underground ? ", catacomb = true" : "";
+        play("roads = ['0-1']\n[zones]\n0 = { at = [150, 240], has_unit = true" + cave + " }\n1 = { at = [650, 240]" +
+                 cave + " }\n",
+             {.level = 4, .skills = {{"krot", 3}}});
+        Unit& hero = the<Unit>();
+        tap_zone(1);
+        ASSERT_TRUE(step_until([&] { return hero.position.x > 300; }));
+        ASSERT_EQ(hero.catacomb_walk, underground);
+        const int force = hero.force;
+        world().create<Sandbomb>(hero.position).height = -1;
+        step();
+        EXPECT_EQ(hero.force, force - 3);
+        EXPECT_GT(hero.shock, 0);
+        const Vec2 stunned_at = hero.position;
+        step(30);
+        EXPECT_EQ(hero.position, stunned_at) << "the shock stops him";
+    }
+}
+
 TEST_F(Balloons, TheFriendlyOneAnswersAFireBombsAndLeaves) {
     play(lone_hyena, {.level = 4});
     auto& friendly = world().create<Bombardier>(Balloon::start_mark);

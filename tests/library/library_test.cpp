@@ -209,35 +209,50 @@ TEST_F(Library_test, a_drag_neither_selects_a_book_nor_leaves_through_the_top_ba
     }
 }
 
-// A short drag that ends on a book is a tap on it; whatever the drag set going stops with the choice.
-TEST_F(Library_test, a_chosen_book_stands_still_until_it_is_put_back) {
+// A short drag that ends on a book is a tap on it. The choice stops only the fling: the shelves still come to rest
+// on a row, as after a drag on no book, and a fling decided after the choice does not carry the book away.
+TEST_F(Library_test, after_a_drag_the_shelves_rest_on_a_row_whether_a_book_is_chosen_or_not) {
+    constexpr Vec2 between_books{400, 370};
+    constexpr int any_row = -1;
     const struct {
-        const char* key;
+        const char* key; ///< the book where the drag begins, or none
         double drag;
-    } drags[] = {{"apple 2", -35}, {"apple 2", 30}, {"sport 3", -39}, {"rock 1", 25}, {"sport 1", 6}};
-    for (const auto& [key, drag] : drags) {
-        SCOPED_TRACE(testing::Message() << key << " dragged by " << drag);
+        int held; ///< frames between the move and the release; with none the two come together, which flings
+        bool chosen;
+        int top_row; ///< the row that comes to rest at the upper place
+    } drags[] = {
+        {"apple 2", -35, 3, true, 0}, // press 160 370, move 160 335, release 160 335
+        {"apple 2", 30, 3, true, 0},  {"sport 3", -39, 3, true, 0},      {"rock 1", 25, 3, true, 0},
+        {"sport 1", 6, 3, true, 0},   {"apple 2", -35, 0, true, 0},      {"apple 2", -70, 0, false, any_row},
+        {nullptr, -35, 3, false, 0},  {nullptr, -35, 0, false, any_row}, {nullptr, -120, 0, false, any_row},
+    };
+    for (const auto& [key, drag, held, chosen, top_row] : drags) {
+        SCOPED_TRACE(testing::Message() << (key ? key : "no book") << " dragged by " << drag << ", held " << held);
         restart();
         open_library(7, 0);
-        const Vec2 from = book(key).position, to = from + Vec2{0, drag};
+        const Vec2 from = key ? book(key).position : between_books, to = from + Vec2{0, drag};
         press(from);
         step(3);
         move(to);
-        step(3);
+        step(held);
         release(to);
-        step();
-        ASSERT_TRUE(book(key).selected);
-        const double chosen_at = bookcase().y_grid;
-        step(60);
-        EXPECT_EQ(bookcase().y_grid, chosen_at);
-        EXPECT_TRUE(book(key).selected);
+        step(90);
+        EXPECT_EQ(bookcase().book_selected, chosen);
+        int resting = 0; ///< the row nearest to the upper place
+        for (int row = 1; row < shelf_rows; ++row)
+            if (std::abs(bookcase().row_y(row) - 180) < std::abs(bookcase().row_y(resting) - 180))
+                resting = row;
+        EXPECT_NEAR(bookcase().row_y(resting), 180, 0.1) << "on a row";
+        if (top_row != any_row) {
+            EXPECT_EQ(resting, top_row);
+        }
+        if (!chosen)
+            continue;
 
         tap(book(key).position.y < 260 ? close_below : Vec2{700, 250});
         step(40);
         EXPECT_FALSE(book(key).selected);
-        const double row = bookcase().row_y(book(key).record.row);
-        EXPECT_THAT(row, testing::AnyOf(testing::DoubleNear(180, 0.1), testing::DoubleNear(370.08, 0.1)))
-            << "back on a row once it is put back";
+        EXPECT_NEAR(bookcase().row_y(resting), 180, 0.1) << "still on its row once the book is put back";
     }
 }
 
