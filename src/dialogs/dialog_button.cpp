@@ -46,6 +46,8 @@ MessageBox_button::MessageBox_button(Button_box& box, const Button_plan& plan)
     frame = look_of(role).face;
     frame_speed = 0;
     depth = depths::dialog_control;
+    // Where the press began does not matter: a button that comes up under the finger is pressed when it is lifted.
+    takes_every_release = true;
 }
 
 void MessageBox_button::on_create() {
@@ -95,7 +97,7 @@ void MessageBox_button::draw(Canvas& canvas) {
 }
 
 void MessageBox_button::draw_face(Canvas& canvas, double label_size) const {
-    const bool held = world().input.down && under_pointer();
+    const bool held = looks_pressed();
     const Vec2 at = position + Vec2{0, held ? 2.0 : 0};
     const Colour shade = held ? colours::silver : colours::white;
 

@@ -28,6 +28,9 @@ public:
     const Role role;
     std::string text;
 
+    /// Sunk under the finger: only for a press that it will take, which no box above it hides.
+    bool looks_pressed() const { return holds_press() && under_pointer(); }
+
     void draw(Canvas& canvas) override;
     void draw_snapshot(Canvas& canvas) override { draw_face(canvas, 1); }
     void expose(Fields& fields) override;

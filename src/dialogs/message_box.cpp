@@ -24,6 +24,8 @@ MessageBox::MessageBox(std::string_view kind_name, int build_delay)
     frame_speed = 0;
     alpha = 0;
     depth = depths::dialog;
+    // Its corners, as its buttons, answer a finger that was down before the dialog came up.
+    takes_every_release = true;
 }
 
 void MessageBox::on_create() {

@@ -29,6 +29,8 @@ Tutor_box_freeze::Tutor_box_freeze(std::vector<std::string> pages, int hint_slot
     : images(std::move(pages)), hint(hint_slot) {
     alpha = 0;
     depth = depths::tutorial;
+    // A page turns when the finger is lifted at its place, also the finger that opened it with a long press.
+    takes_every_release = true;
 }
 
 void Tutor_box_freeze::on_create() {

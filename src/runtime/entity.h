@@ -128,6 +128,9 @@ public:
     bool covers = false;
     /// Lies over every cover, so that the pointer reaches it all the same.
     bool over_covers = false;
+    /// The release of every press reaches it while it is awake and no cover hides it, wherever the press began: a
+    /// button that comes up under a finger already down is let go over as well.
+    bool takes_every_release = false;
 
     int id() const { return id_; }
     World& world() const { return *world_; }
@@ -220,10 +223,10 @@ protected:
     virtual void on_press() {}
     /// Every frame while the pointer is down, that of the press too, also for a press begun before this entity met it.
     virtual void on_hold() {}
-    /// Only for those that saw the press begin and have not lost it since.
+    /// Only for those that saw the press begin and have not lost it since, and for those that take every release.
     virtual void on_release() {}
     /// A press already under way reaches this entity for the first time: it began before the entity was there, or
-    /// while it slept or was covered. Holds follow, but no release.
+    /// while it slept or was covered. Holds follow, but no release unless it takes every release.
     virtual void on_press_joined() {}
     /// The press ended for this entity without a release: it lost the press while the pointer was down (it slept, a
     /// cover came over it, its room was left), or it met the press only after it began. The release, if any, goes

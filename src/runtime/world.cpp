@@ -236,8 +236,8 @@ void World::end_press() {
         cancel_press(*entities_[i]);
 }
 
-// A press belongs to those that it reached when it began: only they see its release. Whatever meets it later, or
-// loses it on the way, is told that it is over for it.
+// A press belongs to those that it reached when it began: only they see its release, besides what takes every release.
+// Whatever else meets it later, or loses it on the way, is told that it is over for it.
 void World::run_input(const std::vector<Input_event>& events) {
     constexpr std::size_t typed_limit = 1024;
     bool held = false;
@@ -277,7 +277,7 @@ void World::run_input(const std::vector<Input_event>& events) {
                 input.released = true;
                 drop_lost_presses();
                 run_pointer_phase([this](Entity& entity) {
-                    if (entity.press_ == Entity::Press::from_start) {
+                    if (entity.press_ == Entity::Press::from_start || entity.takes_every_release) {
                         entity.press_ = Entity::Press::none;
                         entity.on_release();
                     } else {

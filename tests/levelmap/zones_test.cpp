@@ -4,6 +4,7 @@
 #include "dialogs/message_box.h"
 #include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
+#include "frontend/level_select.h"
 #include "heroes/command_bar.h"
 #include "heroes/unit.h"
 #include "levelmap/node.h"
@@ -86,6 +87,130 @@ TEST_F(Zones, TheFirstTapAfterABoxThatTookAPressIsAnOrdinaryTap) {
             EXPECT_EQ(the<Unit>().move_to, 1);
         }
     }
+}
+
+// A box's buttons and pages take the release over them wherever the press began: before the box came up, on the
+// button or elsewhere on the box. A button looks pressed only while a release would press it. Whatever the press, the
+// scene under the box takes nothing of it.
+TEST_F(Zones, EveryBoxTakesTheReleaseOverItsButtonWhereverThePressBegan) {
+    struct Box {
+        const char* name;
+        int level;
+        Room room;
+        std::function<void()> open; ///< nothing for an offer, which the map makes by itself
+        std::optional<Slot> button; ///< none for a page, which takes a tap at its tap point
+        bool leaves = false;        ///< the button leads to the world map
+    };
+    const Box boxes[] = {
+        {"to_global", 12, Room::Level_room, [this] { type(Key::back); }, Slot::no},
+        {"to_menu", 3, Room::Global_map, [this] { type(Key::back); }, Slot::no},
+        {"a mission briefing", 12, Room::Level_room, [this] { open_dialog(game(), "collect_gold"); }, Slot::yes},
+        {"a lesson page", 12, Room::Level_room, [this] { show_tutorial(game(), {"hyena"}); }, {}},
+        {"a hint page", 12, Room::Level_room, [this] { show_hint_page(game(), 1); }, {}},
+        {"a victory", 12, Room::Level_room, [this] { open_dialog(game(), "victory"); }, Slot::yes, true},
+        {"the loss screen", 12, Room::Level_room, [this] { show_loss_screen(game(), "game_over"); }, Slot::no, true},
+        {"the rating offer", 12, Room::Global_map, [] {}, Slot::no},
+        {"the sharing offer", 18, Room::Global_map, [] {}, Slot::no},
+        {"the promo-code box", 3, Room::Global_map, [this] { open_code_box(game()); }, Slot::no},
+    };
+    enum class Begin { before_the_box, on_the_button, away };
+    // What would take a tap if no box lay over it: a clearing beside the hero, or the marker of a level passed, as far
+    // from the middle of the view, where the boxes have their buttons, as the map allows.
+    const auto sensitive_point = [this] {
+        if (game().room() == Room::Level_room)
+            return zone_position(1);
+        const Rect reachable = world().view.widened(-64);
+        std::optional<Vec2> farthest;
+        for (const Level_select& marker : world().all<Level_select>())
+            if (global().level_passed[marker.my_level] && reachable.contains(marker.position) &&
+                (!farthest ||
+                 distance(marker.position, world().view.centre()) > distance(*farthest, world().view.centre())))
+                farthest = marker.position;
+        return farthest.value();
+    };
+    // The box on top, and where its button or its page takes a tap, once it does.
+    const auto target = [this](const Box& box) -> std::optional<Vec2> {
+        const std::vector<Overlay*> open = world().including_inactive<Overlay>();
+        if (open.empty())
+            return {};
+        if (!box.button) {
+            const auto* page = dynamic_cast<const Tutor_box_freeze*>(open.back());
+            return page && page->ready ? std::optional{page->tap_point()} : std::nullopt;
+        }
+        const auto* dialog = dynamic_cast<const Button_box*>(open.back());
+        const MessageBox_button* button = dialog ? dialog->button(*box.button) : nullptr;
+        return button && button->active() ? std::optional{button->position} : std::nullopt;
+    };
+    const auto button_looks_pressed = [this](const Box& box) {
+        return box.button && world().first<Button_box>()->button(*box.button)->looks_pressed();
+    };
+
+    for (const Box& box : boxes) {
+        for (const Begin begin : {Begin::before_the_box, Begin::on_the_button, Begin::away}) {
+            for (const bool over_the_button : {true, false}) {
+                SCOPED_TRACE(testing::Message() << box.name << ", pressed "
+                                                << (begin == Begin::before_the_box  ? "before it"
+                                                    : begin == Begin::on_the_button ? "on the button"
+                                                                                    : "away from the button")
+                                                << ", released " << (over_the_button ? "over it" : "away"));
+                restart();
+                play(short_trail, {.level = box.level});
+                if (box.room == Room::Global_map) {
+                    game().go_to(Room::Global_map);
+                    step(10);
+                }
+                const Vec2 away = sensitive_point();
+                if (begin == Begin::before_the_box) {
+                    press(world().window_point(away));
+                    step(2);
+                }
+                box.open();
+                ASSERT_TRUE(step_until([&] { return target(box).has_value(); }, 400));
+                const Vec2 on = *target(box);
+                ASSERT_GT(distance(on, away), 80) << "the scene's point lies on the button";
+                const Handle<Overlay> opened = world().including_inactive<Overlay>().back();
+                if (begin != Begin::before_the_box) {
+                    press(world().window_point(begin == Begin::on_the_button ? on : away));
+                    step(2);
+                }
+                const Vec2 end = over_the_button ? on : away;
+                move(world().window_point(end));
+                step(2);
+                EXPECT_EQ(button_looks_pressed(box), box.button && over_the_button);
+                release(world().window_point(end));
+                step(30);
+
+                if (over_the_button) {
+                    EXPECT_FALSE(opened);
+                    EXPECT_EQ(game().room(), box.leaves ? Room::Global_map : box.room);
+                } else {
+                    EXPECT_TRUE(opened);
+                    EXPECT_EQ(game().room(), box.room);
+                }
+                EXPECT_EQ(count<Overlay>(), over_the_button ? 0 : 1) << "the scene opened a box of its own";
+                if (game().room() == Room::Level_room) {
+                    EXPECT_FALSE(the<Unit>().moving) << "the clearing under the box sent the hero";
+                }
+            }
+        }
+    }
+}
+
+// A box that comes over a dialog takes the press from its buttons: they no longer look pressed under the finger.
+TEST_F(Zones, AButtonThatABoxCameOverLooksPressedNoLonger) {
+    play(short_trail, {.level = 12});
+    type(Key::back);
+    step(10);
+    const MessageBox_button& go_on = *the<MessageBox>().button(Slot::no);
+    press(world().window_point(go_on.position));
+    step(2);
+    ASSERT_TRUE(go_on.looks_pressed());
+    show_tutorial(game(), {"hyena"});
+    step(2);
+    EXPECT_FALSE(go_on.looks_pressed());
+    release(world().window_point(go_on.position));
+    step(2);
+    EXPECT_TRUE(dialog_open(game(), "to_global")) << "the button took the release under the page";
 }
 
 TEST_F(Zones, ATapOnTheHerosOwnZoneOpensHisCommands) {

@@ -183,8 +183,8 @@ TEST_F(World_test, TheReleaseThatClosesADialogDoesNotReachWhatItUncovers) {
 }
 
 // A press goes to what it found when it began. What loses it on the way, and what meets it later, hears that it is
-// over for them in place of its release.
-TEST_F(World_test, APressEndsWithoutItsReleaseForWhatLosesItOrMeetsItLate) {
+// over for them in place of its release, unless it takes every release.
+TEST_F(World_test, APressEndsWithoutItsReleaseForWhatLosesItOrMeetsItLateUnlessItTakesEveryRelease) {
     Log heard;
     const auto frame = [&](std::vector<Input_event> input = {}) {
         const Log part = run(1, std::move(input));
@@ -212,6 +212,13 @@ TEST_F(World_test, APressEndsWithoutItsReleaseForWhatLosesItOrMeetsItLate) {
          [&] { pointer_handlers("a"); },
          [&] { pointer_handlers("box").covers = true; },
          {"a press", "a hold", "a cancel", "box join", "box hold", "box cancel"}},
+        {"a cover that takes every release comes late: it takes this one too, and what it covers still does not",
+         [&] { pointer_handlers("a"); },
+         [&] {
+             Probe& box = pointer_handlers("box");
+             box.covers = box.takes_every_release = true;
+         },
+         {"a press", "a hold", "a cancel", "box join", "box hold", "box release"}},
         {"it lies over the cover",
          [&] { pointer_handlers("a").over_covers = true; },
          [&] { probe("box").covers = true; },
