@@ -26,6 +26,7 @@ void play(const std::string& data_folder) {
                             .icon = sprites::Game_icon,
                             .first_pages = menu_pages(),
                             .has_site = !config.site_url.empty(),
+                            .maker_page = config.maker_url,
                             .sandbox_store = config.sandbox_store});
     Game game(desktop.platform(), config);
     desktop.run({.world = game.world,

@@ -74,6 +74,8 @@ void close_code_box_soon(Game& game);
 // What other screens place or draw
 
 void place_settings_button(Game& game, Vec2 at);
+/// The link to the maker's web page, while the installation names one.
+void place_maker_link(Game& game, Vec2 at);
 /// The world map's `Code_button` and `Gmap_menu_button`; each stays only where it is due.
 void place_world_map_buttons(Game& game);
 bool on_share_button(Game& game, Vec2 room_point);

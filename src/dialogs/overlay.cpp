@@ -16,7 +16,7 @@ const Types islands{"Gmap_camera", "Gmap_island", "Level_select_road", "Gmap_orn
 const Types markers{"Level_select", "Gmap_pimp"};
 const Types zones{"Node_smell", "Road_smell", "Node"};
 const Types bookcase{"Skill_window", "Book_polka", "Ability_button"};
-const Types top_bar{"English_bottom", "Code_button", "English_box"};
+const Types top_bar{"English_bottom", "Code_button", "English_box", "FBinvite"};
 const Types shop{"Shop_window", "Shop_buttons"};
 const Types wildlife{"Lake",  "Timber", "Bridge", "Swamp",     "BeeHome", "ShamanHome",
                      "Liana", "Unit",   "Hyena",  "Crocodile", "Deer",    "Bee"};

@@ -82,6 +82,10 @@ void FBinvite::draw(Canvas& canvas) {
     scale = 0.8;
     if (wobbles_ && wobble_.left() > wobble_period - wobble_length)
         scale = {random().real(0.75, 0.85), random().real(0.7, 0.9)};
+    draw_snapshot(canvas);
+}
+
+void FBinvite::draw_snapshot(Canvas& canvas) {
     draw_self(canvas);
     draw_fitted_line(
         canvas, text_of("Button site"), Rect::around(position + Vec2{60, 0}, {36, 14}),
@@ -126,6 +130,11 @@ void Gmap_menu_button::on_release() {
 void Gmap_menu_button::draw(Canvas& canvas) {
     const Word_picture word = picture_of(game(), Word::menu);
     canvas.sprite(word.sprite, position + Vec2{0, 10}, {.frame = word.frame, .scale = 0.8});
+}
+
+void place_maker_link(Game& game, Vec2 at) {
+    if (!game.config.maker_url.empty())
+        game.world.create<FBinvite>(at);
 }
 
 void place_world_map_buttons(Game& game) {

@@ -32,6 +32,7 @@ private:
 class FBinvite final : public Game_entity {
 public:
     void draw(Canvas& canvas) override;
+    void draw_snapshot(Canvas& canvas) override;
 
 private:
     void on_create() override;

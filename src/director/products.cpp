@@ -48,7 +48,8 @@ void save_purchases(Game& game) {
     // A consumed pack is not consumed again: the store would have nothing to answer.
     std::vector<std::string> pending, consumed;
     for (const Pending_purchase& purchase : game.global.pending_purchases)
-        (purchase.consumed ? consumed : pending).push_back(std::to_string(purchase.number) + ":" + purchase.store_id);
+        (purchase.consumed ? consumed : pending)
+            .push_back((purchase.numbered ? std::to_string(purchase.number) + ":" : "") + purchase.store_id);
     record.write("Pending", "packs", join(pending, ","));
     record.write("Pending", "consumed", join(consumed, ","));
     record.write("Pending", "next", game.global.purchases_recorded);
@@ -99,7 +100,6 @@ void read_purchases(Game& game) {
         global.purchaseMap[id] = record.whole("Purchases", id) == 1;
     }
 
-    // A record written before purchases had numbers lists bare store ids; they are numbered after the others.
     global.purchases_recorded = std::clamp(record.whole("Pending", "next"), 0, last_purchase_number);
     std::vector<Pending_purchase> unnumbered;
     for (const bool consumed : {false, true})
@@ -116,14 +116,21 @@ void read_purchases(Game& game) {
                 unnumbered.push_back({id, consumed});
             }
         }
+    // A record written before purchases had numbers lists bare store ids. Each is numbered for this run above every
+    // number that is in use, those that the settings list as handed over too, so that it is taken for no other.
+    const std::vector<int> closed_earlier = handed_over(game);
+    for (const int number : closed_earlier)
+        if (number >= 0 && number < last_purchase_number)
+            global.purchases_recorded = std::max(global.purchases_recorded, number + 1);
     for (Pending_purchase& purchase : unnumbered) {
         purchase.number = global.purchases_recorded++;
+        purchase.numbered = false;
         global.pending_purchases.push_back(std::move(purchase));
     }
 
     // A purchase handed over waits no more. Once the record no longer lists it, it need not be remembered either.
     std::vector<int> still_listed;
-    for (const int number : handed_over(game))
+    for (const int number : closed_earlier)
         if (std::ranges::any_of(global.pending_purchases,
                                 [&](const Pending_purchase& purchase) { return purchase.number == number; }))
             still_listed.push_back(number);
@@ -131,7 +138,7 @@ void read_purchases(Game& game) {
     const bool closed = std::erase_if(global.pending_purchases, [&](const Pending_purchase& purchase) {
                             return std::ranges::count(still_listed, purchase.number) > 0;
                         }) > 0;
-    if (!contents || !unnumbered.empty() || closed)
+    if (!contents || closed)
         save_purchases(game);
 }
 
@@ -207,21 +214,31 @@ void note_store_event(Game& game, const Store_event& event) {
     save_purchases(game);
 }
 
+/// A numbered purchase is handed over by its number. An entry of an older record may be one whose rubies reached the
+/// save before the record could be rewritten; for it, sold is final for the profile.
+bool had_before(Game& game, const Pending_purchase& purchase) {
+    return !purchase.numbered && is_sold(game, *product_number(purchase.store_id));
+}
+
 bool settle_pending_purchases(Game& game) {
-    close_purchases(game, [&](const Pending_purchase& purchase) {
-        return purchase.consumed && is_sold(game, *product_number(purchase.store_id));
-    });
+    close_purchases(game,
+                    [&](const Pending_purchase& purchase) { return purchase.consumed && had_before(game, purchase); });
     return !game.global.pending_purchases.empty();
 }
 
 std::vector<int> take_consumed_purchases(Game& game) {
-    std::vector<int> packs;
+    std::vector<int> packs, older_packs;
     close_purchases(game, [&](const Pending_purchase& purchase) {
+        if (!purchase.consumed)
+            return false;
         const int pack = *product_number(purchase.store_id);
-        // Sold is final for the profile: a pack that it has already had is taken as handed over.
-        if (purchase.consumed && !is_sold(game, pack) && std::ranges::count(packs, pack) == 0)
+        if (purchase.numbered) {
             packs.push_back(pack);
-        return purchase.consumed;
+        } else if (!had_before(game, purchase) && std::ranges::count(older_packs, pack) == 0) {
+            packs.push_back(pack);
+            older_packs.push_back(pack);
+        }
+        return true;
     });
     return packs;
 }

@@ -45,11 +45,13 @@ int boosted(int rubies, int step);
 std::optional<std::string> paid_product(const Game& game, const Store_event& event);
 /// Keeps the record of purchases, wherever the player is. A paid pack stays pending there until it is taken.
 void note_store_event(Game& game, const Store_event& event);
-/// Takes the consumed packs that the profile already has as handed over. True when purchases are still pending.
+/// Takes the consumed packs of an older record that the profile already has as handed over. True when purchases are
+/// still pending.
 bool settle_pending_purchases(Game& game);
-/// The numbers of the pending packs that the store has consumed, and that the profile has not had yet. Each
-/// purchase is given out once: the caller hands them over in the same frame, so that the rubies, the sold packs and
-/// the end of their waiting reach the disk together.
+/// The pack numbers of the pending purchases that the store has consumed, one for each purchase, so a pack bought
+/// twice comes twice; an entry of an older record only while the profile has not had its pack. Each purchase is
+/// given out once: the caller hands them over in the same frame, so that the rubies, the sold packs and the end of
+/// their waiting reach the disk together.
 std::vector<int> take_consumed_purchases(Game& game);
 
 } // namespace trail

@@ -23,6 +23,7 @@ void furnish_menu(Game& game) {
     game.world.create<Exit_game>({706, 470});
     game.world.create<Menu_shark>({162, 444});
     place_settings_button(game, {52, 420});
+    place_maker_link(game, {52, 336}); // between the new-game sign and the settings button, clear of both
 }
 
 std::vector<const Page*> menu_pages() {

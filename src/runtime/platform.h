@@ -44,6 +44,11 @@ struct Push_notice {
 
 using Notice = std::variant<Web_answer, Dialog_answer, Store_event, Push_notice>;
 
+/// Whether a browser may be sent there: http and https only.
+inline bool is_web_link(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
 class Web {
 public:
     virtual ~Web() = default;
@@ -52,9 +57,7 @@ public:
     /// Starts a GET and returns the id that its Web_answer will carry.
     virtual int get(const std::string& url) = 0;
     /// Shows a page in the browser. Refuses anything but http and https.
-    bool open_link(const std::string& url) {
-        return (url.starts_with("http://") || url.starts_with("https://")) && open_page(url);
-    }
+    bool open_link(const std::string& url) { return is_web_link(url) && open_page(url); }
 
 private:
     virtual bool open_page(const std::string& url) = 0;

@@ -68,5 +68,19 @@ TEST(Web_client, SaysSoWhenALinkCannotBeShown) {
     }
 }
 
+TEST(Web_client, ShowsItsOnePageWhileItMayNotConnect) {
+    const Opener_folder opener(true);
+    Web_client web({.shown_page = "https://example.org/maker"});
+    EXPECT_FALSE(web.open_link("https://example.org/"));
+    ASSERT_TRUE(web.open_link("https://example.org/maker"));
+
+    std::vector<Notice> notices;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (; has_children() && std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(std::chrono::milliseconds(10)))
+        web.collect(notices);
+    EXPECT_EQ(opener.shown(), "https://example.org/maker\n");
+}
+
 } // namespace
 } // namespace trail

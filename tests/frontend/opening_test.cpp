@@ -1,5 +1,6 @@
 #include "assets/fonts.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/web_buttons.h"
 #include "director/continue_game.h"
 #include "director/new_game.h"
 #include "director/products.h"
@@ -82,6 +83,36 @@ TEST_F(Opening_test, no_tap_reaches_two_signs) {
                 answers += sign.busy();
             ASSERT_LE(answers, 1) << x << ", " << y;
         }
+}
+
+TEST(Maker_link, stands_on_the_menu_while_a_web_address_is_set_and_opens_exactly_that) {
+    constexpr Vec2 link_place{52, 336};
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"maker_url = https://example.org/games?from=menu&lang=en", "https://example.org/games?from=menu&lang=en"},
+        {"[Settings]\nmaker_url = http://example.org/", "http://example.org/"},
+        // A browser is sent to web pages only.
+        {"maker_url = file:///etc/passwd", ""},
+        {"maker_url = javascript:alert(1)", ""},
+        {"maker_url = example.org", ""},
+    };
+    for (const auto& [config, link] : cases) {
+        SCOPED_TRACE(config);
+        const Scratch_folder folder;
+        folder.write("config.ini", config + "\n");
+        Driver run({.data_folder = folder.path()});
+        run.step();
+        const auto buttons = run.world().including_inactive<FBinvite>();
+        ASSERT_EQ(buttons.size(), link.empty() ? 0 : 1);
+        if (!link.empty()) {
+            EXPECT_EQ(buttons.front()->position, link_place);
+        }
+        run.tap(link_place);
+        run.step(40);
+        EXPECT_EQ(run.machine().web.links, link.empty() ? std::vector<std::string>{} : std::vector{link});
+        EXPECT_FALSE(dialog_open(run.game()));
+        EXPECT_EQ(run.game().room(), Room::Menu);
+    }
 }
 
 TEST_F(Opening_test, the_logo_cannot_be_skipped) {

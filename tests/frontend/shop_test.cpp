@@ -1,3 +1,4 @@
+#include "director/products.h"
 #include "director/profile.h"
 #include "director/state/commit_writer.h"
 #include "director/state/config.h"
@@ -66,6 +67,24 @@ TEST_F(Shop_test, a_paid_pack_is_granted_once_whatever_the_store_repeats) {
     tap(snake_plate);
     EXPECT_FALSE(card(2).available);
     EXPECT_EQ(count<Buy_obj>(), 0);
+}
+
+TEST_F(Shop_test, a_pack_paid_for_again_after_its_panel_gave_up_is_granted_for_each_payment) {
+    go_to(Room::Shop_room);
+    tap(snake_plate);
+    step(600);
+    ASSERT_EQ(the<Buy_obj>().text, game().texts["IAP timeout"]);
+    tap({400, 140});
+    tap(snake_plate);
+    step(5);
+    EXPECT_THAT(machine().store.bought, ElementsAre("snake", "snake"));
+
+    report_purchase("snake");
+    report_purchase("snake");
+    report_consumption("snake");
+    report_consumption("snake");
+    EXPECT_EQ(save().whole("General", "ruby"), 90);
+    EXPECT_FALSE(card(2).available);
 }
 
 TEST_F(Shop_test, a_purchase_reported_after_leaving_is_granted_at_the_next_visit_even_in_a_later_run) {
@@ -327,6 +346,56 @@ TEST(Purchase_record, a_pack_sold_in_the_save_is_not_handed_over_again_whatever_
     ASSERT_EQ(visit_shop(folder), 45);
     folder.write("store/iap_data.dat", "[Pending]\nconsumed=snake\n");
     EXPECT_EQ(visit_shop(folder), 45);
+}
+
+/// The rubies that a new profile on level 12 gets in the shop beside a record of purchases and the numbers that the
+/// settings list as handed over, both left by earlier runs; `had` is a pack that the profile bought before, or 0.
+/// The profile visits the shop once more in a later run, where it must get nothing more.
+int rubies_granted(const std::string& record, const std::string& handed_over, int had) {
+    const Scratch_folder folder;
+    folder.write("store/iap_data.dat", record);
+    if (!handed_over.empty())
+        folder.write("settings.ini", "[Store]\nhanded_over=" + handed_over + "\n");
+    int before = 0, after = 0;
+    {
+        Driver run({.data_folder = folder.path()});
+        run.start_fixture(short_trail, {.level = 12});
+        run.skip_to_play();
+        if (had > 0)
+            mark_sold(run.game(), had);
+        before = run.global().ruby;
+        run.game().go_to(Room::Shop_room);
+        run.step(40);
+        after = run.global().ruby;
+    }
+    EXPECT_EQ(visit_shop(folder), after) << "in a later run";
+    return after - before;
+}
+
+TEST(Purchase_record,
+     every_paid_purchase_is_granted_once_and_an_entry_without_a_number_only_to_a_profile_without_its_pack) {
+    constexpr int snake = 2;
+    const struct {
+        const char* record;
+        const char* handed_over;
+        int had, rubies;
+    } cases[] = {
+        // A pack paid for twice is granted twice, also to a profile that has had it.
+        {"[Pending]\nconsumed=0:snake,1:snake\nnext=2\n", "", 0, 90},
+        {"[Pending]\nconsumed=0:snake,1:snake\nnext=2\n", "", snake, 90},
+        {"[Pending]\nconsumed=0:snake,1:snake\nnext=2\n", "0", 0, 45},
+        {"[Pending]\nconsumed=0:snake\nnext=1\n", "0", 0, 0},
+        // An entry of an older record is taken for none of the purchases handed over.
+        {"[Pending]\nconsumed=plate\n", "0", 0, 20},
+        {"[Pending]\nconsumed=0:snake,plate\nnext=1\n", "1", 0, 65},
+        // Its rubies may have reached the save before the record was rewritten: sold is final for it.
+        {"[Pending]\nconsumed=snake\n", "", snake, 0},
+        {"[Pending]\nconsumed=snake,snake\n", "", 0, 45},
+        {"[Pending]\nconsumed=0:snake,snake\nnext=1\n", "", snake, 45},
+    };
+    for (const auto& [record, handed_over, had, rubies] : cases)
+        EXPECT_EQ(rubies_granted(record, handed_over, had), rubies)
+            << record << "handed over: " << handed_over << ", had: " << had;
 }
 
 TEST(Sandbox_store, sells_a_pack_once) {

@@ -2,6 +2,7 @@
 
 #include "runtime/files.h"
 #include "runtime/ini.h"
+#include "runtime/platform.h"
 #include "runtime/strings.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ Config read_config(const Files& files) {
 
     Config config;
     take("site_url", config.site_url, anything);
-    take("maker_url", config.maker_url, anything);
+    take("maker_url", config.maker_url, is_web_link);
     take("developer_profile", config.developer_profile, anything);
     take("developer_digits", config.developer_digits, is_digits);
     take("pirate_code", config.pirate_code, is_marker);

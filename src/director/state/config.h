@@ -9,7 +9,7 @@ class Files;
 /// The settings of an installation, from the optional config.ini.
 struct Config {
     std::string site_url;
-    std::string maker_url;
+    std::string maker_url; ///< the maker's web page, which the main menu links to; an http or https address
     bool sandbox_store = false;
     std::string developer_profile = "quor";
     std::string developer_digits = "80716";

@@ -130,6 +130,9 @@ struct Pending_purchase {
     std::string store_id;
     bool consumed = false;
     int number = 0; ///< its own in the record of purchases, which no other purchase on the device has
+    /// False for an entry of a record written before purchases had numbers. It keeps its bare store id there, and
+    /// its number holds for one run only.
+    bool numbered = true;
 };
 
 /// The state that all parts of the game share.

@@ -59,8 +59,9 @@ Desktop::Desktop(Files& files, const Options& options)
     : content_folder_(find_content_folder()), video_(Sdl_renderer::Display::window),
       opening_mixer_(std::async(std::launch::async, [this] { return Openal_mixer::open(content_folder_); })),
       renderer_(content_folder_, Sdl_renderer::Display::window, options.title.c_str(), options.first_pages),
-      mixer_(opening_mixer_.get()),
-      web_({.online = options.has_site || options.sandbox_store, .may_connect = options.has_site}),
+      mixer_(opening_mixer_.get()), web_({.online = options.has_site || options.sandbox_store,
+                                          .may_connect = options.has_site,
+                                          .shown_page = options.maker_page}),
       store_(options.sandbox_store),
       analytics_(files), platform_{content_folder_, &renderer_, mixer_.get(), files,    web_,
                                    store_,          social_,    analytics_,   prompts_, *this} {

@@ -25,6 +25,7 @@ public:
         Sprite icon;
         std::vector<const Page*> first_pages; ///< what the first frame draws, read while the window opens
         bool has_site = false;
+        std::string maker_page; ///< the one page that is shown without a site
         bool sandbox_store = false;
     };
 

@@ -74,7 +74,7 @@ void Web_client::collect(std::vector<Notice>& notices) {
 // Not a fork: its child would run our code while the sound device's threads and the web requests' hold what locks
 // they hold. A spawned child runs nothing of ours before it starts the opener.
 bool Web_client::open_page(const std::string& url) {
-    if (!options_.may_connect)
+    if (!options_.may_connect && url != options_.shown_page)
         return false;
     std::string program = "xdg-open", page = url;
     char* const words[] = {program.data(), page.data(), nullptr};

@@ -15,11 +15,12 @@ public:
     struct Options {
         bool online = false;
         bool may_connect = false; ///< without it every request fails at once and nothing leaves the machine
+        std::string shown_page;   ///< a page that it shows even so, when the player asks for it
         std::chrono::milliseconds time_out{10'000};
         std::size_t size_limit = 64 * 1024;
     };
 
-    explicit Web_client(Options options) : options_(options) {}
+    explicit Web_client(Options options) : options_(std::move(options)) {}
     ~Web_client() override { stopping_ = true; }
 
     bool online() const override { return options_.online; }
