@@ -145,6 +145,7 @@ void Controller::end_try() {
     briefing_.stop();
     game_over_.stop();
     deer_check_.stop();
+    force_hint_.stop();
 }
 
 /// Begins a try. The room is restarted at the level's size, and the level is built in its first step.
