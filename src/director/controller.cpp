@@ -37,13 +37,13 @@ void Controller::on_game_start() {
     set_up_store(game());
 }
 
-/// A loss that is on its way waits while the player is in the library or the shop.
+/// What a level has on its way, a loss, its briefing or a lesson, waits while the player is in the library or the shop.
 void Controller::begin_step() {
     if (room() == Room::Level_room && pers_off == 0)
         return;
-    for (Timer* loss : {&deer_check_, &game_over_})
-        if (loss->running())
-            loss->add(1);
+    for (Timer* pending : {&deer_check_, &game_over_, &briefing_, &force_hint_})
+        if (pending->running())
+            pending->add(1);
 }
 
 void Controller::step() {

@@ -171,6 +171,7 @@ private:
     bool level_built_ = false;
     bool level_to_set_up_ = false;
     bool lost_by_death_ = false;
+    int kept_countdown_ = 0; ///< the start countdown of a level that waits behind the library or the shop
     Vec2 press_in_window_;
     Vec2 drag_anchor_;
     Vec2 window_size_{view_width, view_height};

@@ -104,6 +104,8 @@ void Controller::on_room_start() {
         start_world_map();
         break;
     case Room::Level_room:
+        if (world().room_kept())
+            time_from_start = std::exchange(kept_countdown_, 0);
         if (!level_to_build_ && pers_off == 0)
             reset_level();
         break;
@@ -121,6 +123,10 @@ void Controller::on_room_start() {
 }
 
 void Controller::on_room_end() {
+    // The library and the shop have a countdown of their own, and a level left for them in its first frames is to
+    // finish its start when it goes on.
+    if (room() == Room::Level_room && world().room_kept())
+        kept_countdown_ = time_from_start;
     dark_image.free();
     global().back_image.free();
 }
@@ -145,6 +151,7 @@ void Controller::end_try() {
     briefing_.stop();
     game_over_.stop();
     deer_check_.stop();
+    force_hint_.stop();
 }
 
 /// Begins a try. The room is restarted at the level's size, and the level is built in its first step.

@@ -1,6 +1,10 @@
 #include "assets/sounds.h"
 #include "creatures/monkey.h"
+#include "dialogs/dialog_test.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/hint_bubble.h"
+#include "dialogs/loss_screen.h"
+#include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
 #include "director/pers_off.h"
 #include "frontend/english_box.h"
@@ -23,7 +27,7 @@ roads = ["0-1"]
 1 = { at = [550, 240] }
 )";
 
-class Level_flow : public Level_test {
+class Level_flow : public Dialog_test {
 protected:
     void retry() {
         world().restart_room();
@@ -189,20 +193,190 @@ TEST_F(Level_flow, the_watcher_sees_victory_and_defeat) {
     EXPECT_TRUE(step_until([&] { return loss_screen_open(game()); }, 40));
 }
 
-TEST_F(Level_flow, a_coming_loss_belongs_to_its_own_try) {
-    for (const auto arm : {&Controller::arm_game_over, &Controller::deer_lost}) {
-        for (const Room next : {Room::Level_room, Room::Global_map}) {
-            play(deer_hunt, {.level = 4});
-            (director().*arm)();
-            step(25);
-            game().go_to(next);
-            step(60);
-            EXPECT_FALSE(loss_screen_open(game()));
+/// A level with a first-try page, from which the library and the shop can be reached, a deer to catch and a hint icon.
+constexpr std::string_view far_trail = R"(
+mission_text = "catch_a_deer"
+roads = ["0-1"]
+[zones]
+0 = { at = [400, 240], has_unit = true }
+1 = { at = [550, 240], hint_image = 1 }
+)";
+constexpr int far_level = 13;
+constexpr int far_hint_icon = 4;
+
+/// What a try sets going that comes some frames later.
+enum class Under_way { game_over, deer_loss, force_lesson, opening };
+constexpr std::array under_way_names{"the game over", "the loss of the deer", "the force lesson",
+                                     "the briefing and the set-up"};
+
+enum class Ending { retry, leave, death_then_leave, death_then_retry, victory, library, shop };
+constexpr std::array ending_names{"retry",   "leave", "death, then leave", "death, then retry", "victory",
+                                  "library", "shop"};
+
+/// What one try set going belongs to that try: no later try and no other screen meets it. A level left for the
+/// library or the shop waits for the player, and it all comes there when he is back.
+class Try_end : public Level_flow {
+protected:
+    void set_going(Under_way thing) {
+        start_fixture(far_trail,
+                      {.level = far_level, .arrange = [](Globals& global) { global.tutorials.set(Lesson::force); }});
+        if (thing == Under_way::opening) {
+            ASSERT_TRUE(step_until([this] { return page_ready(); }, 30));
+            return;
         }
-        play(deer_hunt, {.level = 4});
-        (director().*arm)();
-        visit_library(100);
-        EXPECT_TRUE(step_until([&] { return loss_screen_open(game()); }, 60));
+        skip_to_play();
+        switch (thing) {
+        case Under_way::game_over: director().arm_game_over(); break;
+        case Under_way::deer_loss: director().deer_lost(); break;
+        case Under_way::force_lesson:
+            the<Unit>().force -= 1;
+            step();
+            break;
+        case Under_way::opening: break;
+        }
+    }
+
+    void end_try(Ending ending) {
+        const int tries = global().level_try[far_level];
+        switch (ending) {
+        case Ending::death_then_leave:
+        case Ending::death_then_retry:
+            the<Unit>().destroy();
+            ASSERT_TRUE(step_until([this] { return loss_screen_ready(); }, 300));
+            choose(the<Big_monkey>(), ending == Ending::death_then_leave ? Slot::no : Slot::yes);
+            break;
+        case Ending::victory:
+            the<Unit>().left = true;
+            choose(wait_for_dialog("victory"), Slot::yes);
+            break;
+        default:
+            type(Key::back);
+            if (ending == Ending::retry) {
+                choose(wait_for_dialog("to_global"), Slot::b3);
+                choose(wait_for_dialog("retry"), Slot::yes);
+            } else if (ending == Ending::leave) {
+                choose(wait_for_dialog("to_global"), Slot::yes);
+            } else {
+                wait_for_dialog("to_global");
+                tap(ending == Ending::library ? Vec2{760, 30} : Vec2{40, 30});
+            }
+        }
+
+        switch (ending) {
+        case Ending::retry:
+        case Ending::death_then_retry:
+            ASSERT_TRUE(step_until([&] { return global().level_try[far_level] > tries; }, 60));
+            skip_to_play();
+            break;
+        case Ending::library: ASSERT_TRUE(reach(Room::Skill_room)); break;
+        case Ending::shop: ASSERT_TRUE(reach(Room::Shop_room)); break;
+        default: ASSERT_TRUE(reach(Room::Global_map, 120));
+        }
+    }
+
+    /// Out of the library or the shop, and on in the level from the dialog that the player left it by.
+    void come_back() {
+        if (!world().any<English_box>())
+            world().create<English_box>({});
+        type(Key::back);
+        ASSERT_TRUE(reach(Room::Level_room, 60));
+        wait_for_dialog("to_global");
+        type(Key::back);
+        step(2);
+    }
+
+    /// The hero walks to the next zone: the first arrival after a loss of force brings its lesson.
+    bool arrive() {
+        tap_zone(1);
+        return step_until([this] { return the<Unit>().idle() && the<Unit>().node_id == 1; }, 120);
+    }
+
+    /// Whether it has come; the force lesson may have gone by, but it leaves its flag spent.
+    bool came(Under_way thing) {
+        switch (thing) {
+        case Under_way::game_over:
+        case Under_way::deer_loss: return loss_screen_open(game());
+        case Under_way::force_lesson: return !global().tutorials.pending(Lesson::force);
+        case Under_way::opening: return dialog_open(game(), "catch_a_deer");
+        }
+        return false;
+    }
+
+    /// Whether it comes in the level, when the player does there what brings it.
+    bool comes_in_the_level(Under_way thing) {
+        switch (thing) {
+        case Under_way::game_over:
+        case Under_way::deer_loss: return step_until([&] { return came(thing); }, 60);
+        case Under_way::force_lesson:
+            return arrive() && step_until([&] { return came(thing); }, 2) && world().any<Tutor_box_unfreeze>();
+        case Under_way::opening: {
+            if (!step_until([this] { return page_ready(); }, 30))
+                return false;
+            tap_in_room(the<Tutor_box_freeze>().tap_point());
+            const bool briefed = step_until([&] { return came(thing); }, 30);
+            skip_to_play();
+            return briefed && director().level_hints[1] == far_hint_icon;
+        }
+        }
+        return false;
+    }
+
+    /// The frames within which it would come.
+    static int wait(Under_way thing) {
+        constexpr int force_lesson_wait = 10000;
+        constexpr int loss_or_briefing_wait = 40;
+        return (thing == Under_way::force_lesson ? force_lesson_wait : loss_or_briefing_wait) + 30;
+    }
+
+private:
+    bool page_ready() {
+        const Tutor_box_freeze* page = world().first<Tutor_box_freeze>();
+        return page && page->ready;
+    }
+    bool loss_screen_ready() {
+        const Big_monkey* loss = world().first<Big_monkey>();
+        return loss && loss->button(Slot::no);
+    }
+    /// Once its buttons take taps.
+    const MessageBox& wait_for_dialog(std::string_view kind) {
+        const auto ready = [&] {
+            const MessageBox* box = world().first<MessageBox>();
+            return box && box->type == kind && box->built() && box->button(Slot::yes) ? box : nullptr;
+        };
+        if (!step_until(ready, 60))
+            throw std::runtime_error("no dialog " + std::string(kind));
+        return *ready();
+    }
+};
+
+TEST_F(Try_end, takes_along_what_the_try_set_going_unless_its_level_waits_behind_the_library_or_the_shop) {
+    // A death brings a game over of its own and a victory comes only with no loss on its way, so the lesson alone meets
+    // them; the opening frames can be left only over the first-try page.
+    const std::vector<std::pair<Under_way, std::vector<Ending>>> table{
+        {Under_way::game_over, {Ending::retry, Ending::leave, Ending::library, Ending::shop}},
+        {Under_way::deer_loss, {Ending::retry, Ending::leave, Ending::library, Ending::shop}},
+        {Under_way::force_lesson,
+         {Ending::retry, Ending::leave, Ending::death_then_leave, Ending::death_then_retry, Ending::victory,
+          Ending::library, Ending::shop}},
+        {Under_way::opening, {Ending::library, Ending::shop}},
+    };
+    for (const auto& [thing, endings] : table) {
+        for (const Ending ending : endings) {
+            SCOPED_TRACE(std::string(under_way_names[static_cast<std::size_t>(thing)]) + ", then " +
+                         ending_names[static_cast<std::size_t>(ending)]);
+            set_going(thing);
+            end_try(ending);
+            const bool kept = ending == Ending::library || ending == Ending::shop;
+            if (game().room() == Room::Level_room && thing == Under_way::force_lesson) {
+                EXPECT_TRUE(arrive()) << "the next try's first arrival";
+            }
+            step(wait(thing));
+            EXPECT_FALSE(came(thing));
+            if (kept) {
+                come_back();
+                EXPECT_TRUE(comes_in_the_level(thing));
+            }
+        }
     }
 }
 
