@@ -1,10 +1,12 @@
 // `playtest gallery`: a picture of every screen, dialog, lesson page and level, and contact sheets of every sprite
 // frame. It fails on what a player would see wrong: a missing picture, frame, sound, glyph or text, a text that
-// leaves its box, and a caption that leaves the parchment of its dialog.
+// leaves its box, a caption that leaves the parchment of its dialog, and what is to be read lying over something else
+// that is to be read or seen.
 
 #include "assets/fonts.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/hint_bubble.h"
+#include "dialogs/labels.h"
 #include "dialogs/loss_screen.h"
 #include "dialogs/message_box.h"
 #include "dialogs/panel.h"
@@ -128,7 +130,29 @@ private:
     void problem(std::string text, std::string where = {}) { problems_.emplace(std::move(text), std::move(where)); }
 
     /// Writes the last frame and files what went wrong in it under its name.
-    void take(const std::string& name) { write(driver_.screen(), name); }
+    void take(const std::string& name) {
+        check_overlaps(name + ".png");
+        write(driver_.screen(), name);
+    }
+
+    /// What one drawer sets out to be read or seen, a text, a number in digits or a figure, keeps clear of the rest
+    /// of its own; the copies of a text that make its shadow or its outline lie under it. A floating label, which
+    /// comes over whatever stands at its place, keeps clear of everything. Where two drawers meet otherwise, the
+    /// later one may well hide the first under its own ground, which the texts do not tell.
+    void check_overlaps(const std::string& where) {
+        std::set<int> labels;
+        for (const Inscription* label : world().including_inactive<Inscription>())
+            labels.insert(label->id());
+        const std::vector<Drawn_text>& drawn = world().canvas.texts_of_last_frame();
+        for (auto under = drawn.begin(); under != drawn.end(); ++under)
+            for (auto over = under + 1; over != drawn.end(); ++over) {
+                const bool own = under->drawer == over->drawer;
+                const bool checked =
+                    own ? under->text != over->text : labels.contains(under->drawer) || labels.contains(over->drawer);
+                if (checked && under->inked.touches(over->inked))
+                    problem('"' + over->text + "\" covers \"" + under->text + '"', where);
+            }
+    }
 
     /// Compressing takes longer than drawing, so a few pictures are written at once while the game goes on.
     void write(Pixels picture, const std::string& name) {
