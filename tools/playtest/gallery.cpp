@@ -309,15 +309,14 @@ private:
                 reader.learn = 5;
                 reader.learn_max = 10;
             }
-            open_dialog(game(), kind);
-            MessageBox* box = world().including_inactive<MessageBox>().back();
-            settle(kind == "victory" ? 300 : settling_frames);
-            check_captions(*box, "dialog-" + file_word(kind) + ".png");
-            take("dialog-" + file_word(kind));
-            box->close_and_destroy();
-            driver_.step(2);
+            shoot_dialog(kind, "dialog-" + file_word(kind));
             reader = before;
         }
+        // No try count lies beyond one digit in play, yet the figure is set for any.
+        int& tries = game().global.level_try[game().global.level];
+        const int first_try = std::exchange(tries, 12);
+        shoot_dialog("victory", "dialog-victory-12th-try");
+        tries = first_try;
         for (const std::string& kind : loss_kinds()) {
             show_loss_screen(game(), kind);
             settle(60);
@@ -339,6 +338,16 @@ private:
             take(std::string("offer-") + name);
             close_boxes();
         }
+    }
+
+    void shoot_dialog(const std::string& kind, const std::string& name) {
+        open_dialog(game(), kind);
+        MessageBox* box = world().including_inactive<MessageBox>().back();
+        settle(kind == "victory" ? 300 : settling_frames);
+        check_captions(*box, name + ".png");
+        take(name);
+        box->close_and_destroy();
+        driver_.step(2);
     }
 
     /// The captions of a dialog's controls (the cog's, the switch's, the sliders' and the flags') stand on its
