@@ -18,6 +18,7 @@
 #include "frontend/english_box.h"
 #include "levelmap/night.h"
 #include "levels/hint_icons.h"
+#include "library/ability_button.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 #include "runtime/desktop/page_file.h"
@@ -253,6 +254,7 @@ private:
         game().go_to(Room::Skill_room);
         settle(90);
         take("room-library");
+        shoot_library_read();
         game().go_to(Room::Shop_room);
         settle(90);
         take("room-shop");
@@ -260,6 +262,26 @@ private:
         game().go_to(Room::Shop_room);
         settle(90);
         take("room-shop-sold");
+    }
+
+    /// A book read, its price shown beside the ruby counter.
+    void shoot_library_read() {
+        constexpr int counted_rubies = 100;
+        game().global.ruby = counted_rubies;
+        Ability_button::refresh_all(world());
+        driver_.step(2);
+        const auto readable = world().first<Ability_button>([&](const Ability_button& book) {
+            return book.available && !book.learned && !book.locked && world().view.contains(book.position);
+        });
+        if (!readable)
+            return problem("no book in sight can be read", "room-library-read.png");
+        // Its description opens on the other half of the view, with the read caption on it.
+        const Vec2 read_caption{400, readable->position.y < view_height / 2 ? 440.0 : 250.0};
+        driver_.tap_in_room(readable->position);
+        settle(20);
+        driver_.tap(read_caption);
+        settle(10);
+        take("room-library-read");
     }
 
     /// The map as it stands, as a first arrival finds it, with the comic and with the closing flight.
