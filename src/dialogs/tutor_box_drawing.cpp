@@ -149,8 +149,10 @@ void Tutor_box_freeze::draw_illustration(Canvas& canvas, Vec2 speech) {
     if (within(pers, ill::special_books_from, ill::special_books_to)) {
         draw_book_card(canvas, layout_.book, speech + special_card_offset, special_card_scale);
     } else if (within(pers, ill::library_books_from, ill::library_books_to)) {
-        if (pers == ill::krot_book)
+        if (pers == ill::krot_book) {
             canvas.stretched(sprites::Tutor_spr, view(), {.frame = krot_backdrop, .alpha = alpha});
+            canvas.note_figure("the hero in the catacombs", sprites::Tutor_spr_catacomb_hero.moved(view().origin()));
+        }
         draw_book_card(canvas, layout_.book, tap_point() + library_card_offset, library_card_scale);
     } else if (within(pers, ill::frame_opener_from, ill::frame_opener_to)) {
         if (const auto place = icon_place(hint))
