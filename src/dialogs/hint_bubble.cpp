@@ -87,7 +87,7 @@ void Tutor_box_unfreeze::draw(Canvas& canvas) {
     draw_self(canvas);
     canvas.sprite(sprite, position, {.frame = 1, .alpha = std::sin(glow_phase_) * alpha});
     if (canvas.drawing() || canvas.check_texts)
-        draw_fitted(canvas, game().texts.has(text_key_) ? text_of(text_key_) : page, Rect::around(position, {112, 76}),
+        draw_fitted(canvas, game().texts.has(text_key_) ? text_of(text_key_) : page, speech_text_room().moved(position),
                     {.font = fonts::Font_text,
                      .colour = colours::white,
                      .alpha = alpha,

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 
 namespace trail {
 
@@ -29,6 +30,18 @@ void draw_in_box(Canvas& canvas, std::string_view text, Rect box, Text_look look
     look.align = Align{};
     look.box = box.widened(1);
     canvas.text(text, box.centre(), look);
+}
+
+/// Hands each digit of the number, as draw_digits shows it, to `place` with the point that it is drawn at.
+template <class Place>
+void each_digit(int number, Vec2 centre, Scale scale, Place place) {
+    const std::string digits = std::to_string(std::max(number, 0));
+    const double pitch = 20 * scale.x;
+    Vec2 at = centre - Vec2{pitch * static_cast<double>(digits.size() - 1) / 2, 0};
+    for (char digit : digits) {
+        place(digit - '0', at);
+        at.x += pitch;
+    }
 }
 
 } // namespace
@@ -79,14 +92,21 @@ void draw_fitted_line(Canvas& canvas, std::string_view text, Rect box, Text_look
 }
 
 void draw_digits(Canvas& canvas, int number, Vec2 centre, Look look) {
-    const std::string digits = std::to_string(std::max(number, 0));
-    const double pitch = 20 * look.scale.x;
-    Vec2 at = centre - Vec2{pitch * static_cast<double>(digits.size() - 1) / 2, 0};
-    for (char digit : digits) {
-        look.frame = digit - '0';
+    each_digit(number, centre, look.scale, [&](int digit, Vec2 at) {
+        look.frame = digit;
         canvas.sprite(sprites::Score_spr, at, look);
-        at.x += pitch;
-    }
+    });
+    canvas.note_figure(std::to_string(std::max(number, 0)), digits_area(number, centre, look.scale));
+}
+
+Rect digits_area(int number, Vec2 centre, Scale scale) {
+    std::optional<Rect> area;
+    each_digit(number, centre, scale, [&](int digit, Vec2 at) {
+        const Rect place = sprites::Score_spr.frame(digit).place;
+        const Rect placed = Rect::spanning(scale(place.at(0, 0)), scale(place.at(1, 1))).moved(at);
+        area = area ? area->joined(placed) : placed;
+    });
+    return *area;
 }
 
 void draw_with_shadow(Canvas& canvas, Sprite sprite, Vec2 at, const Look& look) {

@@ -23,6 +23,8 @@ void draw_fitted_line(Canvas& canvas, std::string_view text, Rect box, Text_look
 
 /// A number in the large digits, centred. One below 0 shows as 0.
 void draw_digits(Canvas& canvas, int number, Vec2 centre, Look look);
+/// Where draw_digits sets the number's digits, at that centre and scale.
+Rect digits_area(int number, Vec2 centre, Scale scale);
 
 /// The sprite over its own shadow.
 void draw_with_shadow(Canvas& canvas, Sprite sprite, Vec2 at, const Look& look);

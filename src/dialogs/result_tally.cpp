@@ -60,7 +60,9 @@ Colour colour_of_tries(int tries) {
 }
 
 constexpr double heading_scale = 0.78;
-constexpr double figure_width = 26;
+constexpr double figure_scale = 0.95;
+constexpr double figure_gap = 8; ///< between the try figure and the words after it
+constexpr Vec2 heading_half{180, 18};
 
 } // namespace
 
@@ -226,8 +228,20 @@ const std::string& Result_tally::try_inscription() const {
     return game().texts["Inscription passed try " + std::to_string(variant)];
 }
 
+/// The figure and the words after it stand together in the middle of the heading's second line, the figure ending
+/// short of the words however many digits it has.
+Result_tally::Heading_line Result_tally::heading_line() const {
+    const std::string& words = try_inscription();
+    const double words_width = std::min(fonts::Font_button.width(words) * heading_scale, 2 * heading_half.x);
+    const Rect figure = digits_area(tries(), {}, figure_scale);
+    const double left = places::heading.x - (figure.width + figure_gap + words_width) / 2;
+    const double words_centre = left + figure.width + figure_gap + words_width / 2;
+    return {.figure = in_room({left - figure.x, places::heading.y}),
+            .words = Rect::around(in_room({words_centre, places::heading.y}), heading_half)};
+}
+
 Vec2 Result_tally::try_figure_place() const {
-    return in_room(places::heading) - Vec2{fonts::Font_button.width(try_inscription()) * heading_scale / 2 + 2, 0};
+    return heading_line().figure;
 }
 
 void Result_tally::draw(Canvas& canvas) {
@@ -257,12 +271,11 @@ void Result_tally::draw_snapshot(Canvas& canvas) const {
 }
 
 void Result_tally::draw_try_figure(Canvas& canvas) const {
-    draw_digits(canvas, tries(), try_figure_place(), {.scale = 0.95, .tint = colours::gold});
+    draw_digits(canvas, tries(), try_figure_place(), {.scale = figure_scale, .tint = colours::gold});
 }
 
 void Result_tally::draw_inscription(Canvas& canvas) const {
-    draw_fitted_line(canvas, try_inscription(),
-                     Rect::around(in_room(places::heading) + Vec2{figure_width / 2, 0}, {180, 18}),
+    draw_fitted_line(canvas, try_inscription(), heading_line().words,
                      {.font = fonts::Font_button, .colour = colours::script, .scale = heading_scale});
 }
 

@@ -68,7 +68,12 @@ private:
     bool show_kills();
     void send_total();
 
+    struct Heading_line {
+        Vec2 figure;
+        Rect words; ///< the box that the words are fitted to
+    };
     const std::string& try_inscription() const;
+    Heading_line heading_line() const;
     Vec2 try_figure_place() const;
     void draw_try_figure(Canvas& canvas) const;
     void draw_inscription(Canvas& canvas) const;

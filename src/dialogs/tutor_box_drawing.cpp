@@ -5,6 +5,7 @@
 #include "assets/sprites/levelmap.h"
 #include "dialogs/lettering.h"
 #include "dialogs/tutor_box.h"
+#include "dialogs/tutorial.h"
 #include "director/head_up_display.h"
 #include "library/book_face.h"
 #include "runtime/strings.h"
@@ -19,11 +20,8 @@ namespace ill = illustration;
 
 constexpr double fade_in_rate = 0.05;
 constexpr double glow_rate = 0.05;
-constexpr double wrap_width = 0.3 * view_width;
-// The speech box is drawn at its own size, so the text keeps clear of its rim. It is measured with the spacing
-// it is drawn with, so that a long text cannot spill over the rim.
-constexpr double text_height = 0.31 * view_height;
 constexpr double line_spacing = 25;
+constexpr Vec2 text_lift{0, 5}; ///< the text's centre above the speech box's
 
 constexpr Vec2 parchment_place{400, 255};
 constexpr double parchment_scale = 1.35;
@@ -48,16 +46,31 @@ constexpr double guide_reach = 250, guide_drop = 100; ///< left of the speech bo
 constexpr Vec2 pirate_offset{110, -95};               ///< on the speech box's roof
 constexpr double pirate_scale = 0.6;
 
+constexpr double speech_rim = 5;    ///< the gold rim, inside the box's edge
+constexpr double speech_margin = 9; ///< between the rim and the letters
+
 bool within(int value, int from, int to) {
     return value >= from && value <= to;
 }
 
 } // namespace
 
+Rect speech_text_room() {
+    // The box's outline is the shape that a tap on a bubble meets; the picture's area holds its glow as well.
+    const Rect edge = Area(*sprites::Speech_box_spr.shape(0), {}, 1, 0).box();
+    return edge.widened(-(speech_rim + speech_margin));
+}
+
 void Tutor_box_freeze::fit_text() {
-    text_scale_ = layout_.hint_picture
-                      ? parchment_text_scale
-                      : fitting_scale(fonts::Font_text, text_, {wrap_width, text_height}, 1, line_spacing);
+    if (layout_.hint_picture) {
+        text_scale_ = parchment_text_scale;
+        return;
+    }
+    // The speech box is drawn at its own size, and its text wraps to the room within its rim. The text is measured
+    // with the spacing that it is drawn with, and as high as the room lets it stand around its raised centre.
+    const Rect room = speech_text_room();
+    const double height = 2 * std::min(-text_lift.y - room.y, room.bottom() + text_lift.y);
+    text_scale_ = fitting_scale(fonts::Font_text, text_, {room.width, height}, 1, line_spacing);
 }
 
 void Tutor_box_freeze::draw(Canvas& canvas) {
@@ -93,16 +106,16 @@ void Tutor_box_freeze::draw_speech(Canvas& canvas) {
         canvas.sprite(sprites::Speech_box_spr, speech);
         canvas.sprite(sprites::Speech_box_spr, speech, {.frame = 1, .alpha = std::sin(glow_phase_)});
     }
-    const double width = layout_.hint_picture ? 0.55 * view_width : wrap_width;
+    const double width = layout_.hint_picture ? 0.55 * view_width : speech_text_room().width;
     const double scale = text_scale_;
-    const Vec2 room = layout_.hint_picture ? Vec2{width / 2 + 4, 130} : Vec2{128, 100};
-    canvas.text(text_, speech - Vec2{0, 5},
+    canvas.text(text_, speech - text_lift,
                 {.font = fonts::Font_text,
                  .colour = layout_.hint_picture ? colours::ink : colours::white,
                  .scale = scale,
                  .wrap = {width / scale, line_spacing},
                  .align = Align{},
-                 .box = Rect::around(speech - Vec2{0, 5}, room)});
+                 .box = layout_.hint_picture ? Rect::around(speech - text_lift, {width / 2 + 4, 130})
+                                             : speech_text_room().moved(speech)});
 }
 
 void Tutor_box_freeze::draw_closing_label(Canvas& canvas) {
@@ -136,8 +149,10 @@ void Tutor_box_freeze::draw_illustration(Canvas& canvas, Vec2 speech) {
     if (within(pers, ill::special_books_from, ill::special_books_to)) {
         draw_book_card(canvas, layout_.book, speech + special_card_offset, special_card_scale);
     } else if (within(pers, ill::library_books_from, ill::library_books_to)) {
-        if (pers == ill::krot_book)
+        if (pers == ill::krot_book) {
             canvas.stretched(sprites::Tutor_spr, view(), {.frame = krot_backdrop, .alpha = alpha});
+            canvas.note_figure("the hero in the catacombs", sprites::Tutor_spr_catacomb_hero.moved(view().origin()));
+        }
         draw_book_card(canvas, layout_.book, tap_point() + library_card_offset, library_card_scale);
     } else if (within(pers, ill::frame_opener_from, ill::frame_opener_to)) {
         if (const auto place = icon_place(hint))

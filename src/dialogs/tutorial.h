@@ -25,4 +25,8 @@ bool tutorial_open(Game& game);
 /// A release there is no tap on what lies beneath.
 bool on_hint_bubble(Game& game, Vec2 room_point);
 
+/// Where the text of a speech box, a page's or a bubble's, stands around the box's centre: inside the box's gold rim,
+/// with a margin that keeps every letter clear of the rim and of the glow that plays over it.
+Rect speech_text_room();
+
 } // namespace trail

@@ -14,6 +14,7 @@ class English_box final : public Game_entity {
 public:
     static constexpr double band_height = 80; ///< the strip along the top of the view that belongs to it
     static constexpr Vec2 up_arrow{400, 150}, down_arrow{400, 450}; ///< in the library
+    static constexpr Vec2 ruby_counter{485, 22}; ///< the right end of the ruby counter, from the view's origin
 
     English_box();
 

@@ -211,9 +211,10 @@ void English_box::draw_caption(Canvas& canvas) const {
 }
 
 void English_box::draw_rubies(Canvas& canvas, int count, double glint, bool shadowed) const {
-    canvas.text(std::to_string(count), position + Vec2{85, -58},
+    const Vec2 counter = view().origin() + ruby_counter;
+    canvas.text(std::to_string(count), counter,
                 {.font = game().font_num(), .colour = colours::red, .align = Align{Across::right, Down::middle}});
-    const Vec2 ruby = position + Vec2{97, -58};
+    const Vec2 ruby = counter + Vec2{12, 0};
     const Look ruby_look{.frame = glint, .scale = 0.42};
     if (shadowed)
         draw_with_shadow(canvas, sprites::Ruby_spr, ruby, ruby_look);

@@ -137,8 +137,11 @@ void Ability_button::try_to_read() {
 void Ability_button::read() {
     global().ruby -= record.night_cost;
     audio().play(sounds::Gold_sound, 5);
-    float_label(game(), {470, 55}, {.text = "-" + std::to_string(record.night_cost), .color = colours::red}).depth =
-        depths::top_bar - 1;
+    // Under the counter's last digits and clear of the bar's caption left of it, once the label has risen its 15 units.
+    constexpr Vec2 price_label_offset{0, 28 + 15};
+    float_label(game(), view().origin() + English_box::ruby_counter + price_label_offset,
+                {.text = "-" + std::to_string(record.night_cost), .color = colours::red})
+        .depth = depths::top_bar - 1;
     reading = true;
     put_back();
     game().vibrate();

@@ -3,6 +3,7 @@
 #include "runtime/faults.h"
 #include "runtime/font.h"
 #include "runtime/renderer.h"
+#include "runtime/shape.h"
 
 #include <functional>
 #include <optional>
@@ -55,12 +56,14 @@ struct Text_look {
     std::optional<Rect> box;
 };
 
-/// A text that was drawn on the screen, with the room that it covered and the entity whose draw handler drew it (0 for
-/// none).
+/// A text that was drawn on the screen, with the room that its lines took, the part that its letters cover and the
+/// entity whose draw handler drew it (0 for none). A figure that is read or has to be seen, noted by its drawer, is
+/// listed as one, with its name for the text and its picture's area for both rooms.
 struct Drawn_text {
     std::string text;
     Rect covered;
     int drawer = 0;
+    Area inked;
 };
 
 /// Everything is drawn through this, in room coordinates. Without a renderer it discards, and all else behaves the
@@ -90,6 +93,9 @@ public:
     void image_part(const Image& image, Rect part, Vec2 corner, const Look& look = {});
 
     void text(std::string_view text, Vec2 position, const Text_look& look = {});
+    /// While texts are checked: a figure drawn in the room given, such as a number in digit pictures or a hero in a
+    /// lesson's picture, which the player reads or has to see as he reads a text, and which nothing may cover.
+    void note_figure(std::string_view name, Rect covered);
     /// A figure worked out from a text, such as the scale at which it fits its box, kept for as long as it is asked for
     /// in every frame: `work` runs only for a key that neither this frame nor the last one asked for.
     double remembered(std::string key, const std::function<double()>& work);
@@ -157,6 +163,7 @@ private:
     void quad(Texture& texture, Rect pixels, Rect place, Vec2 position, const Look& look);
     void band(Vec2 from, Vec2 to, Vec2 far_from, Vec2 far_to, Colour fill, double alpha, double far_alpha);
     void check_text(std::string_view text, Font used, Rect covered, const std::optional<Rect>& box);
+    void note_drawn(Drawn_text drawn);
     void begin_batch(Texture* texture);
     Vertex vertex(Vec2 position, Colour colour, double alpha) const;
 

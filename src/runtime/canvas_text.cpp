@@ -2,6 +2,9 @@
 
 #include "runtime/strings.h"
 
+#include <array>
+#include <optional>
+
 namespace trail {
 namespace {
 
@@ -9,6 +12,30 @@ namespace {
 template <class Alignment>
 double share(Alignment alignment) {
     return static_cast<int>(alignment) / 2.0;
+}
+
+/// Where the letters of lines set from `corner` lie, their outlines included when they have them.
+Area inked_area(Font font, const std::vector<std::u32string>& lines, Vec2 corner, Across across, double pitch,
+                const Text_look& look, Vec2 position) {
+    std::optional<Rect> inked;
+    Vec2 pen = corner;
+    for (const std::u32string& line : lines) {
+        pen.x = -font.line_width(line) * share(across);
+        for (const char32_t code : line) {
+            const Glyph& glyph = font.glyph(code);
+            for (const Sprite_frame* layer : {&glyph.face, look.outline ? &glyph.edge : nullptr})
+                if (layer && layer->place.width > 0 && layer->place.height > 0) {
+                    const Rect placed = layer->place.moved(pen);
+                    inked = inked ? inked->joined(placed) : placed;
+                }
+            pen.x += glyph.advance;
+        }
+        pen.y += pitch;
+    }
+    if (!inked)
+        return {};
+    const std::array corners{inked->at(0, 0), inked->at(1, 0), inked->at(1, 1), inked->at(0, 1)};
+    return {Shape::polygon(corners), position, look.scale, look.angle};
 }
 
 } // namespace
@@ -23,18 +50,18 @@ void Canvas::text(std::string_view text, Vec2 position, const Text_look& look) {
     const auto lines = used.lines(text, look.wrap.width);
     const Vec2 size = used.block_size(lines, look.wrap.spacing);
     const Vec2 corner{-size.x * share(anchor.across), -size.y * share(anchor.down)};
+    const double pitch = look.wrap.spacing > 0 ? look.wrap.spacing : used.line_height();
     if (check_texts) {
         const Rect covered = Rect::spanning(look.scale(corner), look.scale(corner + size)).moved(position);
         check_text(text, used, covered, look.box);
-        if (!targets_.back().image)
-            frame_texts_.push_back({std::string(text), covered, drawer});
+        note_drawn({std::string(text), covered, drawer,
+                    inked_area(used, lines, corner, anchor.across, pitch, look, position)});
     }
     if (!drawing_)
         return;
 
     // A line far off the target is passed over whole, and so is each glyph of a line that reaches far beyond it. A
     // glyph, placed from the pen at the line's top, stays within a line's height of its advance.
-    const double pitch = look.wrap.spacing > 0 ? look.wrap.spacing : used.line_height();
     const Vec2 across = turned({look.scale.x, 0}, look.angle), down = turned({0, look.scale.y}, look.angle);
     const auto in_sight = [&](Vec2 pen, double width) {
         const double height = used.line_height();
@@ -63,6 +90,16 @@ void Canvas::text(std::string_view text, Vec2 position, const Text_look& look) {
     if (look.outline)
         draw_layer(&Glyph::edge, *look.outline);
     draw_layer(&Glyph::face, look.colour.value_or(colour));
+}
+
+void Canvas::note_figure(std::string_view name, Rect covered) {
+    if (check_texts)
+        note_drawn({std::string(name), covered, drawer, Area(covered)});
+}
+
+void Canvas::note_drawn(Drawn_text drawn) {
+    if (!targets_.back().image)
+        frame_texts_.push_back(std::move(drawn));
 }
 
 double Canvas::remembered(std::string key, const std::function<double()>& work) {

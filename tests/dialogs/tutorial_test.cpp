@@ -44,6 +44,51 @@ TEST_F(Tutorials, EveryPageAndBubbleHasItsWordsInBothLanguagesAndTheyStayInTheir
     }
 }
 
+/// On a system of its own, for the pages whose words depend on it.
+class Tutorials_on : public Dialog_test, public testing::WithParamInterface<System> {
+protected:
+    Tutorials_on() : Dialog_test({.system = GetParam()}) {}
+};
+INSTANTIATE_TEST_SUITE_P(Systems, Tutorials_on, testing::Values(System::linux_desktop, System::ios));
+
+TEST_P(Tutorials_on, WordsChosenByHeroExperienceOrSystemStayInTheirBoxInBothLanguages) {
+    for (int hero = 0; hero < hero_type::count; ++hero)
+        for (const int experience : {0, 5}) {
+            play(short_trail, {.level = 12, .hero = hero, .arrange = [&](Globals& g) { g.experience = experience; }});
+            world().canvas.check_texts = true;
+            for (const char* language : {"en", "ru"}) {
+                game().texts.fill(global().language = language);
+                for (const char* page : {"2_1", "read please", "speed up"}) {
+                    open(*this, game(), {page}).close_and_destroy();
+                    step(1);
+                }
+            }
+        }
+}
+
+TEST_F(Tutorials, AClosingLabelLeavesInSightWhatItsPageShowsInBothLanguages) {
+    play(short_trail, {.level = 12});
+    world().canvas.check_texts = true;
+    for (const char* language : {"en", "ru"}) {
+        game().texts.fill(global().language = language);
+        for (const std::string& page : tutor_page_keys()) {
+            if (!find_tutor_page(page)->leads_to_library())
+                continue;
+            Tutor_box_freeze& box = open(*this, game(), {page});
+            step(); // with the text table of this language
+            const std::string& label = game().texts["Button close"];
+            const auto& drawn = world().canvas.texts_of_last_frame();
+            for (const Drawn_text& near : drawn)
+                for (const Drawn_text& other : drawn)
+                    if (near.text == label && other.text != label && other.drawer == box.id()) {
+                        EXPECT_FALSE(near.inked.touches(other.inked)) << language << " " << page << ": " << other.text;
+                    }
+            box.close_and_destroy();
+            step(1);
+        }
+    }
+}
+
 TEST_F(Tutorials, EveryPictureThatAPageShowsIsDrawnOverTheWholeView) {
     // Besides the table's own: the second picture of "2_1" and the catacombs behind the card of the mole book.
     std::vector<int> frames{2, 3, 24};

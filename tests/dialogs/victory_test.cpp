@@ -85,6 +85,35 @@ TEST_F(Victory, TheCountEndsOnThePointsFixedAtTheStart) {
     }
 }
 
+TEST_F(Victory, TheTryFigureEndsShortOfTheWordsAfterItHoweverManyDigitsItHas) {
+    // No try count goes past one digit in play, yet the heading is set for any.
+    const std::pair<int, std::string_view> cases[]{{1, "Inscription passed try 1"},
+                                                   {4, "Inscription passed try 2"},
+                                                   {12, "Inscription passed try 3"},
+                                                   {123, "Inscription passed try 3"}};
+    for (const char* language : {"en", "ru"})
+        for (const auto& [tries, inscription] : cases) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(tries));
+            restart();
+            play(short_trail, {.level = 12});
+            world().canvas.check_texts = true;
+            game().texts.fill(global().language = language);
+            global().level_try[12] = tries;
+            show("victory");
+            step();
+            const auto& drawn = world().canvas.texts_of_last_frame();
+            const auto line = std::ranges::find(drawn, game().texts[inscription], &Drawn_text::text);
+            ASSERT_NE(line, drawn.end());
+            // The same figure may stand in the counters below, but not on the heading's line.
+            const auto figure = std::ranges::find_if(drawn, [&](const Drawn_text& one) {
+                return one.text == std::to_string(tries) &&
+                       std::abs(one.inked.box().centre().y - line->covered.centre().y) < line->covered.height;
+            });
+            ASSERT_NE(figure, drawn.end());
+            EXPECT_LT(figure->inked.box().right(), line->inked.box().x);
+        }
+}
+
 TEST_F(Victory, TheRelicFliesToTheHeroAndOnlyThenShowsItsRubies) {
     play(short_trail, {.level = 12});
     global().super_amulet = 3;

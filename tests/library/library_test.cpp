@@ -397,6 +397,28 @@ TEST_F(Library_test, taps_on_the_top_bar_finish_a_book_in_progress_for_experienc
     EXPECT_EQ(count<Flyup_book>(), 1);
 }
 
+TEST_F(Library_test, the_price_of_a_book_read_shows_clear_of_the_ruby_counter_and_of_the_caption) {
+    world().canvas.check_texts = true;
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        open_library(7, 20);
+        game().texts.fill(global().language = language);
+        buy("sport 1");
+        // The bar's own, where the shelves may show the same figures.
+        const auto drawn_as = [&](const std::string& text, int drawer) {
+            const auto& drawn = world().canvas.texts_of_last_frame();
+            const auto found = std::ranges::find_if(
+                drawn, [&](const Drawn_text& one) { return one.text == text && (!drawer || one.drawer == drawer); });
+            EXPECT_NE(found, drawn.end()) << text;
+            return found == drawn.end() ? Area() : found->inked;
+        };
+        const int bar = the<English_box>().id();
+        const Area price = drawn_as("-3", 0);
+        EXPECT_FALSE(price.touches(drawn_as("17", bar)));
+        EXPECT_FALSE(price.touches(drawn_as(game().texts["Global map close"], bar)));
+    }
+}
+
 TEST_F(Library_test, every_book_s_words_fit_in_both_languages) {
     world().canvas.check_texts = true;
     for (const char* language : {"en", "ru"}) {

@@ -213,10 +213,12 @@ def sprite_definition(sprite, page_prefix):
                    f'{name + "_shapes" if shapes else "{}"}}};\n')
 
 
-def folder_header(names):
+def folder_header(names, places):
     return (f'{GENERATED}#pragma once\n\n#include "runtime/sprite.h"\n\nnamespace trail::sprites {{\nnamespace data {{\n'
             + "".join(f"extern const Sprite_data {name};\n" for name in names) + "}\n"
-            + "".join(f"inline constexpr Sprite {name}{{&data::{name}}};\n" for name in names) + "}\n")
+            + "".join(f"inline constexpr Sprite {name}{{&data::{name}}};\n" for name in names)
+            + "".join(f"inline constexpr Rect {name}_{place}{braces(area)};\n"
+                      for name in names for place, area in sorted(places[name].items())) + "}\n")
 
 
 def main():
@@ -224,7 +226,7 @@ def main():
     with ThreadPoolExecutor(job_count()) as pool:
         records = dict(zip(all_sheets(), pool.map(build_sheet, all_sheets())))
 
-    owners, drawn, code, icon = {}, {}, "", None
+    owners, places, drawn, code, icon = {}, {}, {}, "", None
     for sheet, record in records.items():
         prefix = sheet_name(sheet).replace("-", "_") + "_page"
         for number, cached in enumerate(record["pages"]):
@@ -237,6 +239,7 @@ def main():
             if sprite["name"] in owners:
                 sys.exit(f"{sprite['name']} is declared twice: {owners[sprite['name']]} and {sheet}")
             owners[sprite["name"]] = sheet
+            places[sprite["name"]] = sprite["places"]
             code += sprite_definition(sprite, prefix)
             if sprite["name"] == ICON:
                 icon = record["pages"][sprite["frames"][0][0]]
@@ -248,7 +251,7 @@ def main():
     folders = sorted(folder.name for folder in SPRITES.iterdir() if folder.name != "kit")
     for folder in folders:
         names = sorted(name for name, sheet in owners.items() if sheet.parent.name == folder)
-        write_if_changed(arguments.generated / "sprites" / f"{folder}.h", folder_header(names))
+        write_if_changed(arguments.generated / "sprites" / f"{folder}.h", folder_header(names, places))
     write_if_changed(arguments.generated / "sprites.cpp",
                      GENERATED + '#include "runtime/sprite.h"\n'
                      + "".join(f'#include "assets/sprites/{folder}.h"\n' for folder in folders)

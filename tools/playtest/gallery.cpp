@@ -1,10 +1,12 @@
 // `playtest gallery`: a picture of every screen, dialog, lesson page and level, and contact sheets of every sprite
 // frame. It fails on what a player would see wrong: a missing picture, frame, sound, glyph or text, a text that
-// leaves its box, and a caption that leaves the parchment of its dialog.
+// leaves its box, a caption that leaves the parchment of its dialog, and what is to be read lying over something else
+// that is to be read or seen.
 
 #include "assets/fonts.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/hint_bubble.h"
+#include "dialogs/labels.h"
 #include "dialogs/loss_screen.h"
 #include "dialogs/message_box.h"
 #include "dialogs/panel.h"
@@ -16,6 +18,7 @@
 #include "frontend/english_box.h"
 #include "levelmap/night.h"
 #include "levels/hint_icons.h"
+#include "library/ability_button.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 #include "runtime/desktop/page_file.h"
@@ -128,7 +131,29 @@ private:
     void problem(std::string text, std::string where = {}) { problems_.emplace(std::move(text), std::move(where)); }
 
     /// Writes the last frame and files what went wrong in it under its name.
-    void take(const std::string& name) { write(driver_.screen(), name); }
+    void take(const std::string& name) {
+        check_overlaps(name + ".png");
+        write(driver_.screen(), name);
+    }
+
+    /// What one drawer sets out to be read or seen, a text, a number in digits or a figure, keeps clear of the rest
+    /// of its own; the copies of a text that make its shadow or its outline lie under it. A floating label, which
+    /// comes over whatever stands at its place, keeps clear of everything. Where two drawers meet otherwise, the
+    /// later one may well hide the first under its own ground, which the texts do not tell.
+    void check_overlaps(const std::string& where) {
+        std::set<int> labels;
+        for (const Inscription* label : world().including_inactive<Inscription>())
+            labels.insert(label->id());
+        const std::vector<Drawn_text>& drawn = world().canvas.texts_of_last_frame();
+        for (auto under = drawn.begin(); under != drawn.end(); ++under)
+            for (auto over = under + 1; over != drawn.end(); ++over) {
+                const bool own = under->drawer == over->drawer;
+                const bool checked =
+                    own ? under->text != over->text : labels.contains(under->drawer) || labels.contains(over->drawer);
+                if (checked && under->inked.touches(over->inked))
+                    problem('"' + over->text + "\" covers \"" + under->text + '"', where);
+            }
+    }
 
     /// Compressing takes longer than drawing, so a few pictures are written at once while the game goes on.
     void write(Pixels picture, const std::string& name) {
@@ -229,6 +254,7 @@ private:
         game().go_to(Room::Skill_room);
         settle(90);
         take("room-library");
+        shoot_library_read();
         game().go_to(Room::Shop_room);
         settle(90);
         take("room-shop");
@@ -236,6 +262,26 @@ private:
         game().go_to(Room::Shop_room);
         settle(90);
         take("room-shop-sold");
+    }
+
+    /// A book read, its price shown beside the ruby counter.
+    void shoot_library_read() {
+        constexpr int counted_rubies = 100;
+        game().global.ruby = counted_rubies;
+        Ability_button::refresh_all(world());
+        driver_.step(2);
+        const auto readable = world().first<Ability_button>([&](const Ability_button& book) {
+            return book.available && !book.learned && !book.locked && world().view.contains(book.position);
+        });
+        if (!readable)
+            return problem("no book in sight can be read", "room-library-read.png");
+        // Its description opens on the other half of the view, with the read caption on it.
+        const Vec2 read_caption{400, readable->position.y < view_height / 2 ? 440.0 : 250.0};
+        driver_.tap_in_room(readable->position);
+        settle(20);
+        driver_.tap(read_caption);
+        settle(10);
+        take("room-library-read");
     }
 
     /// The map as it stands, as a first arrival finds it, with the comic and with the closing flight.
@@ -285,15 +331,14 @@ private:
                 reader.learn = 5;
                 reader.learn_max = 10;
             }
-            open_dialog(game(), kind);
-            MessageBox* box = world().including_inactive<MessageBox>().back();
-            settle(kind == "victory" ? 300 : settling_frames);
-            check_captions(*box, "dialog-" + file_word(kind) + ".png");
-            take("dialog-" + file_word(kind));
-            box->close_and_destroy();
-            driver_.step(2);
+            shoot_dialog(kind, "dialog-" + file_word(kind));
             reader = before;
         }
+        // No try count lies beyond one digit in play, yet the figure is set for any.
+        int& tries = game().global.level_try[game().global.level];
+        const int first_try = std::exchange(tries, 12);
+        shoot_dialog("victory", "dialog-victory-12th-try");
+        tries = first_try;
         for (const std::string& kind : loss_kinds()) {
             show_loss_screen(game(), kind);
             settle(60);
@@ -315,6 +360,16 @@ private:
             take(std::string("offer-") + name);
             close_boxes();
         }
+    }
+
+    void shoot_dialog(const std::string& kind, const std::string& name) {
+        open_dialog(game(), kind);
+        MessageBox* box = world().including_inactive<MessageBox>().back();
+        settle(kind == "victory" ? 300 : settling_frames);
+        check_captions(*box, name + ".png");
+        take(name);
+        box->close_and_destroy();
+        driver_.step(2);
     }
 
     /// The captions of a dialog's controls (the cog's, the switch's, the sliders' and the flags') stand on its

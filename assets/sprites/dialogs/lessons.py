@@ -221,6 +221,16 @@ def homecoming():
             + at(680, 420, sprite("ship", outline=5), 0.9) + glow(680, 400, 140, 60, "#6fe0d0", 0.3))
 
 
+# Jack's feet in the catacombs: just out of the left entrance, clear of the closing label under the page's middle.
+CATACOMB_HERO = (226, 438)
+CATACOMB_HERO_SCALE = 0.4
+
+
+def figure_area(x, y, scale):
+    """About where a hero of the cast standing on (x, y) lies, hat and shovel included."""
+    return x - 60 * scale, y - 170 * scale, 120 * scale, 176 * scale
+
+
 def catacombs():
     earth = graded(VIEW, "#6e4a2c", "#3c2418", slant=0)
     tunnel = smooth([(-20, 420), (140, 380), (260, 430), (420, 400), (560, 440), (820, 400)])
@@ -229,7 +239,7 @@ def catacombs():
                           "#8c6a48", 0.5) for _ in range(60))
     return (earth + stones + shafts + line(tunnel, "#1c100c", 70) + line(tunnel, "#4a2c1c", 52)
             + at(140, 380, sprite("catacomb", outline=5), 0.9) + at(560, 440, sprite("catacomb", outline=5), 0.9)
-            + hero("jack", 320, 440, 0.4) + fill(VIEW, "#071c28", 0.2))
+            + hero("jack", *CATACOMB_HERO, CATACOMB_HERO_SCALE) + fill(VIEW, "#071c28", 0.2))
 
 
 PICTURES = {
@@ -262,7 +272,8 @@ def lesson_frame(frame):
     return ""
 
 
-declare("Tutor_spr", [lesson_frame(frame) for frame in range(32)], (0, 0, 800, 480), zoom=1.25)
+declare("Tutor_spr", [lesson_frame(frame) for frame in range(32)], (0, 0, 800, 480), zoom=1.25,
+        places={"catacomb_hero": figure_area(*CATACOMB_HERO, CATACOMB_HERO_SCALE)})
 
 # The parchment that a hint icon's page is written on.
 declare("Tutor_scroll_spr", at(0, 0, framed(-176, -106, 352, 212, "#6e3c1c") + fill(slab(-164, -94, 328, 188, 10), "#fdf0c8")

@@ -6,7 +6,7 @@ All lengths are view units (the view is 800 x 480), and a sprite's origin is the
 DECLARED = []
 
 
-def declare(name, frames, area, shape=None, zoom=2, tiled=False):
+def declare(name, frames, area, shape=None, zoom=2, tiled=False, places=None):
     """Adds the sprite `name`.
 
     frames  one piece of SVG, or a list of them.
@@ -15,12 +15,15 @@ def declare(name, frames, area, shape=None, zoom=2, tiled=False):
             A sprite without one touches nothing.
     zoom    pixels to the unit. Raise it for a sprite that is drawn enlarged, lower it for a soft glow.
     tiled   the picture repeats seamlessly and keeps its whole area.
+    places  named areas (left, top, width, height) of the picture that the game has to know, such as where a figure
+            stands in a scene; each is the constant Rect `name_place` beside the sprite.
     """
     frames = [frames] if isinstance(frames, str) else list(frames)
     shapes = shape if isinstance(shape, list) else [shape] if shape else []
     if len(shapes) not in (0, 1, len(frames)):
         raise ValueError(f"{name}: {len(shapes)} shapes for {len(frames)} frames")
-    DECLARED.append(dict(name=name, frames=frames, area=area, shapes=shapes, zoom=zoom, tiled=tiled))
+    DECLARED.append(dict(name=name, frames=frames, area=area, shapes=shapes, zoom=zoom, tiled=tiled,
+                         places=places or {}))
 
 
 def centred(width, height=None):
