@@ -308,11 +308,12 @@ private:
     }
 
     void read_croc_paths() {
+        const Water water(level_.river_courses);
         for (auto from = level_.zones.begin(); from != level_.zones.end(); ++from) {
             for (auto to = from + 1; to != level_.zones.end(); ++to) {
                 if (!from->croc_seat || !to->croc_seat)
                     continue;
-                if (Polyline way = swim_between(level_.river_courses, from->position, to->position); !way.empty())
+                if (Polyline way = swim_between(water, from->position, to->position); !way.empty())
                     level_.croc_paths[{from->node_id, to->node_id}] = std::move(way);
             }
         }
