@@ -3,6 +3,7 @@
 #include "director/game_entity.h"
 #include "director/head_up_display.h"
 #include "director/mission.h"
+#include "levels/level_bounds.h"
 #include "levels/level_definition.h"
 
 namespace trail {
@@ -13,7 +14,7 @@ namespace trail {
 class Controller final : public Game_entity, public Mission {
 public:
     static constexpr int no_hint = -1;
-    static constexpr int hint_slots = 5;
+    static constexpr int hint_slots = level_bounds::hint_slots;
 
     Controller();
 

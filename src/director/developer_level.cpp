@@ -8,6 +8,7 @@
 #include "levelmap/meat.h"
 #include "levelmap/node.h"
 #include "levelmap/terrain.h"
+#include "levels/level_bounds.h"
 #include "levels/zone_fields.h"
 #include "runtime/strings.h"
 
@@ -16,14 +17,11 @@ namespace {
 
 using Extra = Developer_level::Extra;
 using Made = Developer_level::Creation::Kind;
+using level_bounds::Owner;
+using level_bounds::Range;
 
 constexpr std::string_view creation_call = "create(";
 constexpr std::string_view restart_call = "restart_room";
-constexpr int most_road_slots = 15;
-constexpr int largest_id = 999;
-constexpr int most_table_rows = 20000;
-constexpr double largest_frame = 999;
-constexpr double largest_scale = 100;
 
 constexpr std::pair<std::string_view, Object_kind> object_kinds[]{
     {"River", Object_kind::river},
@@ -69,10 +67,6 @@ constexpr std::pair<std::string_view, bool Mission::*> tasks[]{
 
 constexpr std::string_view fields_not_accepted[]{"monkey_roads", "monkey_home", "evil_gru_target", "ruby_dist"};
 
-/// The zone fields that choose from a table, with the largest value of each.
-constexpr std::pair<std::string_view, int> bounded_fields[]{
-    {"unit_type", hero_type::count - 1}, {"art_image", 4}, {"hint_image", 5}};
-
 template <class Value, std::size_t Size>
 const Value* look_up(const std::pair<std::string_view, Value> (&table)[Size], std::string_view name) {
     for (const auto& [key, value] : table)
@@ -91,15 +85,23 @@ double number_in(std::string_view text) {
     throw Bad_line{"a number was expected"};
 }
 
-double number_within(std::string_view text, double lowest, double highest) {
+/// A number held to its range, as a level file's is. `whose` is "zone 7", say, or nothing for a level's setting.
+double number_within(std::string_view text, const Range& range, const std::string& whose = {}) {
     const double number = number_in(text);
-    if (number < lowest || number > highest)
-        throw Bad_line{number_text(number) + " is not from " + number_text(lowest) + " to " + number_text(highest)};
+    if (!range.holds(number))
+        throw Bad_line{(whose.empty() ? "" : whose + ": ") + std::string(range.key) + " must be " + range.text() +
+                       ", not " + number_text(number)};
     return number;
 }
 
-int whole_in(std::string_view text, int lowest, int highest) {
-    return to_whole(number_within(text, lowest, highest));
+int whole_within(std::string_view text, const Range& range, const std::string& whose = {}) {
+    return to_whole(number_within(text, range, whose));
+}
+
+/// The same for how many there are of a kind, with the one that a line would add.
+void check_room_for(std::size_t count, std::string_view list) {
+    if (count >= static_cast<std::size_t>(level_bounds::most(list)))
+        throw Bad_line{std::string(list) + ": there may be at most " + std::to_string(level_bounds::most(list))};
 }
 
 /// The text after the first `opening` and before the next `closing`.
@@ -128,10 +130,20 @@ struct Statement {
         }
     }
 
-    void read(std::string& field) const { field = value; }
-    void read(double& field) const { field = number_in(value); }
-    void read(int& field) const { field = to_whole(number_in(value)); }
-    void read(bool& field) const { field = number_in(value) > 0.5; }
+    void read(std::string& field, const Range*, const std::string&) const { field = value; }
+    void read(bool& field, const Range*, const std::string&) const { field = number_in(value) > 0.5; }
+    /// Without a range any number will do.
+    void read(double& field, const Range* range, const std::string& whose) const {
+        field = range ? number_within(value, *range, whose) : number_in(value);
+    }
+    void read(int& field, const Range* range, const std::string& whose) const {
+        field = to_whole(range ? number_within(value, *range, whose) : number_in(value));
+    }
+    /// A setting of the level.
+    template <class Field>
+    void read(Field& field) const {
+        read(field, level_bounds::range_of(Owner::level, name), {});
+    }
 };
 
 /// `create(x,y,Kind);` or `with(create(x,y,Kind)){`
@@ -143,10 +155,8 @@ struct Creation_line {
         const auto values = split(enclosed(line, creation_call, ')'), ',');
         if (values.size() != 3)
             throw Bad_line{"create(x,y,Kind) was expected"};
-        constexpr double farthest = 100000;
-        position = {number_in(values[0]), number_in(values[1])};
-        if (length(position) > farthest)
-            throw Bad_line{"the position is out of range"};
+        position = {number_within(values[0], level_bounds::range(Owner::point, "x")),
+                    number_within(values[1], level_bounds::range(Owner::point, "y"))};
         kind = values[2];
     }
 };
@@ -207,12 +217,15 @@ private:
     void read_level_variables(std::string_view line) {
         const Statement statement(line);
         Level_definition& level = level_.definition;
+        const auto read_setting = [&](std::string_view name, int& field) {
+            field = whole_within(statement.value, level_bounds::range(Owner::level, name));
+        };
         if (contains(line, "time_x"))
-            statement.read(level.time_x);
+            read_setting("time_x", level.time_x);
         if (contains(line, "day_time"))
-            statement.read(level.day_time);
+            read_setting("day_time", level.day_time);
         if (contains(line, "night_time")) {
-            statement.read(level.night_time);
+            read_setting("night_time", level.night_time);
             level_.backdrop = Level_definition{.background = level.background,
                                                .trees = level.trees,
                                                .lines = level.lines,
@@ -221,16 +234,20 @@ private:
         if (contains(line, "background"))
             statement.read(level.background);
         if (contains(line, "trees"))
-            level.trees = whole_in(statement.value, 0, most_table_rows);
+            read_setting("trees", level.trees);
         if (contains(line, "lines"))
             statement.read(level.lines);
         if (contains(line, "line_count"))
-            level.line_count = whole_in(statement.value, 0, most_table_rows);
-        if (contains(line, "global.mistery"))
+            read_setting("line_count", level.line_count);
+        if (contains(line, "global.mistery")) {
+            if (const auto fault = level_bounds::fault_in_cycle(statement.value))
+                throw Bad_line{*fault};
             statement.read(level.mistery);
+        }
     }
 
     void add_zone(Vec2 position) {
+        check_room_for(zones().size(), "zones");
         made(Made::zone, zones().size());
         zones().emplace_back().position = position;
         road_counts_.push_back(0);
@@ -252,26 +269,44 @@ private:
         return zones()[creation->index];
     }
 
+    /// The range of a field of a zone.
+    static const Range& zone_range(std::string_view name) { return level_bounds::range(Owner::zone, name); }
+
     void read_zone_field(const Statement& statement) {
         const std::string_view name = statement.name;
         if (contains(name, "connects[")) {
-            const auto slot = static_cast<std::size_t>(whole_in(enclosed(name, "[", ']'), 1, most_road_slots));
-            const int id = whole_in(statement.value, no_road, largest_id);
-            zone().connects.resize(most_road_slots, no_road);
+            const Range& slots = zone_range("connect_num");
+            const std::string whose = "zone " + std::to_string(zone().node_id);
+            const auto slot = static_cast<std::size_t>(to_whole(
+                number_within(enclosed(name, "[", ']'), Range{Owner::zone, "connects", 1, slots.highest}, whose)));
+            const int id = whole_within(statement.value, zone_range("connects"), whose);
+            zone().connects.resize(static_cast<std::size_t>(slots.highest), no_road);
             zone().connects[slot - 1] = id;
         } else if (name == "connect_num") {
-            zone();
-            road_counts_[current()->index] = static_cast<std::size_t>(whole_in(statement.value, 0, most_road_slots));
+            road_counts_[current()->index] = static_cast<std::size_t>(
+                whole_within(statement.value, zone_range(name), "zone " + std::to_string(zone().node_id)));
         } else if (name == "node_id") {
-            zone().node_id = whole_in(statement.value, 0, largest_id);
+            zone().node_id = whole_within(statement.value, zone_range(name));
         } else if (const Zone_field* field = look_up(zone_fields, name);
                    field && std::ranges::count(fields_not_accepted, name) == 0) {
-            if (const int* largest = look_up(bounded_fields, name))
-                whole_in(statement.value, 0, *largest);
-            std::visit([&](auto member) { statement.read(zone().*member); }, *field);
-            if (name == "hint_image" && zone().hint_image > 0)
-                level_.hint_pictures.push_back(zone().hint_image);
+            Zone_definition& target = zone();
+            const Range* range = level_bounds::range_of(Owner::zone, name);
+            const std::string whose = "zone " + std::to_string(target.node_id);
+            std::visit([&](auto member) { statement.read(target.*member, range, whose); }, *field);
+            check_flag_count(name, target, whose);
+            if (name == "hint_image" && target.hint_image > 0)
+                level_.hint_pictures.push_back(target.hint_image);
         }
+    }
+
+    /// A flag that only so many zones may have is taken back from the one too many.
+    void check_flag_count(std::string_view name, Zone_definition& target, const std::string& whose) {
+        const auto* flag = look_up(level_bounds::counted_flags, name);
+        const int most = flag ? level_bounds::most(name) : 0;
+        if (!flag || !(target.**flag) || std::ranges::count(zones(), true, *flag) <= most)
+            return;
+        target.** flag = false;
+        throw Bad_line{whose + ": " + std::string(name) + " is set on more than " + std::to_string(most) + " zones"};
     }
 
     void read_object_line(std::string_view line) {
@@ -289,9 +324,14 @@ private:
 
     void add_object(const Creation_line& creation) {
         if (const Object_kind* kind = look_up(object_kinds, creation.kind)) {
+            const auto same = std::ranges::count(level_.definition.objects, *kind, &Placed_object::kind);
+            const auto list = std::ranges::find(object_lists, *kind, &std::pair<std::string_view, Object_kind>::second);
+            check_room_for(static_cast<std::size_t>(same), list->first);
             made(Made::object, level_.definition.objects.size());
             level_.definition.objects.push_back({.kind = *kind, .position = creation.position});
         } else if (const auto* create = look_up(extra_kinds, creation.kind)) {
+            if (std::ranges::count(level_.extras, *create, &Extra::create) >= level_bounds::most_objects)
+                throw Bad_line{"there may be at most " + std::to_string(level_bounds::most_objects) + " of a kind"};
             made(Made::extra, level_.extras.size());
             level_.extras.push_back({*create, creation.position});
         } else if (creation.kind == "Node") {
@@ -306,32 +346,36 @@ private:
         if (!creation)
             throw Bad_line{"there is no object for this field"};
         // Every kind has a frame and a scale; the other fields are read by those that have them.
+        const bool object = creation->kind == Made::object;
+        const Owner owner =
+            object ? level_bounds::owner_of(level_.definition.objects[creation->index].kind) : Owner::object;
         if (statement.name == "frame")
-            creation->frame = number_within(statement.value, 0, largest_frame);
+            creation->frame = number_within(statement.value, level_bounds::range(owner, "frame"));
         else if (statement.name == "x_scale")
-            creation->x_scale = number_within(statement.value, -largest_scale, largest_scale);
+            creation->x_scale = number_within(statement.value, level_bounds::range(owner, "x_scale"));
         else if (creation->kind == Made::zone && statement.name == "node_id")
             read_zone_field(statement);
-        else if (creation->kind == Made::object)
-            read_field_of(level_.definition.objects[creation->index], statement);
+        else if (object)
+            read_field_of(level_.definition.objects[creation->index], owner, statement);
         else if (creation->kind == Made::extra && statement.name == "life")
-            statement.read(level_.extras[creation->index].life);
+            level_.extras[creation->index].life = whole_within(statement.value, level_bounds::range(owner, "life"));
     }
 
-    static void read_field_of(Placed_object& object, const Statement& statement) {
+    static void read_field_of(Placed_object& object, Owner owner, const Statement& statement) {
         const std::string_view name = statement.name;
+        const Range* range = level_bounds::range_of(owner, name);
         if (name == "node_id")
-            object.node_id = whole_in(statement.value, 0, largest_id);
+            statement.read(object.node_id, range, {});
         else if (name == "has_bee")
-            statement.read(object.has_bee);
+            statement.read(object.has_bee, range, {});
         else if (name == "bee_speed")
-            statement.read(object.bee_speed);
+            statement.read(object.bee_speed, range, {});
         else if (name == "bee_force")
-            statement.read(object.bee_force);
+            statement.read(object.bee_force, range, {});
         else if (name == "type")
-            statement.read(object.type);
+            statement.read(object.type, range, {});
         else if (name == "bee_order")
-            statement.read(object.bee_order);
+            statement.read(object.bee_order, range, {});
     }
 
     void read_task(const Statement& statement) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,24 @@ enum class Object_kind {
     invisible_ruby,
     hidden_road,
     liana,
+};
+
+/// The lists of objects in a level file, in the order of creation.
+inline constexpr std::pair<std::string_view, Object_kind> object_lists[] = {
+    {"strips", Object_kind::river},
+    {"fruit_cells", Object_kind::fruit_cell},
+    {"meters", Object_kind::amulet_meter},
+    {"swamps", Object_kind::swamp},
+    {"lakes", Object_kind::lake},
+    {"rocks", Object_kind::rock},
+    {"blocks", Object_kind::block_exit},
+    {"huts", Object_kind::shaman_home},
+    {"hives", Object_kind::bee_home},
+    {"stones", Object_kind::mistery_node},
+    {"laying_rubies", Object_kind::laying_ruby},
+    {"invisible_rubies", Object_kind::invisible_ruby},
+    {"hidden_roads", Object_kind::hidden_road},
+    {"lianas", Object_kind::liana},
 };
 
 /// One object on the map. Each kind reads only the fields that name it.

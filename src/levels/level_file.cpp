@@ -2,6 +2,7 @@
 
 #include "levels/backdrop_tables.h"
 #include "levels/id_list.h"
+#include "levels/level_bounds.h"
 #include "levels/toml_fields.h"
 #include "levels/tree_planter.h"
 #include "levels/waterways.h"
@@ -15,29 +16,11 @@ namespace trail {
 namespace {
 
 using namespace toml_fields;
-
-/// In the order of creation.
-constexpr std::pair<std::string_view, Object_kind> object_lists[] = {
-    {"strips", Object_kind::river},
-    {"fruit_cells", Object_kind::fruit_cell},
-    {"meters", Object_kind::amulet_meter},
-    {"swamps", Object_kind::swamp},
-    {"lakes", Object_kind::lake},
-    {"rocks", Object_kind::rock},
-    {"blocks", Object_kind::block_exit},
-    {"huts", Object_kind::shaman_home},
-    {"hives", Object_kind::bee_home},
-    {"stones", Object_kind::mistery_node},
-    {"laying_rubies", Object_kind::laying_ruby},
-    {"invisible_rubies", Object_kind::invisible_ruby},
-    {"hidden_roads", Object_kind::hidden_road},
-    {"lianas", Object_kind::liana},
-};
+using level_bounds::Owner;
 
 constexpr int first_hive_id = 100;
-constexpr int most_trees = 20000; // far more than a room has place for, and still planted in a moment
 constexpr int first_marker_number = 2;
-constexpr int most_road_slots = 15; // all that a zone's record holds
+constexpr int most_road_slots = level_bounds::most_road_slots;
 
 using Step = std::pair<Zone_definition*, Zone_definition*>;
 using Steps = std::vector<Step>;
@@ -54,7 +37,7 @@ Vec2 clipped(Vec2 inside, Vec2 goal, const Rect& room) {
 class Level_reader {
 public:
     Level_reader(const toml::table& file, std::string rivers_file)
-        : fields_(file), rivers_file_(std::move(rivers_file)) {}
+        : fields_(file, Owner::level), rivers_file_(std::move(rivers_file)) {}
 
     Level_definition read_all() {
         read_settings();
@@ -71,9 +54,11 @@ public:
 private:
     void read_settings() {
         fields_.take("width", level_.width);
-        if (fields_.take("trees", level_.trees) && (level_.trees < 0 || level_.trees > most_trees))
-            fail(fields_.require("trees").source(), "trees must be from 0 to " + std::to_string(most_trees));
-        fields_.take("mistery", level_.mistery);
+        fields_.take("trees", level_.trees);
+        if (fields_.take("mistery", level_.mistery)) {
+            if (const auto fault = level_bounds::fault_in_cycle(level_.mistery))
+                fail(fields_.require("mistery").source(), *fault);
+        }
         fields_.take("music", level_.music);
         fields_.take("start_music", level_.start_music);
         fields_.take("day_time", level_.day_time);
@@ -104,8 +89,10 @@ private:
             const toml::node* frame = rivers.get(std::to_string(level_.river_image));
             if (!frame)
                 fail(fields_.require("river_image").source(), "no such river in " + rivers_file_);
-            Fields river(*frame);
-            read(river.require("courses"), level_.river_courses);
+            Fields river(*frame, Owner::level);
+            const toml::node& courses = river.require("courses");
+            read(courses, level_.river_courses);
+            river.hold("courses", courses, level_.river_courses);
             river.refuse_other_keys();
         }
         fields_.take("courses", level_.river_courses);
@@ -115,17 +102,33 @@ private:
 
     void read_zones() {
         const toml::table& zones = table_of(fields_.require("zones"));
+        hold_count("zones", zones, zones.size());
+        const level_bounds::Range& ids = level_bounds::range(Owner::zone, "node_id");
         for (const auto& [key, node] : zones) {
             const std::vector<int> id = split_ids(key.str(), '.');
             if (id.size() != 1 || level_.zone(id.front()))
                 fail(key.source(), "a zone's key must be an id of its own");
+            if (!ids.holds(id.front()))
+                fail(key.source(), "zone " + std::string(key.str()) + ": its id must be " + ids.text());
             level_.zones.emplace_back().node_id = id.front();
         }
         std::ranges::sort(level_.zones, {}, &Zone_definition::node_id);
         for (const toml::node& chain : fields_.list("roads"))
             lay_roads(chain);
-        for (const auto& [key, node] : zones)
-            read_zone(Fields(node), zone(split_ids(key.str(), '.').front(), node));
+        std::map<std::string_view, int> flagged;
+        for (const auto& [key, node] : zones) {
+            Zone_definition& read = zone(split_ids(key.str(), '.').front(), node);
+            const std::string whose = "zone " + std::to_string(read.node_id);
+            read_zone(Fields(node, Owner::zone, whose), read);
+            for (const auto& [flag, member] : level_bounds::counted_flags) {
+                const int most = level_bounds::most(flag);
+                if (read.*member && ++flagged[flag] > most)
+                    fail(node.source(),
+                         whose + ": " + std::string(flag) + " is set on more than " + std::to_string(most) + " zones");
+            }
+        }
+        const toml::node* roads = fields_.find("roads");
+        hold_count("roads", roads ? *roads : zones, level_.roads().size());
     }
 
     void lay_roads(const toml::node& chain) {
@@ -147,11 +150,12 @@ private:
     }
 
     static void read_zone(Fields fields, Zone_definition& zone) {
-        read(fields.require("at"), zone.position);
+        zone.position = held_point(fields.require("at"));
         for (const auto& [key, field] : zone_fields)
             std::visit([&, name = key](auto member) { fields.take(name, zone.*member); }, field);
         if (const toml::node* connects = fields.find("connects")) {
             read(*connects, zone.connects);
+            fields.hold("connects", *connects, zone.connects);
             check_slot_count(zone, *connects, "connects");
         }
         if (const toml::node* empty = fields.find("empty_slots")) {
@@ -172,32 +176,47 @@ private:
         if (!fields_.find("strips"))
             lay_strips();
         for (const auto& [key, kind] : object_lists) {
+            const toml::array& list = fields_.list(key);
+            hold_count(key, list, list.size());
             int index = 0;
-            for (const toml::node& node : fields_.list(key))
-                level_.objects.push_back(read_object(node, kind, index++));
-        }
-    }
-
-    void lay_strips() {
-        for (const Road& road : level_.roads()) {
-            for (const Vec2 ford : river_crossings(level_.river_courses, road.from->position, road.to->position)) {
-                if (level_.room().contains(ford))
-                    level_.objects.push_back({.kind = Object_kind::river, .position = ford});
+            for (const toml::node& node : list) {
+                const std::string whose = std::string(key) + "[" + std::to_string(index) + "]";
+                level_.objects.push_back(read_object(node, kind, index++, whose));
             }
         }
     }
 
-    Placed_object read_object(const toml::node& node, Object_kind kind, int index) {
+    void lay_strips() {
+        int strips = 0;
+        for (const Road& road : level_.roads()) {
+            for (const Vec2 ford : river_crossings(level_.river_courses, road.from->position, road.to->position)) {
+                if (level_.room().contains(ford)) {
+                    level_.objects.push_back({.kind = Object_kind::river, .position = ford});
+                    ++strips;
+                }
+            }
+        }
+        if (strips > level_bounds::most("strips")) {
+            const toml::node* roads = fields_.find("roads");
+            fail((roads ? *roads : fields_.require("zones")).source(),
+                 "strips: the roads cross the river " + std::to_string(strips) + " times, and there may be at most " +
+                     std::to_string(level_bounds::most("strips")));
+        }
+    }
+
+    Placed_object read_object(const toml::node& node, Object_kind kind, int index, const std::string& whose) {
         // An object that has nothing to say but its road or its point may be written as just that.
         const toml::table nothing;
-        Fields fields(node.is_table() ? node : nothing);
+        Fields fields(node.is_table() ? node : nothing, level_bounds::owner_of(kind), whose);
         if (kind == Object_kind::liana)
             return read_liana(node, fields);
         Placed_object object{.kind = kind};
         if (node.is_string())
             object.position = point_on_road(node, 0.5);
+        else if (node.is_table())
+            object.position = read_place(fields);
         else
-            object.position = node.is_table() ? read_place(fields) : value_of<Vec2>(node);
+            object.position = held_point(node);
         read_details(fields, object, index);
         fields.refuse_other_keys();
         return object;
@@ -228,7 +247,7 @@ private:
             return point_on_road(*road, fields.get("along", 0.5)) + offset;
         if (const toml::node* id = fields.find("zone"))
             return zone(value_of<int>(*id), *id).position + offset;
-        return value_of<Vec2>(fields.require("at")) + offset;
+        return held_point(fields.require("at")) + offset;
     }
 
     static void read_details(Fields& fields, Placed_object& object, int index) {
@@ -289,16 +308,17 @@ private:
     }
 
     void read_croc_paths() {
+        const Water water(level_.river_courses);
         for (auto from = level_.zones.begin(); from != level_.zones.end(); ++from) {
             for (auto to = from + 1; to != level_.zones.end(); ++to) {
                 if (!from->croc_seat || !to->croc_seat)
                     continue;
-                if (Polyline way = swim_between(level_.river_courses, from->position, to->position); !way.empty())
+                if (Polyline way = swim_between(water, from->position, to->position); !way.empty())
                     level_.croc_paths[{from->node_id, to->node_id}] = std::move(way);
             }
         }
         for (const toml::node& node : fields_.list("croc_paths"))
-            read_croc_path(Fields(node));
+            read_croc_path(Fields(node, Owner::level));
     }
 
     void read_croc_path(Fields fields) {

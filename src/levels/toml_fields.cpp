@@ -1,6 +1,7 @@
 #include "levels/toml_fields.h"
 
 #include "levels/level_file.h"
+#include "runtime/strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,6 +74,44 @@ void read(const toml::node& node, Vec2& value) {
         fail(node.source(), "expected a point, [x, y]");
     read((*pair)[0], value.x);
     read((*pair)[1], value.y);
+}
+
+void hold_point(const toml::node& node, Vec2 point) {
+    using namespace level_bounds;
+    const Range &x = range(Owner::point, "x"), &y = range(Owner::point, "y");
+    if (!x.holds(point.x) || !y.holds(point.y))
+        fail(node.source(), "a point's x must be " + x.text() + ", and its y " + y.text());
+}
+
+Vec2 held_point(const toml::node& node) {
+    const Vec2 point = value_of<Vec2>(node);
+    hold_point(node, point);
+    return point;
+}
+
+void hold_line(const toml::node& node, const Polyline& line) {
+    hold_count("points", node, line.size());
+    double length = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        hold_point(node, line[i]);
+        length += i > 0 ? distance(line[i - 1], line[i]) : 0;
+    }
+    const level_bounds::Range& longest = level_bounds::range(level_bounds::Owner::point, "length");
+    if (!longest.holds(length))
+        fail(node.source(), "a line's length must be " + longest.text() + ", and this one is " +
+                                number_text(std::round(length)) + " long");
+}
+
+void hold(const level_bounds::Range& range, const std::string& whose, const toml::node& node, double value) {
+    if (!range.holds(value))
+        fail(node.source(), (whose.empty() ? "" : whose + ": ") + std::string(range.key) + " must be " + range.text());
+}
+
+void hold_count(std::string_view list, const toml::node& node, std::size_t count) {
+    const int most = level_bounds::most(list);
+    if (count > static_cast<std::size_t>(most))
+        fail(node.source(), std::string(list) + ": there are " + std::to_string(count) + ", and there may be at most " +
+                                std::to_string(most));
 }
 
 const toml::node* Fields::find(std::string_view key) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "levels/level_bounds.h"
 #include "levels/level_definition.h"
 
 #include <toml++/toml.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 /// Strict reading of TOML for the level files: every fault is a `Level_error` that names the file and the line.
@@ -39,10 +42,23 @@ Value value_of(const toml::node& node) {
     return value;
 }
 
-/// The keys of one table. It remembers which were asked for, so that a misspelt one can be refused.
+// A number, a count or a point beyond what a level can be (levels/level_bounds.h) is a fault.
+/// `whose` names the owner of the number, as "zone 7"; a setting of the level has none.
+void hold(const level_bounds::Range& range, const std::string& whose, const toml::node& node, double value);
+void hold_count(std::string_view list, const toml::node& node, std::size_t count);
+void hold_point(const toml::node& node, Vec2 point);
+/// Of no more points than a line may have, and no longer.
+void hold_line(const toml::node& node, const Polyline& line);
+/// A point, read and held.
+Vec2 held_point(const toml::node& node);
+
+/// The keys of one table. It remembers which were asked for, so that a misspelt one can be refused. Given the owner of
+/// the table's numbers, it holds every number and point that it reads to what a level can be.
 class Fields {
 public:
-    explicit Fields(const toml::node& node) : table_(table_of(node)) {}
+    explicit Fields(const toml::node& node, std::optional<level_bounds::Owner> owner = std::nullopt,
+                    std::string whose = {})
+        : table_(table_of(node)), owner_(owner), whose_(std::move(whose)) {}
 
     /// Null when the key is absent.
     const toml::node* find(std::string_view key);
@@ -54,9 +70,33 @@ public:
     template <class Value>
     bool take(std::string_view key, Value& value) {
         const toml::node* node = find(key);
-        if (node)
+        if (node) {
             read(*node, value);
+            hold(key, *node, value);
+        }
         return node != nullptr;
+    }
+
+    /// What `take` reads, when the table's numbers have an owner.
+    template <class Value>
+    void hold(std::string_view key, const toml::node& node, const Value& value) const {
+        if (!owner_)
+            return;
+        if constexpr (std::is_arithmetic_v<Value> && !std::is_same_v<Value, bool>) {
+            if (const level_bounds::Range* range = level_bounds::range_of(*owner_, key))
+                toml_fields::hold(*range, whose_, node, value);
+        } else if constexpr (std::is_same_v<Value, Vec2>) {
+            hold_point(node, value);
+        } else if constexpr (std::is_same_v<Value, Polyline>) {
+            hold_line(node, value);
+        } else if constexpr (std::is_same_v<Value, std::vector<Polyline>>) {
+            hold_count("courses", node, value.size());
+            for (const Polyline& line : value)
+                hold(key, node, line);
+        } else if constexpr (std::is_same_v<Value, std::vector<int>>) {
+            for (const int element : value)
+                hold(key, node, element);
+        }
     }
 
     template <class Value>
@@ -69,6 +109,8 @@ public:
 
 private:
     const toml::table& table_;
+    std::optional<level_bounds::Owner> owner_;
+    std::string whose_;
     std::vector<const toml::node*> known_;
 };
 

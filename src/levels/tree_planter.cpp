@@ -4,7 +4,7 @@
 #include "runtime/random.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cmath>
 
 namespace trail {
 namespace {
@@ -67,11 +67,62 @@ bool has_room(Vec2 tree, const std::vector<Capsule>& open) {
     });
 }
 
-Tree_row plant_near(Vec2 spot, const std::vector<Capsule>& all_open, Random& random) {
-    const double reach = longest_sidestep + length(crown_offset) + crown_radius;
-    std::vector<Capsule> open;
-    std::ranges::copy_if(all_open, std::back_inserter(open),
-                         [&](const Capsule& ground) { return ground.gap_to(spot) < reach; });
+/// What a tree planted at a spot may meet lies within this of the spot.
+const double planting_reach = longest_sidestep + length(crown_offset) + crown_radius;
+
+/// The open ground of a plot, laid out in squares, so that a tree planted in one meets only what lies near it.
+class Ground_map {
+public:
+    Ground_map(std::vector<Capsule> open, const Rect& area)
+        : open_(std::move(open)), area_(area), columns_(static_cast<int>(std::ceil(area.width / planting_reach))),
+          rows_(static_cast<int>(std::ceil(area.height / planting_reach))),
+          squares_(static_cast<std::size_t>(std::max(columns_ * rows_, 0))) {
+        for (std::size_t i = 0; i < open_.size(); ++i) {
+            const Capsule& ground = open_[i];
+            const Rect box = Rect::spanning(ground.from, ground.to).widened(ground.radius + planting_reach + 1);
+            for (int row = std::max(row_of(box.y), 0); row <= std::min(row_of(box.bottom()), rows_ - 1); ++row) {
+                for (int column = std::max(column_of(box.x), 0);
+                     column <= std::min(column_of(box.right()), columns_ - 1); ++column)
+                    squares_[static_cast<std::size_t>(row * columns_ + column)].push_back(i);
+            }
+        }
+    }
+
+    /// The open ground within reach of a spot, in the order in which it was given.
+    std::vector<Capsule> near(Vec2 spot) const {
+        std::vector<Capsule> near;
+        const auto take = [&](std::size_t i) {
+            if (open_[i].gap_to(spot) < planting_reach)
+                near.push_back(open_[i]);
+        };
+        const int column = column_of(spot.x), row = row_of(spot.y);
+        if (column >= 0 && column < columns_ && row >= 0 && row < rows_) {
+            for (const std::size_t i : squares_[static_cast<std::size_t>(row * columns_ + column)])
+                take(i);
+        } else {
+            for (std::size_t i = 0; i < open_.size(); ++i)
+                take(i);
+        }
+        return near;
+    }
+
+private:
+    // One before the first or one past the last for a place beyond the area.
+    int column_of(double x) const { return square_of(x - area_.x, columns_); }
+    int row_of(double y) const { return square_of(y - area_.y, rows_); }
+    static int square_of(double offset, int count) {
+        return static_cast<int>(std::clamp(std::floor(offset / planting_reach), -1.0, static_cast<double>(count)));
+    }
+
+    std::vector<Capsule> open_;
+    Rect area_;
+    int columns_;
+    int rows_;
+    std::vector<std::vector<std::size_t>> squares_; ///< by row, then column: the open ground that reaches into each
+};
+
+Tree_row plant_near(Vec2 spot, const Ground_map& ground, Random& random) {
+    const std::vector<Capsule> open = ground.near(spot);
 
     // The places tried wind outward from the spot like the seeds of a sunflower.
     constexpr int tries = 24;
@@ -92,7 +143,7 @@ std::vector<Tree_row> plant_trees(const Level_definition& level, int seed) {
     constexpr double jitter = 6;
     // The last row stands below the room, so that its crowns cover the bottom edge.
     const Rect plot{-8, 0, level.width + 16, view_height + 34};
-    const std::vector<Capsule> open = open_ground(level);
+    const Ground_map open(open_ground(level), plot.widened(jitter));
     const int rows = static_cast<int>(std::ceil(std::sqrt(level.trees * plot.height / plot.width)));
     Random random(seed);
 

@@ -3,7 +3,9 @@
 #include "levels/map_sizes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <map>
 #include <queue>
 
 namespace trail {
@@ -82,10 +84,36 @@ std::vector<Vec2> river_crossings(const std::vector<Polyline>& courses, Vec2 fro
     return crossings;
 }
 
-Polyline swim_between(const std::vector<Polyline>& courses, Vec2 from, Vec2 to) {
-    Polyline water;
+Water::Water(const std::vector<Polyline>& courses) {
     for (const Polyline& course : courses)
-        water.insert(water.end(), course.begin(), course.end());
+        points.insert(points.end(), course.begin(), course.end());
+    // The points go into squares a stroke wide, so that each is compared with those of the squares around it alone.
+    const auto square = [](Vec2 point) {
+        return std::pair{std::floor(point.x / map_sizes::water), std::floor(point.y / map_sizes::water)};
+    };
+    std::map<std::pair<double, double>, std::vector<std::size_t>> squares;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        squares[square(points[i])].push_back(i);
+    strokes.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto [column, row] = square(points[i]);
+        for (const double x : {column - 1, column, column + 1}) {
+            for (const double y : {row - 1, row, row + 1}) {
+                const auto found = squares.find({x, y});
+                if (found == squares.end())
+                    continue;
+                for (const std::size_t other : found->second) {
+                    if (other != i && distance(points[i], points[other]) < map_sizes::water)
+                        strokes[i].push_back(other);
+                }
+            }
+        }
+        std::ranges::sort(strokes[i]);
+    }
+}
+
+Polyline swim_between(const Water& river, Vec2 from, Vec2 to) {
+    const Polyline& water = river.points;
     const std::size_t none = water.size();
     const std::vector<double> crawl_in = crawls(water, from);
     std::vector<double> cost = crawls(water, to);
@@ -109,9 +137,9 @@ Polyline swim_between(const std::vector<Polyline>& courses, Vec2 from, Vec2 to) 
             best = so_far + crawl_in[here];
             entry = here;
         }
-        for (std::size_t i = 0; i < water.size(); ++i) {
+        for (const std::size_t i : river.strokes[here]) {
             const double stroke = distance(water[here], water[i]);
-            if (stroke < map_sizes::water && so_far + stroke < cost[i]) {
+            if (so_far + stroke < cost[i]) {
                 cost[i] = so_far + stroke;
                 next[i] = here;
                 open.emplace(cost[i], i);

@@ -70,6 +70,56 @@ TEST(Developer_level, bad_lines_are_skipped_and_reported_by_number) {
     EXPECT_EQ(level.definition.zones[0].apples, 2);
 }
 
+TEST(Developer_level, a_number_beyond_what_a_level_can_be_skips_its_line) {
+    // Line 1 makes zone 5, and line 3, the one under test, gives it a field or makes more.
+    const auto read = [](const std::string& lines) {
+        return parse_developer_level("with(create(100,240,Node)){\nnode_id=5;\n" + lines);
+    };
+    const auto repeated = [](int count, const std::string& line) {
+        std::string lines;
+        for (int i = 0; i < count; ++i)
+            lines += line + "\n";
+        return lines;
+    };
+    const std::pair<std::string, std::string> cases[]{
+        {"gold=10;", "line 3: zone 5: gold must be from 0 to 9, not 10"},
+        {"gold=-5;", "line 3: zone 5: gold"},
+        {"gold=9;", ""},
+        {"monkey_amulet=10;", "line 3: zone 5: monkey_amulet"},
+        {"enemy_force=100;", "line 3: zone 5: enemy_force must be from -1 to 99"},
+        {"enemy_force=-1;", ""},
+        {"unit_type=4;", "line 3: zone 5: unit_type"},
+        {"connects[1]=1000;", "line 3: zone 5: connects must be from -1 to 999"},
+        {"connects[16]=1;", "line 3: zone 5: connects must be from 1 to 15"},
+        {"time_x=0;", "line 3: time_x must be from 1 to 108000, not 0"},
+        {"day_time=-2147483648;", "line 3: day_time"},
+        {"night_time=108001;", "line 3: night_time"},
+        {"night_time=108000;", ""},
+        {"global.mistery='0.1.14';", "line 3: mistery must be -1, or stone ids from 0 to 13"},
+        {"with(create(1601,240,Node)){", "line 3: x must be from -400 to 1600"},
+        {"// Nodes end here\nwith(create(300,240,BeeHome)){\nbee_force=100;", "line 5: bee_force"},
+        {repeated(199, "with(create(300,240,Node)){"), ""},
+        {repeated(200, "with(create(300,240,Node)){"), "line 202: zones: there may be at most 200"},
+        {"// Nodes end here\n" + repeated(15, "create(300,100,Mistery_node);"),
+         "line 18: stones: there may be at most 14"},
+        {repeated(21, "with(create(300,240,Node)){\nhas_enemy=1;"),
+         "line 44: zone 0: has_enemy is set on more than 20"},
+    };
+    for (const auto& [lines, problem] : cases) {
+        SCOPED_TRACE(lines.substr(0, 100));
+        const Developer_level level = read(lines);
+        if (problem.empty())
+            EXPECT_THAT(level.problems, testing::IsEmpty());
+        else
+            EXPECT_THAT(level.problems, ElementsAre(testing::HasSubstr(problem)));
+    }
+
+    // Three zones of a billion rubies each overflowed the sum: none of them is taken.
+    const Developer_level rich = read(repeated(3, "with(create(300,240,Node)){\ngold=1000000000;"));
+    EXPECT_EQ(rich.problems.size(), 3u);
+    EXPECT_THAT(rich.definition.zones, testing::Each(testing::Field(&Node_record::gold, 0)));
+}
+
 class Developer_import : public Level_test {
 protected:
     /// Plays a level file from the world map, as the developer does.

@@ -4,6 +4,7 @@
 #include "director/controller.h"
 #include "director/state/commit_writer.h"
 #include "director/state/save_mark.h"
+#include "levels/level_bounds.h"
 #include "levels/level_file.h"
 #include "playtest/driver.h"
 #include "playtest/random_player.h"
@@ -13,6 +14,7 @@
 #include "runtime/strings.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 
@@ -139,12 +141,27 @@ void check_numbers(Driver& driver) {
     }
 }
 
+/// Whatever it read, the game never counts fewer rubies than none: a sum that overflows does.
+void check_ruby_counts(Driver& driver) {
+    const Globals& global = driver.global();
+    const std::pair<std::string_view, int> counts[]{{"all_gold", global.all_gold},
+                                                    {"amulets_at_level", global.amulets_at_level},
+                                                    {"gold_collected", global.gold_collected},
+                                                    {"monkey_amulet", global.monkey_amulet},
+                                                    {"ruby_points", driver.game().director().ruby_points}};
+    for (const auto& [name, count] : counts) {
+        if (count < 0)
+            throw Fatal_error("the game counts " + std::to_string(count) + " rubies in " + std::string(name));
+    }
+}
+
 /// Random play for a while, as a player does with whatever the input has made of the game.
 void play_a_while(Driver& driver, std::uint64_t seed, const Marked_save& before) {
     Random_player player(driver, seed);
     while (player.frames() < played_frames)
         player.act();
     check_faults(driver, before);
+    check_ruby_counts(driver);
 }
 
 /// Starts the game on the folder and continues the last profile, if the game offers it.
@@ -212,12 +229,101 @@ void read_list(const std::string& input) {
         throw Fatal_error("a text changes when it is written out again");
 }
 
+/// A level that the reader takes is played a while: nothing that it gives may overflow a sum.
 void read_level_file(const std::string& input) {
     try {
         parse_level(input);
     } catch (const Level_error&) {
-        // what a typo gives, and the player is told so
+        return; // what a typo gives, and the player is told so
     }
+    Driver driver;
+    driver.start_fixture(input, {.level = 12});
+    play_a_while(driver, 4, Marked_save(driver.game()));
+}
+
+/// Where a level file gives a number, and to what key.
+struct Number_in_text {
+    std::string key;
+    std::size_t from;
+    std::size_t size;
+};
+
+/// Every "key = number" of the text.
+std::vector<Number_in_text> numbers_in(const std::string& text) {
+    constexpr std::string_view between = " = ";
+    const auto is_key = [](char c) { return (c >= 'a' && c <= 'z') || c == '_'; };
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::vector<Number_in_text> numbers;
+    for (std::size_t at = text.find(between); at != std::string::npos; at = text.find(between, at + 1)) {
+        std::size_t key = at;
+        while (key > 0 && is_key(text[key - 1]))
+            --key;
+        const std::size_t from = at + between.size();
+        std::size_t end = from + (from < text.size() && text[from] == '-');
+        if (key == at || end >= text.size() || !is_digit(text[end]))
+            continue;
+        while (end < text.size() &&
+               (is_digit(text[end]) || std::string_view(".e+-").find(text[end]) != std::string_view::npos))
+            ++end;
+        numbers.push_back({text.substr(key, at - key), from, end - from});
+    }
+    return numbers;
+}
+
+/// A number at either end of what a level can be for the key, or just beyond it, or one that an int barely holds.
+std::string edge_of(std::string_view key, Random& random) {
+    std::vector<double> edges{INT_MAX, INT_MIN, -1, 0};
+    for (const level_bounds::Range& range : level_bounds::ranges) {
+        if (range.key == key && range.highest < INT_MAX)
+            edges.insert(edges.end(), {range.lowest, range.highest, range.lowest - 1, range.highest + 1});
+    }
+    return number_text(random.pick(edges));
+}
+
+/// Any key that a zone gives a number to.
+std::string_view any_zone_key(Random& random) {
+    static const std::vector<std::string_view> keys = [] {
+        std::vector<std::string_view> zone_keys;
+        for (const level_bounds::Range& range : level_bounds::ranges) {
+            if (range.owner == level_bounds::Owner::zone)
+                zone_keys.push_back(range.key);
+        }
+        return zone_keys;
+    }();
+    return random.pick(keys);
+}
+
+/// The numbers of a zone, and the flags that make its numbers count: a monkey's rubies count where a monkey starts.
+std::string zone_field(Random& random, const std::string& key) {
+    constexpr std::string_view spawns[]{"has_unit", "has_enemy", "has_night_enemy",
+                                        "has_croc", "has_deer",  "has_monkey"};
+    const std::string spawn = random.one_in(2) ? std::string(random.pick(spawns)) + " = true, " : "";
+    return spawn + key + " = " + edge_of(key, random) + ", ";
+}
+
+/// One or two numbers of a level file at or beyond the ends of what a level can be, some of them given to a zone
+/// that had none: two at once reach the sums that no one number overflows, as two zones of the most rubies.
+std::string edit_level_numbers(const std::string& input, Random& random) {
+    constexpr std::string_view zone_start = "{ at = [";
+    std::string text = input;
+    std::string key; // of the number before, which the next one is often given again, elsewhere
+    for (int change = random.whole(1, 2); change > 0; --change) {
+        std::vector<Number_in_text> numbers = numbers_in(text);
+        if (!key.empty() && random.one_in(2))
+            std::erase_if(numbers, [&](const Number_in_text& number) { return number.key != key; });
+        const std::size_t zone =
+            text.find(zone_start, static_cast<std::size_t>(random.whole(0, static_cast<int>(text.size()))));
+        if (zone != std::string::npos && (numbers.empty() || random.one_in(3))) {
+            if (key.empty() || !level_bounds::range_of(level_bounds::Owner::zone, key) || random.one_in(2))
+                key = any_zone_key(random);
+            text.insert(zone + 2, zone_field(random, key));
+        } else if (!numbers.empty()) {
+            const Number_in_text& number = random.pick(numbers);
+            key = number.key;
+            text.replace(number.from, number.size, edge_of(key, random));
+        }
+    }
+    return text;
 }
 
 void read_web_answer(const std::string& input) {
@@ -249,7 +355,11 @@ std::vector<Fuzz_target> fuzz_targets() {
     return {
         {"ini", {settings, save, "[a]\nb=\" c \"\n;d=e\n"}, read_ini},
         {"list", {serialise_list({"Level start", "7", ""}), "0.1", "-12", "Аня"}, read_list},
-        {"level-file", {level_text("7.toml"), level_text("46.toml"), level_text("bonus3.toml")}, read_level_file, 3},
+        {"level-file",
+         {level_text("7.toml"), level_text("46.toml"), level_text("bonus3.toml")},
+         read_level_file,
+         20,
+         edit_level_numbers},
         {"save",
          {save},
          [](const std::string& input) {
@@ -335,7 +445,8 @@ std::optional<Fuzz_failure> fuzz(const Fuzz_target& target, int count, std::uint
     for (int tried = 0; tried < count; ++tried) {
         std::string input = random.pick(target.samples);
         for (int round = random.whole(1, 3); round > 0; --round)
-            input = mutate(input, random, target.samples);
+            input =
+                target.edit && random.one_in(2) ? target.edit(input, random) : mutate(input, random, target.samples);
         if (before_each)
             before_each(input);
         try {

@@ -17,6 +17,8 @@ struct Fuzz_target {
     std::function<void(const std::string&)> read;
     /// About how many cheap inputs one of these costs, to share out a budget.
     int cost = 1;
+    /// A change of its own to the input, made now and then besides those of `mutate`.
+    std::function<std::string(const std::string&, Random&)> edit = {};
 };
 
 /// The settings file, the save, config.ini, stored lists, web answers, developer and level files.
