@@ -137,8 +137,9 @@ void Ability_button::try_to_read() {
 void Ability_button::read() {
     global().ruby -= record.night_cost;
     audio().play(sounds::Gold_sound, 5);
-    // Under the counter's last digits and clear of the bar's caption left of it, once the label has risen its 15 units.
-    constexpr Vec2 price_label_offset{0, 28 + 15};
+    // Under the counter's ruby, once the label has risen its 15 units, and so far right of the bar's caption that the
+    // two do not read as one line, whatever the language.
+    constexpr Vec2 price_label_offset{12, 28 + 15};
     float_label(game(), view().origin() + English_box::ruby_counter + price_label_offset,
                 {.text = "-" + std::to_string(record.night_cost), .color = colours::red})
         .depth = depths::top_bar - 1;

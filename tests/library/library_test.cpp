@@ -415,7 +415,8 @@ TEST_F(Library_test, the_price_of_a_book_read_shows_clear_of_the_ruby_counter_an
         const int bar = the<English_box>().id();
         const Area price = drawn_as("-3", 0);
         EXPECT_FALSE(price.touches(drawn_as("17", bar)));
-        EXPECT_FALSE(price.touches(drawn_as(game().texts["Global map close"], bar)));
+        // A clear gap, so that the caption and the price do not read as one phrase.
+        EXPECT_GT(price.distance_to(drawn_as(game().texts["Global map close"], bar)), 12);
     }
 }
 
