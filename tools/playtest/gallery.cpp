@@ -1,7 +1,7 @@
 // `playtest gallery`: a picture of every screen, dialog, lesson page and level, and contact sheets of every sprite
 // frame. It fails on what a player would see wrong: a missing picture, frame, sound, glyph or text, a text that
-// leaves its box, a caption that leaves the parchment of its dialog, and what is to be read lying over something else
-// that is to be read or seen.
+// leaves its box, a caption that leaves the parchment of its dialog, a loss screen or another box standing over a
+// lesson page or a hint bubble, and what is to be read lying over something else that is to be read or seen.
 
 #include "assets/fonts.h"
 #include "dialogs/dialogs.h"
@@ -70,6 +70,7 @@ const std::vector<Lesson_page>& lesson_pages() {
 
 constexpr int campaign_levels = 50;
 constexpr std::string_view night_first_choice = "7"; ///< the level shown at night, if it has nights
+constexpr std::string_view calm_level = "1";         ///< no creature comes near the hero early on
 constexpr int settling_frames = 40;                  ///< enough for boxes and pages to fade in
 constexpr int view_pixels = 2;                       ///< screen pixels to a view unit
 
@@ -393,13 +394,81 @@ private:
                 if (!game().texts.has(key))
                     problem("missing text \"" + key + "\"", "the page \"" + lesson.page + '"');
             if (lesson.bubble)
-                show_hint_bubble(game(), lesson.page);
-            else
-                show_tutorial(game(), {lesson.page});
+                continue;
+            show_tutorial(game(), {lesson.page});
             settle();
-            take((lesson.bubble ? "bubble-" : "page-") + file_word(lesson.page));
+            take_page("page-" + file_word(lesson.page));
             close_pages();
         }
+        for (const Lesson_page& lesson : lesson_pages())
+            if (lesson.bubble)
+                shoot_bubble(lesson.page);
+    }
+
+    /// A lesson page, which is the one box that stands.
+    void take_page(const std::string& name) {
+        const auto pages = world().including_inactive<Tutor_box_freeze>();
+        if (pages.empty())
+            problem("the page does not open", name + ".png");
+        check_boxes(name + ".png", pages.empty() ? nullptr : pages.back());
+        take(name);
+    }
+
+    /// Nothing that stops the game stands but the box pictured, if any: a loss screen or another dialog would hide
+    /// what the picture is for.
+    void check_boxes(const std::string& where, const Overlay* pictured) {
+        for (const Overlay* box : world().including_inactive<Overlay>())
+            if (box != pictured)
+                problem(dynamic_cast<const Big_monkey*>(box)
+                            ? "a loss screen stands over the picture"
+                            : "the box " + type_name(*box) + " stands over the picture",
+                        where);
+    }
+
+    /// A bubble over the play where a player meets it. Those that the scene brings by itself are waited for; the
+    /// rest, whose moment no script brings about in a few frames, are shown over the first level at its start, where
+    /// nothing comes near the hero for a long while.
+    void shoot_bubble(const std::string& key) {
+        constexpr int waiting_frames = 900;
+        const std::string name = "bubble-" + file_word(key);
+        const auto bubble = [&](std::string_view page) {
+            return world().first<Tutor_box_unfreeze>(
+                [&](const Tutor_box_unfreeze& shown) { return shown.page == page && !shown.tapped(); });
+        };
+        bool brought = true;
+        if (key == "comics1" || key == "comics2") {
+            // The comic plays only once, and the pictures of the rooms have played it.
+            enter_map(std::to_string(comic_level), [](Globals& global) { global.comics_shown = false; });
+            if (key == "comics2" && driver_.step_until([&] { return bubble("comics1") != nullptr; }, waiting_frames))
+                driver_.tap_in_room(bubble("comics1")->position);
+        } else if (key == "global_2") {
+            enter_map(std::to_string(lib_level_start),
+                      [](Globals& global) { global.tutorials.set(Lesson::world_map); });
+        } else if (key == "library") {
+            driver_.start(calm_level);
+            game().global.tutorials.set(Lesson::library);
+            game().go_to(Room::Skill_room);
+        } else if (key == "second unit") {
+            driver_.start(calm_level);
+            game().global.just_started = false;
+            game().go_to(Room::Character_select);
+        } else if (key == "first night") {
+            driver_.start(night_first_choice);
+            driver_.skip_to_play();
+            game().global.tutorials.set(Lesson::first_night);
+            bring_night(name + ".png");
+        } else {
+            driver_.start(calm_level);
+            driver_.skip_to_play();
+            show_hint_bubble(game(), key);
+            brought = false;
+        }
+        if (brought && !driver_.step_until([&] { return bubble(key) != nullptr; }, waiting_frames))
+            problem("the bubble \"" + key + "\" does not come", name + ".png");
+        settle();
+        check_boxes(name + ".png", nullptr);
+        take(name);
+        close_pages();
     }
 
     void close_pages() {
@@ -476,22 +545,26 @@ private:
             }
             show_hint_page(game(), slot);
             settle();
-            take("page-" + page);
+            take_page("page-" + page);
             close_pages();
         }
     }
 
-    /// The evening is brought on at once and the dusk cut short, before the creatures have eaten the hero.
     void shoot_night(const std::string& name) {
+        bring_night(name + ".png");
+        settle(30);
+        take_whole_room(name);
+    }
+
+    /// The evening is brought on at once and the dusk cut short, before the creatures have eaten the hero.
+    void bring_night(const std::string& where) {
         constexpr int twilight = 600;
         game().director().time_x = twilight + 2;
         Dark_night* night = world().first<Dark_night>();
         const bool dark = night && driver_.step_until([&] { return night->night; }, 10) &&
                           (night->alpha = 0.99, driver_.step_until([&] { return !night->evening; }, 30));
         if (!dark)
-            problem("the night does not fall", name + ".png");
-        settle(30);
-        take_whole_room(name);
+            problem("the night does not fall", where);
     }
 
     /// The whole room, view by view, in one picture.
