@@ -12,6 +12,12 @@ namespace {
 
 constexpr double frame_ms = 1000.0 / frames_per_second;
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool timed = false; // the sanitizers slow every frame several times over; the level is still played
+#else
+constexpr bool timed = true;
+#endif
+
 template <class Work>
 double milliseconds_for(Work work) {
     const auto start = std::chrono::steady_clock::now();
@@ -40,8 +46,10 @@ TEST(Largest_level_timing, starts_within_two_frames_and_plays_well_within_one) {
         slowest_frame = std::min(slowest_frame, slowest);
         EXPECT_THAT(driver.world().faults.list(), testing::IsEmpty());
     }
-    EXPECT_LT(start, 2 * frame_ms);
-    EXPECT_LT(slowest_frame, frame_ms / 2);
+    if (timed) {
+        EXPECT_LT(start, 2 * frame_ms);
+        EXPECT_LT(slowest_frame, frame_ms / 2);
+    }
 }
 
 } // namespace
