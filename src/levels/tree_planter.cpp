@@ -61,11 +61,13 @@ std::vector<Capsule> open_ground(const Level_definition& level) {
     return open;
 }
 
-bool has_room(Vec2 tree, const std::vector<Capsule>& open) {
-    return std::ranges::all_of(open, [&](const Capsule& ground) {
-        return ground.gap_to(tree + crown_offset) >= crown_radius && ground.gap_to(tree) >= foot_radius;
-    });
+bool leaves_room(const Capsule& ground, Vec2 tree) {
+    return ground.gap_to(tree + crown_offset) >= crown_radius && ground.gap_to(tree) >= foot_radius;
 }
+
+/// Every place tried for a tree lies within the longest sidestep of its spot, and rounding moves it less than a unit
+/// more.
+constexpr double farthest_try = longest_sidestep + 1;
 
 /// What a tree planted at a spot may meet lies within this of the spot.
 const double planting_reach = longest_sidestep + length(crown_offset) + crown_radius;
@@ -74,12 +76,11 @@ const double planting_reach = longest_sidestep + length(crown_offset) + crown_ra
 class Ground_map {
 public:
     Ground_map(std::vector<Capsule> open, const Rect& area)
-        : open_(std::move(open)), area_(area), columns_(static_cast<int>(std::ceil(area.width / planting_reach))),
-          rows_(static_cast<int>(std::ceil(area.height / planting_reach))),
+        : open_(std::move(open)), area_(area), columns_(static_cast<int>(std::ceil(area.width / square_side))),
+          rows_(static_cast<int>(std::ceil(area.height / square_side))),
           squares_(static_cast<std::size_t>(std::max(columns_ * rows_, 0))) {
         for (std::size_t i = 0; i < open_.size(); ++i) {
-            const Capsule& ground = open_[i];
-            const Rect box = Rect::spanning(ground.from, ground.to).widened(ground.radius + planting_reach + 1);
+            const Rect box = reach_of(open_[i]);
             for (int row = std::max(row_of(box.y), 0); row <= std::min(row_of(box.bottom()), rows_ - 1); ++row) {
                 for (int column = std::max(column_of(box.x), 0);
                      column <= std::min(column_of(box.right()), columns_ - 1); ++column)
@@ -88,12 +89,21 @@ public:
         }
     }
 
-    /// The open ground within reach of a spot, in the order in which it was given.
-    std::vector<Capsule> near(Vec2 spot) const {
-        std::vector<Capsule> near;
+    /// The open ground within reach of a spot that may leave no room at one of the places tried there, in the order
+    /// in which it was given. False when some of it leaves room at none of them.
+    bool find_near(Vec2 spot, std::vector<Capsule>& near) const {
+        near.clear();
+        bool room_somewhere = true;
         const auto take = [&](std::size_t i) {
-            if (open_[i].gap_to(spot) < planting_reach)
-                near.push_back(open_[i]);
+            const Capsule& ground = open_[i];
+            const double foot_gap = ground.gap_to(spot);
+            if (foot_gap >= planting_reach)
+                return;
+            const double crown_gap = ground.gap_to(spot + crown_offset);
+            if (foot_gap < foot_radius + farthest_try || crown_gap < crown_radius + farthest_try)
+                near.push_back(ground);
+            if (foot_gap < foot_radius - farthest_try || crown_gap < crown_radius - farthest_try)
+                room_somewhere = false;
         };
         const int column = column_of(spot.x), row = row_of(spot.y);
         if (column >= 0 && column < columns_ && row >= 0 && row < rows_) {
@@ -103,15 +113,25 @@ public:
             for (std::size_t i = 0; i < open_.size(); ++i)
                 take(i);
         }
-        return near;
+        return room_somewhere;
     }
 
 private:
+    /// Smaller than the reach, so that most of what a square lists is near a spot in it.
+    static constexpr double square_side = 12;
+
+    /// The spots at which the ground may leave no room at one of the places tried, and a little more.
+    static Rect reach_of(const Capsule& ground) {
+        const Rect span = Rect::spanning(ground.from, ground.to);
+        const Rect crown = span.widened(ground.radius + crown_radius + farthest_try + 1).moved(-crown_offset);
+        return crown.joined(span.widened(ground.radius + foot_radius + farthest_try + 1));
+    }
+
     // One before the first or one past the last for a place beyond the area.
     int column_of(double x) const { return square_of(x - area_.x, columns_); }
     int row_of(double y) const { return square_of(y - area_.y, rows_); }
     static int square_of(double offset, int count) {
-        return static_cast<int>(std::clamp(std::floor(offset / planting_reach), -1.0, static_cast<double>(count)));
+        return static_cast<int>(std::clamp(std::floor(offset / square_side), -1.0, static_cast<double>(count)));
     }
 
     std::vector<Capsule> open_;
@@ -121,20 +141,36 @@ private:
     std::vector<std::vector<std::size_t>> squares_; ///< by row, then column: the open ground that reaches into each
 };
 
-Tree_row plant_near(Vec2 spot, const Ground_map& ground, Random& random) {
-    const std::vector<Capsule> open = ground.near(spot);
+/// Whether a tree has room at a place. The ground that leaves none comes first in the list after, since it mostly
+/// leaves none at the next place tried beside it either.
+bool has_room(Vec2 tree, std::vector<Capsule>& near) {
+    const auto blocking =
+        std::ranges::find_if_not(near, [&](const Capsule& ground) { return leaves_room(ground, tree); });
+    if (blocking == near.end())
+        return true;
+    std::iter_swap(near.begin(), blocking);
+    return false;
+}
+
+/// `near` is room for the open ground near the spot, kept from tree to tree.
+Tree_row plant_near(Vec2 spot, const Ground_map& ground, Random& random, std::vector<Capsule>& near) {
+    const bool room_somewhere = ground.find_near(spot, near);
+    const Tree_row nowhere{.position = {std::round(spot.x), std::round(spot.y)}, .visibility = 0};
 
     // The places tried wind outward from the spot like the seeds of a sunflower.
     constexpr int tries = 24;
     constexpr double golden_angle = 137.5;
     const double first_angle = random.real(0, 360);
+    // Ground so near that it leaves no room at any place tried needs no tries.
+    if (!room_somewhere)
+        return nowhere;
     for (int i = 0; i < tries; ++i) {
         const Vec2 tried = spot + polar(longest_sidestep * std::sqrt(1.0 * i / tries), first_angle + i * golden_angle);
         const Vec2 whole{std::round(tried.x), std::round(tried.y)};
-        if (has_room(whole, open))
+        if (has_room(whole, near))
             return {.position = whole};
     }
-    return {.position = {std::round(spot.x), std::round(spot.y)}, .visibility = 0};
+    return nowhere;
 }
 
 } // namespace
@@ -148,13 +184,14 @@ std::vector<Tree_row> plant_trees(const Level_definition& level, int seed) {
     Random random(seed);
 
     std::vector<Tree_row> trees;
+    std::vector<Capsule> near;
     for (int row = 0; row < rows; ++row) {
         const int in_row = level.trees * (row + 1) / rows - level.trees * row / rows;
         const double stagger = row % 2 == 0 ? 0.25 : 0.75;
         for (int i = 0; i < in_row; ++i) {
             const Vec2 spot = plot.at((i + stagger) / in_row, (row + 0.5) / rows);
             const Vec2 stray{random.real(-jitter, jitter), random.real(-jitter, jitter)};
-            trees.push_back(plant_near(spot + stray, open, random));
+            trees.push_back(plant_near(spot + stray, open, random, near));
         }
     }
     std::ranges::stable_sort(trees, std::greater{}, [](const Tree_row& tree) { return tree.position.y; });

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cxxabi.h>
+#include <typeindex>
+#include <unordered_map>
 
 namespace trail {
 namespace {
@@ -17,26 +19,36 @@ std::string name_of(const std::type_info& type) {
     return std::string(full.substr(full.rfind(':') + 1));
 }
 
-bool extends(const std::type_info& type, std::string_view name) {
-    if (name_of(type) == name)
-        return true;
+void add_names(const std::type_info& type, std::vector<std::string>& names) {
+    names.push_back(name_of(type));
     if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type))
-        return extends(*single->__base_type, name);
+        add_names(*single->__base_type, names);
     if (const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
-        return std::ranges::any_of(std::span(+multiple->__base_info, multiple->__base_count),
-                                   [&](const auto& base) { return extends(*base.__base_type, name); });
+        for (const auto& base : std::span(+multiple->__base_info, multiple->__base_count))
+            add_names(*base.__base_type, names);
     }
-    return false;
+}
+
+/// The name of a type, then those of all its bases. They are found once for each type: a frozen scene asks for every
+/// entity whether it is of each of many types, and demangling a name each time made that frame of a large level
+/// take longer than a frame.
+const std::vector<std::string>& names_of(const std::type_info& type) {
+    thread_local std::unordered_map<std::type_index, std::vector<std::string>> known;
+    const auto [found, added] = known.try_emplace(type);
+    if (added)
+        add_names(type, found->second);
+    return found->second;
 }
 
 } // namespace
 
 std::string type_name(const Entity& entity) {
-    return name_of(typeid(entity));
+    return names_of(typeid(entity)).front();
 }
 
 bool is_of_type(const Entity& entity, std::string_view name) {
-    return extends(typeid(entity), name);
+    const std::vector<std::string>& names = names_of(typeid(entity));
+    return std::ranges::find(names, name) != names.end();
 }
 
 std::size_t Entity_type::next_number() {

@@ -27,12 +27,6 @@ Vec2 turned(Vec2 offset, double degrees) {
     return {offset.x * cosine + offset.y * sine, offset.y * cosine - offset.x * sine};
 }
 
-double distance_to_segment(Vec2 point, Vec2 a, Vec2 b) {
-    const double span = dot(b - a, b - a);
-    const double share = span == 0 ? 0 : std::clamp(dot(point - a, b - a) / span, 0.0, 1.0);
-    return distance(point, between(a, b, share));
-}
-
 bool segments_cross(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
     const auto straddles = [](Vec2 from, Vec2 to, Vec2 p, Vec2 q) {
         return cross(to - from, p - from) * cross(to - from, q - from) < 0;

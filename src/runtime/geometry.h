@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -90,7 +91,13 @@ Vec2 polar(double length, double degrees);
 /// The offset turned counterclockwise as seen.
 Vec2 turned(Vec2 offset, double degrees);
 
-double distance_to_segment(Vec2 point, Vec2 a, Vec2 b);
+/// Inline, since planting a large forest asks it some millions of times.
+inline double distance_to_segment(Vec2 point, Vec2 a, Vec2 b) {
+    const double span = dot(b - a, b - a);
+    const double share = span == 0 ? 0 : std::clamp(dot(point - a, b - a) / span, 0.0, 1.0);
+    return distance(point, between(a, b, share));
+}
+
 bool segments_cross(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2);
 
 struct Rect {

@@ -6,8 +6,10 @@
 #include "heroes/unit.h"
 #include "levelmap/night.h"
 #include "levelmap/node.h"
+#include "levels/level_file.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/largest_level.h"
 
 #include <chrono>
 #include <cstdio>
@@ -107,6 +109,24 @@ void measure_loading() {
         slowest = std::max(slowest, milliseconds_for([&] { driver.start({.level = level}); }));
     }
     std::printf(", \"level_load_ms\": %.1f", slowest);
+}
+
+/// The largest level that a file may give: reading it, starting it (the reading, and the frames until it is built) and
+/// the slowest of the frames after, each the slowest of a few runs.
+void measure_largest_level() {
+    constexpr int runs = 5, frames = 100;
+    const std::string text = largest_level_text();
+    double read = 0, start = 0, worst = 0;
+    for (int run = 0; run < runs; ++run) {
+        read = std::max(read, milliseconds_for([&] { parse_level(text); }));
+        Driver driver;
+        start = std::max(start, milliseconds_for([&] { driver.start_fixture(text); }));
+        for (int frame = 0; frame < frames; ++frame)
+            worst = std::max(worst, milliseconds_for([&] { driver.step(); }));
+    }
+    std::printf(", \"largest_level_read_ms\": %.1f, \"largest_level_start_ms\": %.1f, "
+                "\"largest_level_worst_frame_ms\": %.1f",
+                read, start, worst);
 }
 
 /// Level after level is started and played a little: what they leave behind must not pile up.
@@ -215,6 +235,7 @@ int commands::bench(Arguments& arguments) {
     std::fputs("{", stdout);
     measure_play(level);
     measure_loading();
+    measure_largest_level();
     measure_level_starts();
     measure_long_text(false);
     if (render) {
