@@ -38,16 +38,22 @@ bool has_children() {
     return waitid(P_ALL, 0, &child, WEXITED | WNOHANG | WNOWAIT) == 0 || errno != ECHILD;
 }
 
-TEST(Web_client, ShowsALinkThroughXdgOpenAndLeavesNoProcessBehind) {
-    const Opener_folder opener(true);
-    Web_client web({.online = true, .may_connect = true});
-    ASSERT_TRUE(web.open_link("https://example.org/help?page=2&language=ru"));
-
+/// What the client gives while the opener that it started runs, for at most 30 seconds.
+std::vector<Notice> collect_until_the_opener_ends(Web_client& web) {
     std::vector<Notice> notices;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     for (; has_children() && std::chrono::steady_clock::now() < deadline;
          std::this_thread::sleep_for(std::chrono::milliseconds(10)))
         web.collect(notices);
+    return notices;
+}
+
+TEST(Web_client, ShowsALinkThroughXdgOpenAndLeavesNoProcessBehind) {
+    const Opener_folder opener(true);
+    Web_client web({.online = true, .may_connect = true});
+    ASSERT_TRUE(web.open_link("https://example.org/help?page=2&language=ru"));
+
+    const std::vector<Notice> notices = collect_until_the_opener_ends(web);
     EXPECT_FALSE(has_children());
     EXPECT_EQ(opener.shown(), "https://example.org/help?page=2&language=ru\n");
     EXPECT_TRUE(notices.empty());
@@ -74,11 +80,7 @@ TEST(Web_client, ShowsItsOnePageWhileItMayNotConnect) {
     EXPECT_FALSE(web.open_link("https://example.org/"));
     ASSERT_TRUE(web.open_link("https://example.org/maker"));
 
-    std::vector<Notice> notices;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (; has_children() && std::chrono::steady_clock::now() < deadline;
-         std::this_thread::sleep_for(std::chrono::milliseconds(10)))
-        web.collect(notices);
+    const std::vector<Notice> notices = collect_until_the_opener_ends(web);
     EXPECT_EQ(opener.shown(), "https://example.org/maker\n");
 }
 
