@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <variant>
 
 namespace trail {
@@ -308,12 +309,15 @@ private:
     }
 
     void read_croc_paths() {
-        const Water water(level_.river_courses);
+        // The river's strokes are worked out only for a level whose crocodiles have seats to swim between.
+        std::optional<Water> water;
         for (auto from = level_.zones.begin(); from != level_.zones.end(); ++from) {
             for (auto to = from + 1; to != level_.zones.end(); ++to) {
                 if (!from->croc_seat || !to->croc_seat)
                     continue;
-                if (Polyline way = swim_between(water, from->position, to->position); !way.empty())
+                if (!water)
+                    water.emplace(level_.river_courses);
+                if (Polyline way = swim_between(*water, from->position, to->position); !way.empty())
                     level_.croc_paths[{from->node_id, to->node_id}] = std::move(way);
             }
         }
