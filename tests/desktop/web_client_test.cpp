@@ -12,12 +12,16 @@
 namespace trail {
 namespace {
 
-/// A folder on PATH, alone, that may hold an xdg-open which writes the page it is given into the file "shown".
+enum class Opener { none, working, failing };
+
+/// A folder on PATH, alone, that may hold an xdg-open which writes the page it is given into the file "shown", and
+/// which then ends well or, as one finding no browser does, with status 3.
 class Opener_folder {
 public:
-    explicit Opener_folder(bool with_opener) : old_path_(std::getenv("PATH") ? std::getenv("PATH") : "") {
-        if (with_opener) {
-            const std::string script = "#!/bin/sh\necho \"$1\" > '" + folder_.path() + "/shown'\n";
+    explicit Opener_folder(Opener opener) : old_path_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        if (opener != Opener::none) {
+            const std::string script = "#!/bin/sh\necho \"$1\" > '" + folder_.path() + "/shown'\n" +
+                                       (opener == Opener::failing ? "exit 3\n" : "");
             chmod(folder_.write("xdg-open", script).c_str(), 0755);
         }
         setenv("PATH", folder_.path().c_str(), 1);
@@ -49,33 +53,51 @@ std::vector<Notice> collect_until_the_opener_ends(Web_client& web) {
 }
 
 TEST(Web_client, ShowsALinkThroughXdgOpenAndLeavesNoProcessBehind) {
-    const Opener_folder opener(true);
+    const Opener_folder opener(Opener::working);
     Web_client web({.online = true, .may_connect = true});
     ASSERT_TRUE(web.open_link("https://example.org/help?page=2&language=ru"));
 
+    testing::internal::CaptureStderr();
     const std::vector<Notice> notices = collect_until_the_opener_ends(web);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_FALSE(has_children());
     EXPECT_EQ(opener.shown(), "https://example.org/help?page=2&language=ru\n");
     EXPECT_TRUE(notices.empty());
 }
 
-TEST(Web_client, SaysSoWhenALinkCannotBeShown) {
+TEST(Web_client, SaysWhichLinkItCouldNotShowAndWhy) {
     struct Case {
         const char* name;
-        bool with_opener;
+        Opener opener;
         bool may_connect;
+        bool started;
+        std::string said;
+        std::string link = "https://example.org/help?page=2";
     };
-    for (const Case& refused : {Case{"offline", true, false}, Case{"no xdg-open", false, true}}) {
+    const std::string said = "ruby-trail: cannot open the link https://example.org/help?page=2: ";
+    for (const Case& refused : {
+             Case{"offline", Opener::working, false, false, ""},
+             Case{"no xdg-open", Opener::none, true, false,
+                  said + "xdg-open could not be started (No such file or directory)\n"},
+             Case{"an opener that fails", Opener::failing, true, true, said + "xdg-open ended with status 3\n"},
+             Case{"a link that would steer the terminal", Opener::none, true, false,
+                  "ruby-trail: cannot open the link https://example.org/help?page=2[2J: xdg-open could not be started "
+                  "(No such file or directory)\n",
+                  "https://example.org/help?page=2\x1b[2J\r"},
+         }) {
         SCOPED_TRACE(refused.name);
-        const Opener_folder opener(refused.with_opener);
+        const Opener_folder opener(refused.opener);
         Web_client web({.online = true, .may_connect = refused.may_connect});
-        EXPECT_FALSE(web.open_link("https://example.org/"));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(web.open_link(refused.link), refused.started);
+        collect_until_the_opener_ends(web);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), refused.said);
         EXPECT_FALSE(has_children());
     }
 }
 
 TEST(Web_client, ShowsItsOnePageWhileItMayNotConnect) {
-    const Opener_folder opener(true);
+    const Opener_folder opener(Opener::working);
     Web_client web({.shown_page = "https://example.org/maker"});
     EXPECT_FALSE(web.open_link("https://example.org/"));
     ASSERT_TRUE(web.open_link("https://example.org/maker"));

@@ -1,5 +1,7 @@
 #include "runtime/desktop/web_client.h"
 
+#include <cstdio>
+#include <cstring>
 #include <curl/curl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,6 +23,19 @@ std::size_t receive(char* data, std::size_t, std::size_t size, Body* body) {
         return 0; // ends the transfer as failed
     body->text.append(data, size);
     return size;
+}
+
+/// Tells the player on the error stream that a link was not shown, and why. The link may come from the web service,
+/// so what could steer a terminal is left out and a long one is cut.
+void say_unopened(std::string_view url, const std::string& why) {
+    constexpr std::size_t longest_shown = 200;
+    std::string shown;
+    for (const char character : url.substr(0, longest_shown))
+        if (static_cast<unsigned char>(character) >= ' ' && character != '\x7f')
+            shown += character;
+    if (url.size() > longest_shown)
+        shown += "...";
+    std::fprintf(stderr, "ruby-trail: cannot open the link %s: %s\n", shown.c_str(), why.c_str());
 }
 
 } // namespace
@@ -68,7 +83,15 @@ void Web_client::collect(std::vector<Notice>& notices) {
             notices.push_back(answer.get());
         return arrived;
     });
-    std::erase_if(openers_, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+    std::erase_if(openers_, [](const Opener& opener) {
+        int status = 0;
+        const pid_t ended = waitpid(opener.process, &status, WNOHANG);
+        if (ended == opener.process && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            say_unopened(opener.url, WIFEXITED(status)
+                                         ? "xdg-open ended with status " + std::to_string(WEXITSTATUS(status))
+                                         : std::string("xdg-open was stopped"));
+        return ended != 0;
+    });
 }
 
 // Not a fork: its child would run our code while the sound device's threads and the web requests' hold what locks
@@ -79,9 +102,11 @@ bool Web_client::open_page(const std::string& url) {
     std::string program = "xdg-open", page = url;
     char* const words[] = {program.data(), page.data(), nullptr};
     pid_t opener = 0;
-    if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, words, environ) != 0)
+    if (const int error = posix_spawnp(&opener, program.c_str(), nullptr, nullptr, words, environ); error != 0) {
+        say_unopened(url, "xdg-open could not be started (" + std::string(std::strerror(error)) + ")");
         return false;
-    openers_.push_back(opener);
+    }
+    openers_.push_back({opener, url});
     return true;
 }
 

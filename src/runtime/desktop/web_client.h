@@ -38,7 +38,11 @@ private:
     std::atomic<bool> stopping_ = false;
     std::list<std::future<Web_answer>> pending_;
     int last_id_ = 0;
-    std::vector<pid_t> openers_; ///< processes that show a link, until they end
+    struct Opener {
+        pid_t process;
+        std::string url;
+    };
+    std::vector<Opener> openers_; ///< processes that show a link, until they end
 };
 
 } // namespace trail
