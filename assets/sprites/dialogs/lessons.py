@@ -275,11 +275,14 @@ def lesson_frame(frame):
 declare("Tutor_spr", [lesson_frame(frame) for frame in range(32)], (0, 0, 800, 480), zoom=1.25,
         places={"catacomb_hero": figure_area(*CATACOMB_HERO, CATACOMB_HERO_SCALE)})
 
-# The parchment that a hint icon's page is written on.
-declare("Tutor_scroll_spr", at(0, 0, framed(-176, -106, 352, 212, "#6e3c1c") + fill(slab(-164, -94, 328, 188, 10), "#fdf0c8")
-                                   + clip(slab(-164, -94, 328, 188, 10), glow(0, 0, 170, 96, "#fff8e0", 0.8, 0.3)
+# The parchment that a hint icon's page is written on. Its writing, the pale field inside the frame, is wide enough
+# for a full line of the page's text with a clear margin on either side.
+SCROLL_WRITING = (-174, -94, 348, 188)
+SCROLL_FIELD = slab(*SCROLL_WRITING, 10)
+declare("Tutor_scroll_spr", at(0, 0, framed(-186, -106, 372, 212, "#6e3c1c") + fill(SCROLL_FIELD, "#fdf0c8")
+                                   + clip(SCROLL_FIELD, glow(0, 0, 180, 96, "#fff8e0", 0.8, 0.3)
                                           + at(-400, -240, grain(0.035, 0.12, "0 0 0 0 .6  0 0 0 0 .35  0 0 0 0 .1")))),
-        (-184, -114, 368, 228))
+        (-194, -114, 388, 228), places={"writing": SCROLL_WRITING})
 
 
 def hint_frame(colour):
