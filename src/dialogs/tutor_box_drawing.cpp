@@ -26,6 +26,7 @@ constexpr Vec2 text_lift{0, 5}; ///< the text's centre above the speech box's
 constexpr Vec2 parchment_place{400, 255};
 constexpr double parchment_scale = 1.35;
 constexpr double parchment_text_scale = 1.2;
+constexpr double parchment_margin = 10; ///< between the edge of the parchment's writing and the letters
 
 constexpr Vec2 first_icon{0.069 * view_width, 0.048 * view_height};
 constexpr Vec2 tap_hint{670, 360}; ///< the arrow's tip points on from there to the tap point
@@ -51,6 +52,14 @@ constexpr double speech_margin = 9; ///< between the rim and the letters
 
 bool within(int value, int from, int to) {
     return value >= from && value <= to;
+}
+
+/// Where a hint picture page's text stands in the view: on the parchment's writing, clear of its frame.
+Rect parchment_text_room() {
+    const Rect writing = sprites::Tutor_scroll_spr_writing;
+    return Rect::spanning(writing.at(0, 0) * parchment_scale, writing.at(1, 1) * parchment_scale)
+        .moved(parchment_place)
+        .widened(-parchment_margin);
 }
 
 } // namespace
@@ -114,7 +123,7 @@ void Tutor_box_freeze::draw_speech(Canvas& canvas) {
                  .scale = scale,
                  .wrap = {width / scale, line_spacing},
                  .align = Align{},
-                 .box = layout_.hint_picture ? Rect::around(speech - text_lift, {width / 2 + 4, 130})
+                 .box = layout_.hint_picture ? parchment_text_room().moved(view().origin())
                                              : speech_text_room().moved(speech)});
 }
 

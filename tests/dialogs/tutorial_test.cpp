@@ -5,6 +5,8 @@
 #include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
 
+#include <map>
+
 namespace trail {
 namespace {
 
@@ -96,6 +98,29 @@ TEST_F(Tutorials, EveryPictureThatAPageShowsIsDrawnOverTheWholeView) {
         frames.push_back(find_tutor_page(page)->img);
     for (int frame : frames)
         EXPECT_EQ(sprites::Tutor_spr.frame(frame).place.size(), Vec2(view_width, view_height)) << frame;
+}
+
+TEST_F(Tutorials, ASpeechBoxStandsClearOfThePictureWindowBesideIt) {
+    // The pictures that show their scene in a window; "2_1" shows either of the climbers.
+    const std::map<int, Rect> windows{
+        {2, sprites::Tutor_spr_climbers_window},     {3, sprites::Tutor_spr_climbers_window},
+        {4, sprites::Tutor_spr_bees_window},         {8, sprites::Tutor_spr_hyena_ring_window},
+        {10, sprites::Tutor_spr_crocodile_window},   {11, sprites::Tutor_spr_howling_window},
+        {18, sprites::Tutor_spr_deer_caught_window}, {22, sprites::Tutor_spr_shaman_window},
+        {23, sprites::Tutor_spr_boar_window},        {28, sprites::Tutor_spr_monkey_window},
+        {30, sprites::Tutor_spr_collide_window},     {31, sprites::Tutor_spr_ruby_meter_window},
+    };
+    constexpr double margin = 12; // about as far as the box's glow spreads
+    const Rect speech_box = Area(*sprites::Speech_box_spr.shape(0), {}, 1, 0).box();
+    for (const std::string& key : tutor_page_keys()) {
+        const Tutor_page page = *find_tutor_page(key);
+        const auto window = windows.find(page.img);
+        if (window == windows.end())
+            continue;
+        const Rect box = speech_box.moved(page.speech);
+        EXPECT_FALSE(box.widened(margin).overlaps(window->second))
+            << key << ": the box " << box.x << ", " << box.y << " to " << box.right() << ", " << box.bottom();
+    }
 }
 
 TEST_F(Tutorials, PagesThatDependOnWhoPlaysChooseTheirPictureAndWords) {

@@ -25,9 +25,27 @@ GRASS = ("#8cc44a", "#5f9c34")
 ROAD, ROAD_EDGE, ZONE = "#e6bb70", "#b07c3c", "#fbe6ac"
 
 
-def window(cx, cy, width, height, scene, ground=GRASS):
+# Where each picture's window stands (left, top, width, height). The speech box of a page that shows the picture
+# stands beside its window with a clear margin, as the game's tests hold them.
+WINDOWS = {
+    "climbers": (335, 75, 420, 330),
+    "hyena_ring": (10, 100, 348, 300),
+    "collide": (40, 185, 420, 270),
+    "shaman": (40, 70, 380, 360),
+    "crocodile": (60, 45, 404, 234),
+    "bees": (20, 10, 760, 126),
+    "boar": (409, 35, 376, 280),
+    "monkey": (274, 40, 480, 320),
+    "howling": (350, 190, 412, 260),
+    "deer_caught": (80, 205, 440, 250),
+    "ruby_meter": (70, 190, 460, 260),
+}
+
+
+def window(name, scene, ground=GRASS):
     """A gold-rimmed window onto a patch of jungle; the scene is drawn around the window's centre."""
-    x, y = cx - width / 2, cy - height / 2
+    x, y, width, height = WINDOWS[name]
+    cx, cy = x + width / 2, y + height / 2
     field = slab(x + 5, y + 5, width - 10, height - 10, 12)
     tufts = "".join(tuft(rng, rng.uniform(x, x + width), rng.uniform(y, y + height), "#4f8f2c", 9) for _ in range(18))
     inside = (graded(field, *ground, slant=0.2) + at(0, 0, grain(0.05, 0.12)) + tufts + at(cx, cy, scene)
@@ -112,7 +130,7 @@ def climbers(first, second, passes_rock):
     scene = (road((-190, -70), (190, -70)) + road((-190, 70), (190, 70)) + rock(10, -80) + swamp(10, 70)
              + hero(first, -110, -50, 0.5) + hero(second, -110, 90, 0.5))
     marks = (tick(120, -120), cross(120, 40)) if passes_rock else (cross(120, -120), tick(120, 40))
-    return window(545, 240, 420, 330, scene + "".join(marks))
+    return window("climbers", scene + "".join(marks))
 
 
 def hyena_ring():
@@ -121,13 +139,13 @@ def hyena_ring():
              + "".join(zone(100 * math.cos(a), 80 * math.sin(a), 0.8) for a in (0, 1.57, 3.14, 4.71))
              + group(line(oval(0, 0, 100, 80), "#ffe860", 4), stroke_dasharray="4 14")
              + arrow(-60, -72, 10, -82) + beast("hyena", -30, 80, 0.3, flip=True) + hero("jack", 140, 10, 0.45))
-    return window(190, 250, 360, 300, at(-18, 0, scene))
+    return window("hyena_ring", at(-18, 0, scene))
 
 
 def collide():
     scene = (road((-220, 40), (220, 40)) + zone(-150, 40) + zone(150, 40) + hero("jack", -50, 50, 0.6)
              + beast("hyena", 55, 50, 0.36, flip=True) + burst(0, -10, 34) + cross(0, -95, 0.9))
-    return window(290, 320, 500, 270, scene)
+    return window("collide", scene)
 
 
 def shaman():
@@ -135,14 +153,14 @@ def shaman():
     rain = "".join(line(f"M{x} -80l-6 22", "#9ce4ff", 2.4, 0.8) for x in range(-60, 70, 18))
     scene = (road((-200, 60), (200, 60)) + zone(60, 60) + at(-80, 40, sprite("hut", outline=5), 0.75) + cloud + rain
              + bolt(10, -60, 1.4) + hero("anna", 90, 70, 0.5, flip=True) + at(150, 70, sprite("shovel", outline=5), 0.4))
-    return window(230, 250, 380, 360, scene)
+    return window("shaman", scene)
 
 
 def crocodile():
-    scene = (river(0, 120, 200, 20) + road((-240, 20), (240, 20)) + zone(-150, 20) + zone(150, 20)
-             + at(0, 30, sprite("swimming-crocodile", outline=6), 0.5) + hero("louis", -150, 30, 0.5)
+    scene = (river(0, 120, 200, 20) + road((-240, 20), (240, 20)) + zone(-140, 20) + zone(140, 20)
+             + at(0, 30, sprite("swimming-crocodile", outline=6), 0.5) + hero("louis", -138, 30, 0.5)
              + cross(0, -60, 0.9) + dots([(-100, -20), (-60, -40), (-20, -50)]))
-    return window(300, 175, 480, 260, scene)
+    return window("crocodile", scene)
 
 
 def bees():
@@ -151,21 +169,21 @@ def bees():
              + group(line(smooth(path), "#ffe860", 3), stroke_dasharray="6 10")
              + "".join(at(x, y - 10, sprite("bee", outline=5), 0.35) for x, y in path[1:4])
              + hero("doctor", 230, 70, 0.42) + bolt(255, -20, 0.8) + zone(230, 60, 0.7))
-    return window(400, 75, 760, 130, scene)
+    return window("bees", scene)
 
 
 def boar():
-    scene = (road((-230, 40), (230, 40)) + zone(-150, 40) + zone(160, 40) + beast("boar", -10, 55, 0.4)
+    scene = (road((-230, 40), (230, 40)) + zone(-140, 40) + zone(142, 40) + beast("boar", -10, 55, 0.4)
              + "".join(line(f"M{-80 - i * 16} {20 + i * 10}h-40", "#fff6dc", 4, 0.7) for i in range(3))
-             + hero("jack", 150, 50, 0.45, flip=True) + cross(150, -50, 0.8) + arrow(50, 5, 100, 5))
-    return window(575, 175, 420, 280, scene)
+             + hero("jack", 136, 50, 0.45, flip=True) + cross(136, -50, 0.8) + arrow(44, 5, 90, 5))
+    return window("boar", scene)
 
 
 def monkey():
     scene = (road((-250, 60), (250, 60)) + road((0, -130), (0, 130)) + zone(0, 60) + zone(-180, 60)
              + at(70, -30, sprite("leaping-monkey", outline=6), 0.5) + rubies(95, -70, 1, 0.6)
              + hero("anna", 0, 70, 0.5) + arrow(130, -40, 40, 20) + tick(-80, -60))
-    return window(500, 200, 500, 320, scene)
+    return window("monkey", scene)
 
 
 def howling():
@@ -175,7 +193,7 @@ def howling():
                                                         for r in (20, 36, 52))
              + "".join(at(x, y - 30, glow(0, 0, 18, 18, "#ffe860", 0.8) + fill(oval(0, 0, 8, 8), "#ffe860"))
                        for x, y in zones[1:]))
-    return window(520, 320, 480, 260, scene)
+    return window("howling", at(-20, 0, scene))
 
 
 def deer_caught():
@@ -183,7 +201,7 @@ def deer_caught():
               + "".join(flower(rng.uniform(-90, 90), rng.uniform(20, 70), c, 4) for c in ("#fff3da", "#ffc85a", "#ff90c0") * 3))
     scene = (road((-250, 40), (-110, 40)) + meadow + beast("grazing-deer", 10, 55, 0.42)
              + hero("louis", -110, 60, 0.5) + arrow(-80, 0, -20, 20) + tick(70, -40))
-    return window(300, 330, 440, 250, scene)
+    return window("deer_caught", scene)
 
 
 def speed_button():
@@ -200,7 +218,7 @@ def ruby_meter():
     scene = (zone(0, 20) + rings + rubies(0, 20, 1, 0.5) + road((-260, 80), (-60, 40))
              + hero("doctor", -150, 90, 0.5) + at(-90, 10, glow(0, 0, 26, 26, "#fff2a0", 0.7) + sprite("compass", outline=5), 0.9)
              + arrow(-70, 0, -20, 10))
-    return window(300, 320, 460, 260, scene)
+    return window("ruby_meter", scene)
 
 
 def library_closed():
@@ -273,13 +291,17 @@ def lesson_frame(frame):
 
 
 declare("Tutor_spr", [lesson_frame(frame) for frame in range(32)], (0, 0, 800, 480), zoom=1.25,
-        places={"catacomb_hero": figure_area(*CATACOMB_HERO, CATACOMB_HERO_SCALE)})
+        places={"catacomb_hero": figure_area(*CATACOMB_HERO, CATACOMB_HERO_SCALE)}
+        | {f"{name}_window": area for name, area in WINDOWS.items()})
 
-# The parchment that a hint icon's page is written on.
-declare("Tutor_scroll_spr", at(0, 0, framed(-176, -106, 352, 212, "#6e3c1c") + fill(slab(-164, -94, 328, 188, 10), "#fdf0c8")
-                                   + clip(slab(-164, -94, 328, 188, 10), glow(0, 0, 170, 96, "#fff8e0", 0.8, 0.3)
+# The parchment that a hint icon's page is written on. Its writing, the pale field inside the frame, is wide enough
+# for a full line of the page's text with a clear margin on either side.
+SCROLL_WRITING = (-174, -94, 348, 188)
+SCROLL_FIELD = slab(*SCROLL_WRITING, 10)
+declare("Tutor_scroll_spr", at(0, 0, framed(-186, -106, 372, 212, "#6e3c1c") + fill(SCROLL_FIELD, "#fdf0c8")
+                                   + clip(SCROLL_FIELD, glow(0, 0, 180, 96, "#fff8e0", 0.8, 0.3)
                                           + at(-400, -240, grain(0.035, 0.12, "0 0 0 0 .6  0 0 0 0 .35  0 0 0 0 .1")))),
-        (-184, -114, 368, 228))
+        (-194, -114, 388, 228), places={"writing": SCROLL_WRITING})
 
 
 def hint_frame(colour):
