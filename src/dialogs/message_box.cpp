@@ -132,8 +132,16 @@ void MessageBox::leave_for_world_map() {
 void MessageBox::leave_kept(Room destination) {
     global().last_room = room();
     world().keep_room(true);
+    // The director goes along awake; the scene that it leaves sleeps on.
     director().activate();
     game().go_to(destination);
+}
+
+void MessageBox::on_room_start() {
+    // Back in the room that it led out of, the scene is asleep as it was left, and the director that went along is
+    // put back to sleep with it before the first frame, in which it would otherwise count down what waits in the level.
+    if (ready)
+        freeze();
 }
 
 bool MessageBox::corner_opens_shop() const {

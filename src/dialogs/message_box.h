@@ -47,6 +47,7 @@ private:
 
     // message_box.cpp
     void on_create() override;
+    void on_room_start() override;
     void on_destroy() override;
     void on_release() override;
     void end_step() override;

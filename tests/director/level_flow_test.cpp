@@ -12,6 +12,7 @@
 #include "levelmap/bombardier2.h"
 #include "levelmap/night.h"
 #include "levelmap/node.h"
+#include "levels/hint_icons.h"
 #include "support/level_test.h"
 
 namespace trail {
@@ -46,6 +47,21 @@ protected:
         world().create<Pers_off>({});
         game().go_to(Room::Level_room);
         step();
+    }
+
+    bool page_ready() {
+        const Tutor_box_freeze* page = world().first<Tutor_box_freeze>();
+        return page && page->ready;
+    }
+    /// Once its buttons take taps.
+    const MessageBox& wait_for_dialog(std::string_view kind) {
+        const auto ready = [&] {
+            const MessageBox* box = world().first<MessageBox>();
+            return box && box->type == kind && box->built() && box->button(Slot::yes) ? box : nullptr;
+        };
+        if (!step_until(ready, 60))
+            throw std::runtime_error("no dialog " + std::string(kind));
+        return *ready();
     }
 };
 
@@ -329,23 +345,9 @@ protected:
     }
 
 private:
-    bool page_ready() {
-        const Tutor_box_freeze* page = world().first<Tutor_box_freeze>();
-        return page && page->ready;
-    }
     bool loss_screen_ready() {
         const Big_monkey* loss = world().first<Big_monkey>();
         return loss && loss->button(Slot::no);
-    }
-    /// Once its buttons take taps.
-    const MessageBox& wait_for_dialog(std::string_view kind) {
-        const auto ready = [&] {
-            const MessageBox* box = world().first<MessageBox>();
-            return box && box->type == kind && box->built() && box->button(Slot::yes) ? box : nullptr;
-        };
-        if (!step_until(ready, 60))
-            throw std::runtime_error("no dialog " + std::string(kind));
-        return *ready();
     }
 };
 
@@ -376,6 +378,75 @@ TEST_F(Try_end, takes_along_what_the_try_set_going_unless_its_level_waits_behind
                 come_back();
                 EXPECT_TRUE(comes_in_the_level(thing));
             }
+        }
+    }
+}
+
+/// A level with its briefing, a hint icon, a ruby in a zone and a monkey that carries another.
+constexpr std::string_view rich_start = R"(
+mission_text = "catch_a_deer"
+roads = ["0-1", "2-3"]
+[zones]
+0 = { at = [400, 240], has_unit = true }
+1 = { at = [550, 240], hint_image = 1, gold = 1 }
+2 = { at = [700, 140], has_monkey = true, monkey_amulet = 1 }
+3 = { at = [700, 340] }
+)";
+
+/// How a level is left while it starts: by the settings box that a page's library link opens, with the briefing on
+/// its way; or over the first-try page, which waits with the briefing.
+enum class Way_out { link_to_library, page_to_library, page_to_shop };
+constexpr std::array way_out_names{"a link to the library", "the first-try page, to the library",
+                                   "the first-try page, to the shop"};
+
+TEST_F(Level_flow, a_start_left_for_the_library_or_the_shop_counts_down_only_while_the_scene_is_awake) {
+    for (const Way_out way : {Way_out::link_to_library, Way_out::page_to_library, Way_out::page_to_shop}) {
+        for (const int left : {1, 4}) {
+            SCOPED_TRACE(std::string(way_out_names[static_cast<std::size_t>(way)]) + ", the start countdown at " +
+                         std::to_string(left));
+            const bool over_page = way != Way_out::link_to_library;
+            const int level = over_page ? 13 : 12; // only level 13 has a first-try page
+            start_fixture(rich_start, {.level = level});
+            if (over_page) {
+                ASSERT_TRUE(step_until([this] { return page_ready(); }, 30));
+                type(Key::back);
+                wait_for_dialog("to_global");
+            } else {
+                open_library_behind_dialog(game());
+                ASSERT_TRUE(step_until([this] { return the<MessageBox>().ready; }, 30));
+            }
+            ASSERT_TRUE(director().starting());
+            // Left later in the countdown, as the player may be.
+            director().time_from_start = left;
+            if (way == Way_out::page_to_shop)
+                tap({40, 30});
+            else if (way == Way_out::page_to_library)
+                tap({760, 30});
+            ASSERT_TRUE(reach(way == Way_out::page_to_shop ? Room::Shop_room : Room::Skill_room));
+            step(20);
+
+            if (!world().any<English_box>())
+                world().create<English_box>({});
+            type(Key::back);
+            ASSERT_TRUE(reach(Room::Level_room, 60));
+            // Neither the first frame back nor those in which the box stands open count.
+            step();
+            EXPECT_EQ(director().time_from_start, left);
+            step(20);
+            EXPECT_EQ(director().time_from_start, left);
+            EXPECT_FALSE(dialog_open(game(), "catch_a_deer"));
+
+            wait_for_dialog(over_page ? "to_global" : "settings");
+            type(Key::back);
+            step(2);
+            if (over_page)
+                tap_in_room(the<Tutor_box_freeze>().tap_point());
+            ASSERT_TRUE(step_until([this] { return dialog_open(game(), "catch_a_deer"); }, 60));
+            EXPECT_FALSE(director().starting());
+            EXPECT_EQ(director().level_hints[1], hint_frame(level, 1));
+            EXPECT_EQ(global().amulets_at_level, 2);
+            EXPECT_EQ(save().whole("General", "monkey_a"), 1);
+            EXPECT_EQ(global().tired_complete, 0);
         }
     }
 }
