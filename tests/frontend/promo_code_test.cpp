@@ -177,7 +177,7 @@ std::vector<Colour> cog_corner_under_the_box(bool with_cog) {
     return pixels;
 }
 
-TEST(Promo_code, the_still_menu_under_the_box_keeps_its_settings_cog) {
+TEST(Still_menu, keeps_its_settings_cog_under_the_promo_code_box) {
     EXPECT_FALSE(cog_corner_under_the_box(true) == cog_corner_under_the_box(false));
 }
 
