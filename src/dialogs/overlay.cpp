@@ -11,7 +11,7 @@ namespace {
 
 using Types = Freeze_plan::Types;
 
-const Types menu{"Menu_back_obj", "New_game", "Continue_game", "About_game", "Exit_game", "Menu_shark"};
+const Types menu{"Menu_back_obj", "New_game", "Continue_game", "About_game", "Exit_game", "Menu_shark", "Promo_button"};
 const Types islands{"Gmap_camera", "Gmap_island", "Level_select_road", "Gmap_ornament"};
 const Types markers{"Level_select", "Gmap_pimp"};
 const Types zones{"Node_smell", "Road_smell", "Node"};
@@ -91,6 +91,7 @@ const Freeze_plan freeze_plans::offer{.layers = {islands,
                                                  {"Zeppelin2"},
                                                  bookcase,
                                                  top_bar,
+                                                 {"Settings_button"}, // the menu's, which sleeps under the box
                                                  wildlife,
                                                  {"Node_art_showing"},
                                                  weather,

@@ -24,6 +24,7 @@ public:
     bool pressed = false;
 
     void draw(Canvas& canvas) override;
+    void draw_snapshot(Canvas& canvas) override { draw(canvas); }
 
 private:
     void on_create() override;

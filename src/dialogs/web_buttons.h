@@ -9,6 +9,7 @@ namespace round_button {
 inline constexpr int friends = 0;
 inline constexpr int chart = 1;
 inline constexpr int hourglass = 2;
+inline constexpr int chest = 3;
 } // namespace round_button
 
 /// Counts the visit and opens the game's bonus page in the browser.

@@ -4,6 +4,8 @@
 #include "assets/sprites/dialogs.h"
 #include "assets/sprites/frontend.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/lettering.h"
+#include "dialogs/web_buttons.h"
 #include "director/continue_game.h"
 #include "director/new_game.h"
 #include "director/utility.h"
@@ -24,6 +26,9 @@ void furnish_menu(Game& game) {
     game.world.create<Menu_shark>({162, 444});
     place_settings_button(game, {52, 420});
     place_maker_link(game, {52, 336}); // between the new-game sign and the settings button, clear of both
+    // A code is checked by the game's web service, so without one there is nothing to send it to.
+    if (!game.config.site_url.empty())
+        game.world.create<Promo_button>({736, 48}); // in the corner above the airship, clear of its reach
 }
 
 std::vector<const Page*> menu_pages() {
@@ -88,7 +93,9 @@ Exit_game::Exit_game() : Menu_sign({10, -70}, {90, 140}, 45) {
 }
 
 void Exit_game::on_key_press(Key key) {
-    if (key == Key::back && !game().runs_on(System::ios))
+    // The promo-code box puts the menu to sleep only a few frames after it opens; until then the key must not quit
+    // from under it.
+    if (key == Key::back && !code_box_open(game()) && !game().runs_on(System::ios))
         world().quit();
 }
 
@@ -102,6 +109,29 @@ void Exit_game::draw(Canvas& canvas) {
                   {.scale = {-1, 1}, .angle = 1.5 * rustle});
     for (int corner = 0; corner < sprites::Menu_front.frame_count(); ++corner)
         canvas.sprite(sprites::Menu_front, {22, -10}, {.frame = corner, .angle = bob / 3});
+}
+
+void Promo_button::on_create() {
+    sprite = sprites::Round_button_spr;
+    frame = round_button::chest;
+    frame_speed = 0;
+}
+
+void Promo_button::on_press() {
+    // As a sign does, it waits while another sign is about to act.
+    for (const Menu_sign& sign : all<Menu_sign>())
+        if (sign.busy())
+            return;
+    if (!touches(pointer()))
+        return;
+    game().vibrate();
+    open_code_box(game());
+}
+
+void Promo_button::draw(Canvas& canvas) {
+    draw_self(canvas);
+    draw_fitted_line(canvas, text_of("Button promo code"), Rect::around(position + Vec2{0, 40}, {50, 11}),
+                     {.font = fonts::Font_button, .colour = colours::cream, .scale = 0.55, .outline = colours::ink});
 }
 
 Menu_shark::Menu_shark() {

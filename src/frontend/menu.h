@@ -37,6 +37,18 @@ private:
     void on_key_press(Key key) override;
 };
 
+/// The round button in the menu's corner that opens the promo-code box. It stands only while the game has a web
+/// service to send a code to.
+class Promo_button final : public Game_entity {
+public:
+    void draw(Canvas& canvas) override;
+    void draw_snapshot(Canvas& canvas) override { draw(canvas); }
+
+private:
+    void on_create() override;
+    void on_press() override;
+};
+
 /// The shark in the menu's bay. It wriggles when it is pressed, and does nothing else.
 class Menu_shark final : public Game_entity {
 public:

@@ -60,7 +60,8 @@ declare("Flag_spr", [fill(CHOSEN, "#9cdc44", 0.4) + line(CHOSEN, "#3f9a2c", 3), 
         (-88, -70, 176, 160), box(-66, -48, 128, 96))
 
 declare("Round_button_spr", [button("#2c62c0", at(0, 0, sprite("friends"), 0.7)), button("#1f8ca8", at(0, 0, sprite("chart"), 0.7)),
-                             button("#1f8ca8", at(0, 0, sprite("hourglass"), 0.7))], centred(76), circle(26))
+                             button("#1f8ca8", at(0, 0, sprite("hourglass"), 0.7)),
+                             button("#1f8ca8", at(0, 2, sprite("chest"), 0.7))], centred(76), circle(26))
 declare("Popper_spr", sprite("popper"), centred(80))
 declare("Bubble_spr", fill(oval(0, 0, 10, 10), "#a6ebf8", 0.3) + line(oval(0, 0, 10, 10), "#e0fbff", 1.2, 0.9)
         + line("M-6.5 -2Q-6 -6 -2 -6.8", "#ffffff", 1.8) + line("M6 3Q5 6 2 7", "#ffc2f0", 1.2, 0.8), centred(26))
