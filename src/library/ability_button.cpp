@@ -52,8 +52,14 @@ void Ability_button::end_step() {
     if (English_box* bar = selected ? first<English_box>() : nullptr)
         bar->ride_up = bar->ride_down = false;
     bob_phase_ += 0.05;
-    const bool tempting = available && !locked && !learned && affordable();
-    position.y = bookcase_.row_y(record.row) + (tempting ? 6 * std::sin(bob_phase_) - 6 : 0);
+    const double bob = bob_height / 2 * std::sin(bob_phase_) - bob_height / 2; // up to bob_height above its row
+    position.y = bookcase_.row_y(record.row) + (tempting() ? bob : 0);
+}
+
+bool Ability_button::out_of_reach() const {
+    const double lowest = bookcase_.row_y(record.row);
+    const double highest = lowest - (tempting() ? bob_height : 0);
+    return highest < highest_answering || lowest > lowest_drawn;
 }
 
 bool Ability_button::under_pointer() const {
@@ -71,7 +77,7 @@ void Ability_button::on_release() {
     constexpr double longest_slip = 40;
     constexpr Vec2 caption_reach{80, 50.4};
 
-    if (director().starting() || position.y < 0.21 * view_height || on_hint_bubble(game(), pointer()))
+    if (director().starting() || position.y < highest_answering || on_hint_bubble(game(), pointer()))
         return;
     if (!bookcase_.book_selected) {
         global().tutorials.clear(Lesson::library);

@@ -256,6 +256,74 @@ TEST_F(Library_test, after_a_drag_the_shelves_rest_on_a_row_whether_a_book_is_ch
     }
 }
 
+// A book chosen while the shelves settle goes with them to their rest. One that the settle takes out of reach, below
+// the view or up behind the bar, goes back to its shelf as the settle ends; the others stay chosen and their captions
+// answer. Either way the shelves then take the next drag.
+TEST_F(Library_test, a_book_chosen_while_the_shelves_settle_stays_in_reach_or_goes_back) {
+    enum class Tapped { nothing, chosen, put_back };
+    const struct {
+        double drag; ///< slowly up from the foot of the view; the shelves then settle towards the nearer rest
+        int row;     ///< of the book tapped as they begin to settle
+        Tapped then;
+    } taps[] = {
+        // Settling down: rows 2, 3 and 4 come to rest at 180, 370 and 560.
+        {-468, 2, Tapped::chosen},
+        {-468, 3, Tapped::chosen},
+        {-468, 4, Tapped::put_back},
+        // Settling up: rows 1, 2 and 3 come to rest at -10, 180 and 370. The first is too high to be tapped.
+        {-300, 1, Tapped::nothing},
+        {-300, 2, Tapped::chosen},
+        {-300, 3, Tapped::chosen},
+    };
+    const auto slow_drag = [&](double by) {
+        // Clear of the arrows, where a release that did not move flings by a row.
+        constexpr double x = 300, from = 475, fastest = 15.6;
+        const int moves = static_cast<int>(std::ceil(std::abs(by) / fastest));
+        press({x, from});
+        step();
+        for (int move_to = 1; move_to <= moves; ++move_to) {
+            move({x, from + by * move_to / moves});
+            step();
+        }
+        // Held still, so that the release flings nothing.
+        step(4);
+        release({x, from + by});
+        step(4);
+    };
+    // The books of one who can pay bob up and down, and the settle must look at each height of the bob.
+    for (const int rubies : {0, 500}) {
+        for (const auto& [drag, row, then] : taps) {
+            SCOPED_TRACE(testing::Message() << rubies << " rubies, dragged by " << drag << ", row " << row);
+            restart();
+            open_library(25, rubies);
+            slow_drag(drag);
+            const auto in_row = [&](const Ability_button& one) {
+                return one.record.row == row && (rubies == 0 || (one.available && !one.learned));
+            };
+            Ability_button& tapped = *world().first<Ability_button>(in_row);
+            const Vec2 at = tapped.position;
+            const double at_tap = bookcase().y_grid;
+            press(at);
+            step();
+            release(at);
+            step(60);
+            EXPECT_GT(std::abs(bookcase().y_grid - at_tap), 40) << "the tap came as they settled";
+            EXPECT_EQ(tapped.selected, then == Tapped::chosen);
+            EXPECT_EQ(bookcase().book_selected, then == Tapped::chosen);
+            if (then == Tapped::chosen) {
+                EXPECT_FALSE(tapped.out_of_reach()) << tapped.position.y;
+                tap(tapped.position.y < 260 ? close_below : Vec2{700, 250});
+                step(2);
+                ASSERT_FALSE(bookcase().book_selected) << "its close caption answers";
+            }
+            const double resting = bookcase().y_grid;
+            slow_drag(-150);
+            step(60);
+            EXPECT_LT(bookcase().y_grid, resting - 150) << "the next drag takes the shelves on by a row";
+        }
+    }
+}
+
 TEST_F(Library_test, advice_opens_the_library_at_its_book) {
     const std::pair<std::string, double> requests[]{{"search 1", -1000}, {"shaman 1", -1000}, {"krot 1", -600},
                                                     {"common 5", -300},  {"amulet 2", -90},   {"rock 3", -8}};
