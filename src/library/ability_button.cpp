@@ -143,12 +143,7 @@ void Ability_button::try_to_read() {
 void Ability_button::read() {
     global().ruby -= record.night_cost;
     audio().play(sounds::Gold_sound, 5);
-    // Under the counter's ruby, once the label has risen its 15 units, and so far right of the bar's caption that the
-    // two do not read as one line, whatever the language.
-    constexpr Vec2 price_label_offset{12, 28 + 15};
-    float_label(game(), view().origin() + English_box::ruby_counter + price_label_offset,
-                {.text = "-" + std::to_string(record.night_cost), .color = colours::red})
-        .depth = depths::top_bar - 1;
+    float_price();
     reading = true;
     put_back();
     game().vibrate();
@@ -161,6 +156,19 @@ void Ability_button::read() {
     audio().stop(sounds::Bookread_sound);
     audio().play(sounds::Bookread_sound, 8);
     save_skills(game());
+}
+
+/// Left of the ruby counter, in its line of the bar's panel. Under the counter a price of two digits would reach the
+/// panel's rim, and stand so near the caption that the two read as one phrase.
+void Ability_button::float_price() {
+    constexpr double apart = 20; ///< from the counter, so that the two read as figures of their own
+    constexpr double lift = 15;  ///< which a label rises as it comes
+
+    const Font digits = game().font_num();
+    const std::string price = "-" + std::to_string(record.night_cost);
+    const double counter_left = English_box::ruby_counter.x - digits.width(std::to_string(global().ruby));
+    const Vec2 at{counter_left - apart - digits.width(price) / 2, English_box::ruby_counter.y + lift};
+    float_label(game(), view().origin() + at, {.text = price, .color = colours::red}).depth = depths::top_bar - 1;
 }
 
 void Ability_button::expose(Fields& fields) {

@@ -61,6 +61,7 @@ private:
     Vec2 close_caption() const { return {700, panel_y() + 50}; }
     void try_to_read();
     void read();
+    void float_price();
 
     // ability_button_drawing.cpp
     void wiggle();

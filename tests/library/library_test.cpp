@@ -1,5 +1,6 @@
 #include "assets/sounds.h"
 #include "dialogs/dialog_test.h"
+#include "dialogs/labels.h"
 #include "director/profile.h"
 #include "frontend/english_box.h"
 #include "heroes/unit.h"
@@ -465,26 +466,61 @@ TEST_F(Library_test, taps_on_the_top_bar_finish_a_book_in_progress_for_experienc
     EXPECT_EQ(count<Flyup_book>(), 1);
 }
 
-TEST_F(Library_test, the_price_of_a_book_read_shows_clear_of_the_ruby_counter_and_of_the_caption) {
+// Every price that a book has, of one digit or two, with few rubies left or many, in both languages.
+TEST_F(Library_test, the_price_of_a_book_read_shows_in_the_bar_clear_of_its_rim_the_ruby_counter_and_the_caption) {
+    constexpr double rim_margin = 2, apart = 12;
     world().canvas.check_texts = true;
+    // Of that drawer only, since the shelves may show the same figures.
+    const auto drawn_as = [&](const std::string& text, int drawer) {
+        const auto& drawn = world().canvas.texts_of_last_frame();
+        const auto found = std::ranges::find_if(
+            drawn, [&](const Drawn_text& one) { return one.text == text && one.drawer == drawer; });
+        EXPECT_NE(found, drawn.end()) << text;
+        return found == drawn.end() ? Area() : found->inked;
+    };
     for (const char* language : {"en", "ru"}) {
-        SCOPED_TRACE(language);
-        open_library(7, 20);
-        game().texts.fill(global().language = language);
-        buy("sport 1");
-        // The bar's own, where the shelves may show the same figures.
-        const auto drawn_as = [&](const std::string& text, int drawer) {
-            const auto& drawn = world().canvas.texts_of_last_frame();
-            const auto found = std::ranges::find_if(
-                drawn, [&](const Drawn_text& one) { return one.text == text && (!drawer || one.drawer == drawer); });
-            EXPECT_NE(found, drawn.end()) << text;
-            return found == drawn.end() ? Area() : found->inked;
-        };
-        const int bar = the<English_box>().id();
-        const Area price = drawn_as("-3", 0);
-        EXPECT_FALSE(price.touches(drawn_as("17", bar)));
-        // A clear gap, so that the caption and the price do not read as one phrase.
-        EXPECT_GT(price.distance_to(drawn_as(game().texts["Global map close"], bar)), 12);
+        std::set<int> shown;
+        for (int hero = 0; hero < hero_type::count; ++hero) {
+            const auto not_yet_shown = [&](const Book_record& record) {
+                return is_in_library_of(record, hero) && !shown.contains(record.night_cost);
+            };
+            if (std::ranges::none_of(skill_book_table(), not_yet_shown))
+                continue;
+            open_library(25, 0, hero);
+            game().texts.fill(global().language = language);
+            for (const Book_record& record : skill_book_table()) {
+                if (!not_yet_shown(record))
+                    continue;
+                shown.insert(record.night_cost);
+                for (const int left : {0, 4321}) {
+                    SCOPED_TRACE(testing::Message() << language << ", " << record.type << ", " << left << " left");
+                    if (record.special())
+                        global().*record.special_skill = false;
+                    else
+                        global().slot1.*record.skill = record.number - 1;
+                    global().ruby = record.night_cost + left;
+                    Ability_button::refresh_all(world());
+                    bookcase().y_grid += 180 - bookcase().row_y(record.row);
+                    step(2);
+                    buy(record.type);
+                    ASSERT_EQ(global().ruby, left);
+
+                    const int bar = the<English_box>().id();
+                    const Area price = drawn_as("-" + std::to_string(record.night_cost), the<Inscription>().id());
+                    const Area counter = drawn_as(std::to_string(left), bar);
+                    const Area caption = drawn_as(game().texts["Global map close"], bar);
+                    EXPECT_TRUE(English_box::inside_panel(price.box(), rim_margin));
+                    // Not so near the other in its line that the two read as one figure or one phrase.
+                    const auto read_apart = [&](const Area& other) {
+                        const bool in_its_line =
+                            price.box().bottom() > other.box().y && price.box().y < other.box().bottom();
+                        return !price.touches(other) && (!in_its_line || price.distance_to(other) > apart);
+                    };
+                    EXPECT_TRUE(read_apart(counter));
+                    EXPECT_TRUE(read_apart(caption));
+                }
+            }
+        }
     }
 }
 
