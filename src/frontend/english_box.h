@@ -15,6 +15,12 @@ public:
     static constexpr double band_height = 80; ///< the strip along the top of the view that belongs to it
     static constexpr Vec2 up_arrow{400, 150}, down_arrow{400, 450}; ///< in the library
     static constexpr Vec2 ruby_counter{485, 22}; ///< the right end of the ruby counter, from the view's origin
+    /// Inside the gold rim of the panel in the bar's middle, from the view's origin; its corners are rounded.
+    static constexpr Rect panel{288, 7, 224, 58};
+    static constexpr double panel_rounding = 13;
+
+    /// Whether the box, from the view's origin, lies inside the panel's rim and at least `margin` from it.
+    static bool inside_panel(const Rect& box, double margin);
 
     English_box();
 

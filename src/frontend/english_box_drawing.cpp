@@ -10,6 +10,8 @@
 #include "heroes/hero_effects.h"
 #include "heroes/hero_types.h"
 
+#include <algorithm>
+
 namespace trail {
 
 namespace {
@@ -208,6 +210,18 @@ void English_box::draw_caption(Canvas& canvas) const {
                  .align = Align{},
                  .outline = closing ? colours::ink : colours::white,
                  .box = Rect::around(at, {112, 22})});
+}
+
+bool English_box::inside_panel(const Rect& box, double margin) {
+    // The panel is what lies within its rounding of a smaller box. It has no hollows, so it holds the box when it holds
+    // the box's corners.
+    const Rect core = panel.widened(-panel_rounding);
+    for (const Vec2 corner : {box.at(0, 0), box.at(1, 0), box.at(0, 1), box.at(1, 1)}) {
+        const Vec2 nearest{std::clamp(corner.x, core.x, core.right()), std::clamp(corner.y, core.y, core.bottom())};
+        if (distance(corner, nearest) > panel_rounding - margin)
+            return false;
+    }
+    return true;
 }
 
 void English_box::draw_rubies(Canvas& canvas, int count, double glint, bool shadowed) const {

@@ -52,8 +52,14 @@ void Ability_button::end_step() {
     if (English_box* bar = selected ? first<English_box>() : nullptr)
         bar->ride_up = bar->ride_down = false;
     bob_phase_ += 0.05;
-    const bool tempting = available && !locked && !learned && affordable();
-    position.y = bookcase_.row_y(record.row) + (tempting ? 6 * std::sin(bob_phase_) - 6 : 0);
+    const double bob = bob_height / 2 * std::sin(bob_phase_) - bob_height / 2; // up to bob_height above its row
+    position.y = bookcase_.row_y(record.row) + (tempting() ? bob : 0);
+}
+
+bool Ability_button::out_of_reach() const {
+    const double lowest = bookcase_.row_y(record.row);
+    const double highest = lowest - (tempting() ? bob_height : 0);
+    return highest < highest_answering || lowest > lowest_drawn;
 }
 
 bool Ability_button::under_pointer() const {
@@ -71,7 +77,7 @@ void Ability_button::on_release() {
     constexpr double longest_slip = 40;
     constexpr Vec2 caption_reach{80, 50.4};
 
-    if (director().starting() || position.y < 0.21 * view_height || on_hint_bubble(game(), pointer()))
+    if (director().starting() || position.y < highest_answering || on_hint_bubble(game(), pointer()))
         return;
     if (!bookcase_.book_selected) {
         global().tutorials.clear(Lesson::library);
@@ -137,12 +143,7 @@ void Ability_button::try_to_read() {
 void Ability_button::read() {
     global().ruby -= record.night_cost;
     audio().play(sounds::Gold_sound, 5);
-    // Under the counter's ruby, once the label has risen its 15 units, and so far right of the bar's caption that the
-    // two do not read as one line, whatever the language.
-    constexpr Vec2 price_label_offset{12, 28 + 15};
-    float_label(game(), view().origin() + English_box::ruby_counter + price_label_offset,
-                {.text = "-" + std::to_string(record.night_cost), .color = colours::red})
-        .depth = depths::top_bar - 1;
+    float_price();
     reading = true;
     put_back();
     game().vibrate();
@@ -155,6 +156,19 @@ void Ability_button::read() {
     audio().stop(sounds::Bookread_sound);
     audio().play(sounds::Bookread_sound, 8);
     save_skills(game());
+}
+
+/// Left of the ruby counter, in its line of the bar's panel. Under the counter a price of two digits would reach the
+/// panel's rim, and stand so near the caption that the two read as one phrase.
+void Ability_button::float_price() {
+    constexpr double apart = 20; ///< from the counter, so that the two read as figures of their own
+    constexpr double lift = 15;  ///< which a label rises as it comes
+
+    const Font digits = game().font_num();
+    const std::string price = "-" + std::to_string(record.night_cost);
+    const double counter_left = English_box::ruby_counter.x - digits.width(std::to_string(global().ruby));
+    const Vec2 at{counter_left - apart - digits.width(price) / 2, English_box::ruby_counter.y + lift};
+    float_label(game(), view().origin() + at, {.text = price, .color = colours::red}).depth = depths::top_bar - 1;
 }
 
 void Ability_button::expose(Fields& fields) {

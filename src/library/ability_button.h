@@ -24,7 +24,11 @@ public:
     /// Selects it, or tells the player that it is locked.
     void choose();
     void put_back() { deselecting_.start(1); }
-    bool out_of_sight() const { return position.y < 0 || position.y > 1.1667 * view_height; }
+    /// Drawn nowhere, its description neither.
+    bool out_of_sight() const { return position.y < 0 || position.y > lowest_drawn; }
+    /// Whether, on its row where the shelves hold it now, some moment of its bob would take it out of sight, or so high
+    /// that its captions would not answer.
+    bool out_of_reach() const;
 
     void draw(Canvas& canvas) override;
     void draw_snapshot(Canvas& canvas) override;
@@ -36,6 +40,10 @@ public:
 private:
     enum class Offer { read, break_reading, too_dear, read_first };
 
+    static constexpr double lowest_drawn = 1.1667 * view_height;
+    static constexpr double highest_answering = 0.21 * view_height; ///< a book above this ignores releases
+    static constexpr double bob_height = 12;
+
     // ability_button.cpp
     void on_create() override;
     void on_press() override;
@@ -45,12 +53,15 @@ private:
     void deselect();
     bool under_pointer() const;
     bool affordable() const { return global().ruby >= record.night_cost; }
+    /// It bobs to draw the eye while it can be read now.
+    bool tempting() const { return available && !locked && !learned && affordable(); }
     Offer current_offer() const;
     double panel_y() const;
     Vec2 read_caption() const { return {400, panel_y() + 50}; }
     Vec2 close_caption() const { return {700, panel_y() + 50}; }
     void try_to_read();
     void read();
+    void float_price();
 
     // ability_button_drawing.cpp
     void wiggle();

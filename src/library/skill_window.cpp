@@ -158,20 +158,24 @@ void Skill_window::snap_down() {
 
 void Skill_window::snap(double rest, Timer& again) {
     constexpr double long_step = 24.96;
+    constexpr double last_step = 4;
 
     double step = rest - near_->position.y;
-    if (std::abs(step) > 4) {
+    const bool ends = std::abs(step) <= last_step;
+    if (!ends) {
         step /= 5;
         again.start(1);
-    } else {
-        my_ = pointer().y;
-        for (Ability_button& book : all<Ability_button>())
-            if (book.selected && book.out_of_sight())
-                book.put_back();
     }
     if (std::abs(step) > long_step)
         settle();
     y_grid += step;
+    if (!ends)
+        return;
+    my_ = pointer().y;
+    // Where the last step leaves it: just before, a book bound for below the view may still stand within sight.
+    for (Ability_button& book : all<Ability_button>())
+        if (book.selected && book.out_of_reach())
+            book.put_back();
 }
 
 void Skill_window::draw(Canvas& canvas) {

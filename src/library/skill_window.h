@@ -21,7 +21,7 @@ public:
     bool book_selected = false;
 
     /// A book has been chosen. The shelves fling no further while it is out, but they still come to rest on a row,
-    /// and a snap that takes the book out of sight puts it back.
+    /// and a snap that takes the book out of reach puts it back.
     void hold_book();
 
     /// The height at which the middles of a row's books are now.

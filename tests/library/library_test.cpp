@@ -1,5 +1,6 @@
 #include "assets/sounds.h"
 #include "dialogs/dialog_test.h"
+#include "dialogs/labels.h"
 #include "director/profile.h"
 #include "frontend/english_box.h"
 #include "heroes/unit.h"
@@ -256,6 +257,74 @@ TEST_F(Library_test, after_a_drag_the_shelves_rest_on_a_row_whether_a_book_is_ch
     }
 }
 
+// A book chosen while the shelves settle goes with them to their rest. One that the settle takes out of reach, below
+// the view or up behind the bar, goes back to its shelf as the settle ends; the others stay chosen and their captions
+// answer. Either way the shelves then take the next drag.
+TEST_F(Library_test, a_book_chosen_while_the_shelves_settle_stays_in_reach_or_goes_back) {
+    enum class Tapped { nothing, chosen, put_back };
+    const struct {
+        double drag; ///< slowly up from the foot of the view; the shelves then settle towards the nearer rest
+        int row;     ///< of the book tapped as they begin to settle
+        Tapped then;
+    } taps[] = {
+        // Settling down: rows 2, 3 and 4 come to rest at 180, 370 and 560.
+        {-468, 2, Tapped::chosen},
+        {-468, 3, Tapped::chosen},
+        {-468, 4, Tapped::put_back},
+        // Settling up: rows 1, 2 and 3 come to rest at -10, 180 and 370. The first is too high to be tapped.
+        {-300, 1, Tapped::nothing},
+        {-300, 2, Tapped::chosen},
+        {-300, 3, Tapped::chosen},
+    };
+    const auto slow_drag = [&](double by) {
+        // Clear of the arrows, where a release that did not move flings by a row.
+        constexpr double x = 300, from = 475, fastest = 15.6;
+        const int moves = static_cast<int>(std::ceil(std::abs(by) / fastest));
+        press({x, from});
+        step();
+        for (int move_to = 1; move_to <= moves; ++move_to) {
+            move({x, from + by * move_to / moves});
+            step();
+        }
+        // Held still, so that the release flings nothing.
+        step(4);
+        release({x, from + by});
+        step(4);
+    };
+    // The books of one who can pay bob up and down, and the settle must look at each height of the bob.
+    for (const int rubies : {0, 500}) {
+        for (const auto& [drag, row, then] : taps) {
+            SCOPED_TRACE(testing::Message() << rubies << " rubies, dragged by " << drag << ", row " << row);
+            restart();
+            open_library(25, rubies);
+            slow_drag(drag);
+            const auto in_row = [&](const Ability_button& one) {
+                return one.record.row == row && (rubies == 0 || (one.available && !one.learned));
+            };
+            Ability_button& tapped = *world().first<Ability_button>(in_row);
+            const Vec2 at = tapped.position;
+            const double at_tap = bookcase().y_grid;
+            press(at);
+            step();
+            release(at);
+            step(60);
+            EXPECT_GT(std::abs(bookcase().y_grid - at_tap), 40) << "the tap came as they settled";
+            EXPECT_EQ(tapped.selected, then == Tapped::chosen);
+            EXPECT_EQ(bookcase().book_selected, then == Tapped::chosen);
+            if (then == Tapped::chosen) {
+                EXPECT_FALSE(tapped.out_of_reach()) << tapped.position.y;
+                tap(tapped.position.y < 260 ? close_below : Vec2{700, 250});
+                step(2);
+                ASSERT_FALSE(bookcase().book_selected) << "its close caption answers";
+            }
+            const double resting = bookcase().y_grid;
+            slow_drag(-150);
+            step(60);
+            EXPECT_LT(bookcase().y_grid, resting - 150) << "the next drag takes the shelves on by a row";
+        }
+    }
+}
+
 TEST_F(Library_test, advice_opens_the_library_at_its_book) {
     const std::pair<std::string, double> requests[]{{"search 1", -1000}, {"shaman 1", -1000}, {"krot 1", -600},
                                                     {"common 5", -300},  {"amulet 2", -90},   {"rock 3", -8}};
@@ -397,26 +466,61 @@ TEST_F(Library_test, taps_on_the_top_bar_finish_a_book_in_progress_for_experienc
     EXPECT_EQ(count<Flyup_book>(), 1);
 }
 
-TEST_F(Library_test, the_price_of_a_book_read_shows_clear_of_the_ruby_counter_and_of_the_caption) {
+// Every price that a book has, of one digit or two, with few rubies left or many, in both languages.
+TEST_F(Library_test, the_price_of_a_book_read_shows_in_the_bar_clear_of_its_rim_the_ruby_counter_and_the_caption) {
+    constexpr double rim_margin = 2, apart = 12;
     world().canvas.check_texts = true;
+    // Of that drawer only, since the shelves may show the same figures.
+    const auto drawn_as = [&](const std::string& text, int drawer) {
+        const auto& drawn = world().canvas.texts_of_last_frame();
+        const auto found = std::ranges::find_if(
+            drawn, [&](const Drawn_text& one) { return one.text == text && one.drawer == drawer; });
+        EXPECT_NE(found, drawn.end()) << text;
+        return found == drawn.end() ? Area() : found->inked;
+    };
     for (const char* language : {"en", "ru"}) {
-        SCOPED_TRACE(language);
-        open_library(7, 20);
-        game().texts.fill(global().language = language);
-        buy("sport 1");
-        // The bar's own, where the shelves may show the same figures.
-        const auto drawn_as = [&](const std::string& text, int drawer) {
-            const auto& drawn = world().canvas.texts_of_last_frame();
-            const auto found = std::ranges::find_if(
-                drawn, [&](const Drawn_text& one) { return one.text == text && (!drawer || one.drawer == drawer); });
-            EXPECT_NE(found, drawn.end()) << text;
-            return found == drawn.end() ? Area() : found->inked;
-        };
-        const int bar = the<English_box>().id();
-        const Area price = drawn_as("-3", 0);
-        EXPECT_FALSE(price.touches(drawn_as("17", bar)));
-        // A clear gap, so that the caption and the price do not read as one phrase.
-        EXPECT_GT(price.distance_to(drawn_as(game().texts["Global map close"], bar)), 12);
+        std::set<int> shown;
+        for (int hero = 0; hero < hero_type::count; ++hero) {
+            const auto not_yet_shown = [&](const Book_record& record) {
+                return is_in_library_of(record, hero) && !shown.contains(record.night_cost);
+            };
+            if (std::ranges::none_of(skill_book_table(), not_yet_shown))
+                continue;
+            open_library(25, 0, hero);
+            game().texts.fill(global().language = language);
+            for (const Book_record& record : skill_book_table()) {
+                if (!not_yet_shown(record))
+                    continue;
+                shown.insert(record.night_cost);
+                for (const int left : {0, 4321}) {
+                    SCOPED_TRACE(testing::Message() << language << ", " << record.type << ", " << left << " left");
+                    if (record.special())
+                        global().*record.special_skill = false;
+                    else
+                        global().slot1.*record.skill = record.number - 1;
+                    global().ruby = record.night_cost + left;
+                    Ability_button::refresh_all(world());
+                    bookcase().y_grid += 180 - bookcase().row_y(record.row);
+                    step(2);
+                    buy(record.type);
+                    ASSERT_EQ(global().ruby, left);
+
+                    const int bar = the<English_box>().id();
+                    const Area price = drawn_as("-" + std::to_string(record.night_cost), the<Inscription>().id());
+                    const Area counter = drawn_as(std::to_string(left), bar);
+                    const Area caption = drawn_as(game().texts["Global map close"], bar);
+                    EXPECT_TRUE(English_box::inside_panel(price.box(), rim_margin));
+                    // Not so near the other in its line that the two read as one figure or one phrase.
+                    const auto read_apart = [&](const Area& other) {
+                        const bool in_its_line =
+                            price.box().bottom() > other.box().y && price.box().y < other.box().bottom();
+                        return !price.touches(other) && (!in_its_line || price.distance_to(other) > apart);
+                    };
+                    EXPECT_TRUE(read_apart(counter));
+                    EXPECT_TRUE(read_apart(caption));
+                }
+            }
+        }
     }
 }
 

@@ -19,6 +19,8 @@
 #include "levelmap/night.h"
 #include "levels/hint_icons.h"
 #include "library/ability_button.h"
+#include "library/flyup_book.h"
+#include "library/skill_window.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 #include "runtime/desktop/page_file.h"
@@ -255,7 +257,7 @@ private:
         game().go_to(Room::Skill_room);
         settle(90);
         take("room-library");
-        shoot_library_read();
+        shoot_library_reads();
         game().go_to(Room::Shop_room);
         settle(90);
         take("room-shop");
@@ -265,24 +267,56 @@ private:
         take("room-shop-sold");
     }
 
-    /// A book read, its price shown beside the ruby counter.
-    void shoot_library_read() {
+    /// Books read, each with its price shown in the top bar: the first that can be read in sight, and the dearest,
+    /// whose price has two digits.
+    void shoot_library_reads() {
         constexpr int counted_rubies = 100;
         game().global.ruby = counted_rubies;
         Ability_button::refresh_all(world());
         driver_.step(2);
-        const auto readable = world().first<Ability_button>([&](const Ability_button& book) {
-            return book.available && !book.learned && !book.locked && world().view.contains(book.position);
-        });
-        if (!readable)
-            return problem("no book in sight can be read", "room-library-read.png");
-        // Its description opens on the other half of the view, with the read caption on it.
-        const Vec2 read_caption{400, readable->position.y < view_height / 2 ? 440.0 : 250.0};
-        driver_.tap_in_room(readable->position);
+        const auto readable = [](const Ability_button& book) {
+            return book.available && !book.learned && !book.locked;
+        };
+        const Ability_button* in_sight = world().first<Ability_button>(
+            [&](const Ability_button& book) { return readable(book) && world().view.contains(book.position); });
+        shoot_library_read(in_sight, "room-library-read");
+        const Ability_button* dearest = nullptr;
+        for (const Ability_button& book : world().all<Ability_button>())
+            if (readable(book) && (!dearest || book.record.night_cost > dearest->record.night_cost))
+                dearest = &book;
+        shoot_library_read(dearest, "room-library-read-dearest");
+    }
+
+    void shoot_library_read(const Ability_button* book, const std::string& name) {
+        if (!book)
+            return problem("no book can be read", name + ".png");
+        // The card of a book read before has flown off.
+        if (!driver_.step_until([&] { return !world().first<Flyup_book>(); }))
+            return problem("the card of a book read stays", name + ".png");
+        // Its row at the upper rest, so that its description opens below it with the read caption on it.
+        constexpr double upper_rest = 180;
+        constexpr Vec2 read_caption{400, 440};
+        Skill_window& bookcase = *world().first<Skill_window>();
+        bookcase.y_grid += upper_rest - bookcase.row_y(book->record.row);
+        driver_.step(2);
+        driver_.tap_in_room(book->position);
         settle(20);
         driver_.tap(read_caption);
         settle(10);
-        take("room-library-read");
+        check_price(name + ".png");
+        take(name);
+    }
+
+    /// The price of a book read floats in the top bar's panel, clear of its rim.
+    void check_price(const std::string& where) {
+        constexpr double rim_margin = 2;
+        const Inscription* label = world().first<Inscription>();
+        if (!label)
+            return problem("the price does not show", where);
+        for (const Drawn_text& drawn : world().canvas.texts_of_last_frame())
+            if (drawn.drawer == label->id() &&
+                !English_box::inside_panel(drawn.inked.box().moved(-world().view.origin()), rim_margin))
+                problem('"' + drawn.text + "\" reaches the rim of the top bar's panel", where);
     }
 
     /// The map as it stands, as a first arrival finds it, with the comic and with the closing flight.
