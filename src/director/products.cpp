@@ -4,19 +4,22 @@
 #include "runtime/strings.h"
 
 #include <algorithm>
+#include <set>
+#include <unordered_set>
 
 namespace trail {
 namespace {
 
-/// In a folder of its own, where no profile's save can take its place.
+/// In a folder of its own, where no profile's save can take its place. It is read only as far as every file beside
+/// the save is, which bounds each of its lists, and so the list of those handed over, whose words are shorter.
 constexpr char purchase_record[] = "store/iap_data.dat";
 
-/// The numbers of the purchases whose rubies were handed over while the record may still list them as waiting. They
-/// are kept in the settings, which reach the disk in one step with the save that got the rubies, so that a record
-/// that could not be written, or a run that ended before it was, gives no pack twice.
+/// What was handed over while the record may still list it as waiting: the purchase's number, or the store id of an
+/// entry without one. It is kept in the settings, which reach the disk in one step with the save that got the rubies,
+/// so that a record that could not be written, or a run that ended before it was, gives no pack twice.
 constexpr char handed_over_section[] = "Store";
 constexpr char handed_over_key[] = "handed_over";
-/// Far more purchases than a device makes; an edited record may say anything.
+/// The numbers that purchases get run from 0 to this, far more than a device makes; an edited record may say anything.
 constexpr int last_purchase_number = 999'999'999;
 
 constexpr std::array<Product, 6> products{{
@@ -41,6 +44,16 @@ std::optional<int> product_number(std::string_view id) {
     return {};
 }
 
+/// How the record lists the purchase.
+std::string record_entry(const Pending_purchase& purchase) {
+    return purchase.number ? std::to_string(*purchase.number) + ":" + purchase.store_id : purchase.store_id;
+}
+
+/// How the settings list the purchase once it is handed over.
+std::string handed_over_word(const Pending_purchase& purchase) {
+    return purchase.number ? std::to_string(*purchase.number) : purchase.store_id;
+}
+
 void save_purchases(Game& game) {
     Ini record;
     for (const auto& [id, bought] : game.global.purchaseMap)
@@ -48,26 +61,20 @@ void save_purchases(Game& game) {
     // A consumed pack is not consumed again: the store would have nothing to answer.
     std::vector<std::string> pending, consumed;
     for (const Pending_purchase& purchase : game.global.pending_purchases)
-        (purchase.consumed ? consumed : pending)
-            .push_back((purchase.numbered ? std::to_string(purchase.number) + ":" : "") + purchase.store_id);
+        (purchase.consumed ? consumed : pending).push_back(record_entry(purchase));
     record.write("Pending", "packs", join(pending, ","));
     record.write("Pending", "consumed", join(consumed, ","));
     record.write("Pending", "next", game.global.purchases_recorded);
     game.storage.write_file(purchase_record, record.file_contents());
 }
 
-std::vector<int> handed_over(Game& game) {
-    std::vector<int> numbers;
-    for (const std::string& word : split(game.settings().text(handed_over_section, handed_over_key), ','))
-        if (const auto number = parse_whole(word))
-            numbers.push_back(*number);
-    return numbers;
+std::vector<std::string> handed_over(Game& game) {
+    std::vector<std::string> words = split(game.settings().text(handed_over_section, handed_over_key), ',');
+    std::erase(words, "");
+    return words;
 }
 
-void set_handed_over(Game& game, const std::vector<int>& numbers) {
-    std::vector<std::string> words;
-    for (const int number : numbers)
-        words.push_back(std::to_string(number));
+void set_handed_over(Game& game, const std::vector<std::string>& words) {
     if (words.empty())
         game.settings().erase(handed_over_section);
     else
@@ -77,18 +84,53 @@ void set_handed_over(Game& game, const std::vector<int>& numbers) {
 /// Ends, for good, the waiting of the purchases for which the predicate holds.
 template <class Predicate>
 void close_purchases(Game& game, Predicate predicate) {
-    std::vector<int> closed = handed_over(game);
+    std::vector<std::string> closed = handed_over(game);
     const std::size_t waiting = game.global.pending_purchases.size();
     std::erase_if(game.global.pending_purchases, [&](const Pending_purchase& purchase) {
         if (!predicate(purchase))
             return false;
-        closed.push_back(purchase.number);
+        closed.push_back(handed_over_word(purchase));
         return true;
     });
     if (game.global.pending_purchases.size() == waiting)
         return;
     set_handed_over(game, closed);
     save_purchases(game);
+}
+
+/// A number that neither the record nor the settings hold. They are given out in turn, and once they are used up, as
+/// only an edited record makes them, the lowest that is free is taken.
+int new_purchase_number(Game& game) {
+    Globals& global = game.global;
+    if (global.purchases_recorded <= last_purchase_number)
+        return global.purchases_recorded++;
+    std::vector<int> taken;
+    for (const Pending_purchase& purchase : global.pending_purchases)
+        if (purchase.number)
+            taken.push_back(*purchase.number);
+    for (const std::string& word : handed_over(game))
+        if (const auto number = parse_whole(word))
+            taken.push_back(*number);
+    std::ranges::sort(taken);
+    int free = 0;
+    for (const int number : taken)
+        if (number == free)
+            ++free;
+        else if (number > free)
+            break;
+    return free;
+}
+
+/// Calls `take` with each of the pieces of a list that commas part, in turn.
+template <class Take>
+void for_each_listed(std::string_view list, Take take) {
+    for (;;) {
+        const std::size_t end = list.find(',');
+        take(list.substr(0, end));
+        if (end == std::string_view::npos)
+            return;
+        list.remove_prefix(end + 1);
+    }
 }
 
 void read_purchases(Game& game) {
@@ -100,45 +142,59 @@ void read_purchases(Game& game) {
         global.purchaseMap[id] = record.whole("Purchases", id) == 1;
     }
 
-    global.purchases_recorded = std::clamp(record.whole("Pending", "next"), 0, last_purchase_number);
-    std::vector<Pending_purchase> unnumbered;
-    for (const bool consumed : {false, true})
-        for (const std::string& entry : split(record.text("Pending", consumed ? "consumed" : "packs"), ',')) {
-            const std::size_t colon = entry.find(':');
-            const std::string id = entry.substr(colon == std::string::npos ? 0 : colon + 1);
-            const auto number = colon == std::string::npos ? std::nullopt : parse_whole(entry.substr(0, colon));
-            if (!product_number(id))
-                continue;
-            if (number && *number >= 0 && *number < last_purchase_number) {
-                global.pending_purchases.push_back({id, consumed, *number});
-                global.purchases_recorded = std::max(global.purchases_recorded, *number + 1);
-            } else {
-                unnumbered.push_back({id, consumed});
-            }
-        }
-    // A record written before purchases had numbers lists bare store ids. Each is numbered for this run above every
-    // number that is in use, those that the settings list as handed over too, so that it is taken for no other.
-    const std::vector<int> closed_earlier = handed_over(game);
-    for (const int number : closed_earlier)
-        if (number >= 0 && number < last_purchase_number)
-            global.purchases_recorded = std::max(global.purchases_recorded, number + 1);
-    for (Pending_purchase& purchase : unnumbered) {
-        purchase.number = global.purchases_recorded++;
-        purchase.numbered = false;
-        global.pending_purchases.push_back(std::move(purchase));
-    }
-
     // A purchase handed over waits no more. Once the record no longer lists it, it need not be remembered either.
-    std::vector<int> still_listed;
-    for (const int number : closed_earlier)
-        if (std::ranges::any_of(global.pending_purchases,
-                                [&](const Pending_purchase& purchase) { return purchase.number == number; }))
-            still_listed.push_back(number);
+    std::unordered_set<int> closed_numbers;
+    std::multiset<std::string, std::less<>> closed_older;
+    for_each_listed(game.settings().text(handed_over_section, handed_over_key), [&](std::string_view word) {
+        if (const auto number = parse_whole(word))
+            closed_numbers.insert(*number);
+        else
+            closed_older.emplace(word);
+    });
+    const auto was_handed_over = [&](const Pending_purchase& purchase) {
+        if (purchase.number)
+            return closed_numbers.contains(*purchase.number);
+        // Each word stands for one entry.
+        const auto word = closed_older.find(purchase.store_id);
+        if (word == closed_older.end())
+            return false;
+        closed_older.erase(word);
+        return true;
+    };
+    std::vector<std::string> still_listed;
+
+    // A purchase counts once, where it stood last: a consumed one was waiting to be consumed before. An entry of a
+    // record written before purchases had numbers lists a bare store id; those of a pack that stand alike are one,
+    // as a profile is granted its pack once for all of them.
+    global.purchases_recorded = std::clamp(record.whole("Pending", "next"), 0, last_purchase_number + 1);
+    std::unordered_set<int> numbers;
+    std::set<std::pair<std::string, bool>, std::less<>> older;
+    for (const bool consumed : {true, false}) {
+        const std::string list = record.text("Pending", consumed ? "consumed" : "packs");
+        const auto listed = static_cast<std::size_t>(std::ranges::count(list, ',')) + 1;
+        numbers.reserve(numbers.size() + listed);
+        global.pending_purchases.reserve(global.pending_purchases.size() + listed);
+        for_each_listed(list, [&](std::string_view entry) {
+            const std::size_t colon = entry.find(':');
+            std::optional<int> number = colon == std::string::npos ? std::nullopt : parse_whole(entry.substr(0, colon));
+            const std::string_view id = colon == std::string::npos ? entry : entry.substr(colon + 1);
+            if (!product_number(id))
+                return;
+            if (number && (*number < 0 || *number > last_purchase_number))
+                number.reset();
+            if (number ? !numbers.insert(*number).second : !older.emplace(id, consumed).second)
+                return;
+            if (number)
+                global.purchases_recorded = std::max(global.purchases_recorded, *number + 1);
+            Pending_purchase purchase{std::string(id), consumed, number};
+            if (was_handed_over(purchase))
+                still_listed.push_back(handed_over_word(purchase));
+            else
+                global.pending_purchases.push_back(std::move(purchase));
+        });
+    }
     set_handed_over(game, still_listed);
-    const bool closed = std::erase_if(global.pending_purchases, [&](const Pending_purchase& purchase) {
-                            return std::ranges::count(still_listed, purchase.number) > 0;
-                        }) > 0;
-    if (!contents || closed)
+    if (!contents || !still_listed.empty())
         save_purchases(game);
 }
 
@@ -202,7 +258,7 @@ void note_store_event(Game& game, const Store_event& event) {
         global.purchaseMap[*paid] = true;
         if (product_number(*paid) && std::ranges::count(global.purchases_seen, event.index) == 0) {
             global.purchases_seen.push_back(event.index);
-            global.pending_purchases.push_back({*paid, false, global.purchases_recorded++});
+            global.pending_purchases.push_back({*paid, false, new_purchase_number(game)});
         }
     } else if (event.type == Store_event::consumption) {
         const auto waiting = std::ranges::find_if(global.pending_purchases, [&](const Pending_purchase& purchase) {
@@ -217,7 +273,7 @@ void note_store_event(Game& game, const Store_event& event) {
 /// A numbered purchase is handed over by its number. An entry of an older record may be one whose rubies reached the
 /// save before the record could be rewritten; for it, sold is final for the profile.
 bool had_before(Game& game, const Pending_purchase& purchase) {
-    return !purchase.numbered && is_sold(game, *product_number(purchase.store_id));
+    return !purchase.number && is_sold(game, *product_number(purchase.store_id));
 }
 
 bool settle_pending_purchases(Game& game) {
@@ -232,7 +288,7 @@ std::vector<int> take_consumed_purchases(Game& game) {
         if (!purchase.consumed)
             return false;
         const int pack = *product_number(purchase.store_id);
-        if (purchase.numbered) {
+        if (purchase.number) {
             packs.push_back(pack);
         } else if (!had_before(game, purchase) && std::ranges::count(older_packs, pack) == 0) {
             packs.push_back(pack);

@@ -10,6 +10,8 @@
 #include "frontend/shop_buttons.h"
 #include "runtime/fields.h"
 
+#include <set>
+
 namespace trail {
 
 namespace {
@@ -83,26 +85,35 @@ void Buy_obj::consume() {
 }
 
 void Buy_obj::grant() {
-    for (const int number : take_consumed_purchases(game()))
-        hand_over(number);
+    if (const std::vector<int> packs = take_consumed_purchases(game()); !packs.empty())
+        hand_over(packs);
 }
 
-void Buy_obj::hand_over(int product_number) {
-    const int rubies = boosted(product(product_number).rubies, has_vakuas_discount(game()) ? discount_step(game()) : 0);
-    global().ruby = owned_after(global().ruby, rubies);
+/// However many purchases come at once, the player hears and reads of them once, with their rubies together.
+void Buy_obj::hand_over(const std::vector<int>& packs) {
+    const int step = has_vakuas_discount(game()) ? discount_step(game()) : 0;
+    long long granted = 0;
+    std::set<int> sold;
+    for (const int number : packs) {
+        const int rubies = boosted(product(number).rubies, step);
+        granted += rubies;
+        global().ruby = owned_after(global().ruby, rubies);
+        sold.insert(number);
+        global().analize_que.push_back(
+            {"Pirate product " + std::to_string(number), "Level " + std::to_string(global().checkout_level), 1});
+    }
     save().write("General", "ruby", global().ruby);
-    mark_sold(game(), product_number);
+    for (const int number : sold)
+        mark_sold(game(), number);
     for (Shop_buttons* card : world().including_inactive<Shop_buttons>())
-        if (card->prod == product_number)
+        if (sold.contains(card->prod))
             card->available = false;
 
     audio().play(sounds::Gold_sound, 9);
     granted_ = true;
     finish("IAP done");
-    float_label(game(), view().origin() + Vec2{400, 30}, {.text = "+" + std::to_string(rubies), .color = colours::red})
+    float_label(game(), view().origin() + Vec2{400, 30}, {.text = "+" + std::to_string(granted), .color = colours::red})
         .depth = depth;
-    global().analize_que.push_back(
-        {"Pirate product " + std::to_string(product_number), "Level " + std::to_string(global().checkout_level), 1});
 }
 
 void Buy_obj::draw(Canvas& canvas) {

@@ -31,7 +31,7 @@ private:
     void give_up();
     void consume();
     void grant();
-    void hand_over(int product_number);
+    void hand_over(const std::vector<int>& packs);
     void finish(std::string_view text_key);
 
     std::vector<std::string> to_consume_;

@@ -5,8 +5,11 @@
 #include "frontend/buy_obj.h"
 #include "frontend/shop_buttons.h"
 #include "runtime/desktop/local_services.h"
+#include "runtime/strings.h"
 #include "support/level_test.h"
 #include "support/scratch_folder.h"
+
+#include <chrono>
 
 namespace trail {
 namespace {
@@ -142,6 +145,28 @@ TEST_F(Shop_test, a_purchase_reported_after_its_panel_was_closed_is_granted_in_t
     EXPECT_FALSE(card(2).available);
 }
 
+TEST_F(Shop_test, the_numbers_given_out_where_they_run_out_read_back_as_numbers) {
+    game().storage.flush();
+    ASSERT_TRUE(Disk_files(data_folder()).write("store/iap_data.dat", "[Pending]\nnext=999999998\n"));
+    restart();
+    ASSERT_TRUE(load_profile(game()));
+    // A profile that has had the pack is granted it for each purchase that has a number.
+    mark_sold(game(), 2);
+    go_to(Room::Global_map);
+    for (int purchase = 0; purchase < 3; ++purchase)
+        report_purchase("snake");
+
+    restart();
+    ASSERT_TRUE(load_profile(game()));
+    std::vector<std::optional<int>> numbers;
+    for (const Pending_purchase& purchase : global().pending_purchases)
+        numbers.push_back(purchase.number);
+    EXPECT_THAT(numbers, ElementsAre(999'999'998, 999'999'999, 0));
+    go_to(Room::Shop_room);
+    step(12);
+    EXPECT_EQ(global().ruby, 135);
+}
+
 TEST_F(Shop_test, a_panel_without_an_answer_says_why_and_closes_on_a_press) {
     go_to(Room::Shop_room);
     for (const auto& [online, frames, key] : {std::tuple{false, 41, "IAP error"}, {true, 600, "IAP timeout"}}) {
@@ -275,25 +300,48 @@ private:
     std::function<bool(const std::string&)> gate_;
 };
 
+using Clock = std::chrono::steady_clock;
+
+double milliseconds_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// How long a run took to start, up to the loaded profile, and its slowest frame after that.
+struct Run_times {
+    double start = 0, slowest_frame = 0;
+};
+
 /// Continues the last profile, spends a little more than a second in the shop and ends. Gives the profile's rubies.
-int visit_shop(const Scratch_folder& folder, std::function<bool(const std::string&)> gate = {}) {
+int visit_shop(const Scratch_folder& folder, std::function<bool(const std::string&)> gate = {},
+               Run_times* times = nullptr) {
     Gated_files files(
         folder.path(), gate ? std::move(gate) : [](const std::string&) { return true; });
+    Run_times measured;
+    const Clock::time_point start = Clock::now();
     Scripted_platform machine(files, 1);
     Game game(machine.platform, read_config(files));
     if (!load_profile(game))
         return -1;
+    measured.start = milliseconds_since(start);
     game.go_to(Room::Shop_room);
-    for (int frame = 0; frame < 40; ++frame)
+    for (int frame = 0; frame < 40; ++frame) {
+        const Clock::time_point frame_start = Clock::now();
         game.run_frame(std::exchange(machine.next, {}));
+        measured.slowest_frame = std::max(measured.slowest_frame, milliseconds_since(frame_start));
+    }
+    if (times)
+        *times = measured;
     return game.global.ruby;
 }
 
-/// Begins a new game on level 12 and visits the shop with it. Gives the new profile's rubies.
-int visit_shop_with_a_new_profile(const Scratch_folder& folder) {
+/// Begins a new game on level 12 and visits the shop with it; `had` is a pack that the profile bought before, or 0.
+/// Gives the new profile's rubies.
+int visit_shop_with_a_new_profile(const Scratch_folder& folder, int had = 0) {
     Driver run({.data_folder = folder.path()});
     run.start_fixture(short_trail, {.level = 12});
     run.skip_to_play();
+    if (had > 0)
+        mark_sold(run.game(), had);
     run.game().go_to(Room::Shop_room);
     run.step(40);
     return run.global().ruby;
@@ -348,54 +396,147 @@ TEST(Purchase_record, a_pack_sold_in_the_save_is_not_handed_over_again_whatever_
     EXPECT_EQ(visit_shop(folder), 45);
 }
 
-/// The rubies that a new profile on level 12 gets in the shop beside a record of purchases and the numbers that the
-/// settings list as handed over, both left by earlier runs; `had` is a pack that the profile bought before, or 0.
-/// The profile visits the shop once more in a later run, where it must get nothing more.
-int rubies_granted(const std::string& record, const std::string& handed_over, int had) {
-    const Scratch_folder folder;
-    folder.write("store/iap_data.dat", record);
-    if (!handed_over.empty())
-        folder.write("settings.ini", "[Store]\nhanded_over=" + handed_over + "\n");
-    int before = 0, after = 0;
+/// What earlier runs left beside a profile on level 12: a record of purchases, the words that the settings list as
+/// handed over, and the pack that the profile bought before (or 0).
+struct Left_behind {
+    std::string record;
+    std::string handed_over;
+    int had = 0;
+    /// The record cannot be read: its name is that of a folder, which holds the text.
+    bool in_a_folder = false;
+};
+
+/// Makes the profile and leaves the record and the settings as they were left.
+void leave(const Scratch_folder& folder, const Left_behind& left) {
     {
         Driver run({.data_folder = folder.path()});
         run.start_fixture(short_trail, {.level = 12});
         run.skip_to_play();
-        if (had > 0)
-            mark_sold(run.game(), had);
-        before = run.global().ruby;
-        run.game().go_to(Room::Shop_room);
-        run.step(40);
-        after = run.global().ruby;
+        if (left.had > 0)
+            mark_sold(run.game(), left.had);
     }
-    EXPECT_EQ(visit_shop(folder), after) << "in a later run";
-    return after - before;
+    if (left.in_a_folder)
+        std::filesystem::remove(folder.path() + "/store/iap_data.dat");
+    folder.write(left.in_a_folder ? "store/iap_data.dat/note" : "store/iap_data.dat", left.record);
+    if (!left.handed_over.empty()) {
+        Ini settings(folder.read("settings.ini"));
+        settings.write("Store", "handed_over", left.handed_over);
+        folder.write("settings.ini", settings.file_contents());
+    }
 }
 
-TEST(Purchase_record,
-     every_paid_purchase_is_granted_once_and_an_entry_without_a_number_only_to_a_profile_without_its_pack) {
+/// The rubies of the last profile, continued without a visit to the shop.
+int rubies_kept(const Scratch_folder& folder) {
+    Disk_files files(folder.path());
+    Scripted_platform machine(files, 1);
+    Game game(machine.platform, read_config(files));
+    return load_profile(game) ? game.global.ruby : -1;
+}
+
+TEST(Purchase_record, every_purchase_is_granted_once_whatever_the_record_holds_and_wherever_a_kill_stops_its_run) {
     constexpr int snake = 2;
+    // It grants a snake pack, if it is read.
+    const std::string oversized = "[Pending]\nconsumed=0:snake\nnext=1\n;" + std::string(5 << 20, '-') + "\n";
     const struct {
-        const char* record;
-        const char* handed_over;
-        int had, rubies;
+        Left_behind left;
+        int rubies; ///< granted in all, to the profile and to one that begins in its place
     } cases[] = {
         // A pack paid for twice is granted twice, also to a profile that has had it.
-        {"[Pending]\nconsumed=0:snake,1:snake\nnext=2\n", "", 0, 90},
-        {"[Pending]\nconsumed=0:snake,1:snake\nnext=2\n", "", snake, 90},
-        {"[Pending]\nconsumed=0:snake,1:snake\nnext=2\n", "0", 0, 45},
-        {"[Pending]\nconsumed=0:snake\nnext=1\n", "0", 0, 0},
+        {{"[Pending]\nconsumed=0:snake,1:snake\nnext=2\n"}, 90},
+        {{"[Pending]\nconsumed=0:snake,1:snake\nnext=2\n", "", snake}, 90},
+        {{"[Pending]\nconsumed=0:snake,1:snake\nnext=2\n", "0"}, 45},
+        {{"[Pending]\nconsumed=0:snake\nnext=1\n", "0"}, 0},
+        // A number listed twice is one purchase, which was consumed if it is listed as consumed.
+        {{"[Pending]\nconsumed=0:snake,0:snake\nnext=1\n"}, 45},
+        {{"[Pending]\npacks=0:snake\nconsumed=0:snake\nnext=1\n"}, 45},
+        {{"[Pending]\nconsumed=0:snake\nnext=1\n", "0,0"}, 0},
+        // The last number that the game gives out is a number.
+        {{"[Pending]\nconsumed=999999999:snake\nnext=1000000000\n", "", snake}, 45},
         // An entry of an older record is taken for none of the purchases handed over.
-        {"[Pending]\nconsumed=plate\n", "0", 0, 20},
-        {"[Pending]\nconsumed=0:snake,plate\nnext=1\n", "1", 0, 65},
+        {{"[Pending]\nconsumed=plate\n", "0"}, 20},
+        {{"[Pending]\nconsumed=0:snake,plate\nnext=1\n", "1"}, 65},
         // Its rubies may have reached the save before the record was rewritten: sold is final for it.
-        {"[Pending]\nconsumed=snake\n", "", snake, 0},
-        {"[Pending]\nconsumed=snake,snake\n", "", 0, 45},
-        {"[Pending]\nconsumed=0:snake,snake\nnext=1\n", "", snake, 45},
+        {{"[Pending]\nconsumed=snake\n", "", snake}, 0},
+        {{"[Pending]\nconsumed=snake\n"}, 45},
+        {{"[Pending]\nconsumed=snake,snake\n"}, 45},
+        {{"[Pending]\nconsumed=0:snake,snake\nnext=1\n", "", snake}, 45},
+        {{"[Pending]\nconsumed=snake\n", "snake"}, 0},
+        // A record that cannot be read is kept as it is, and the shop goes on without it.
+        {{oversized}, 0},
+        {{"[Pending]\nconsumed=0:snake\nnext=1\n", "", 0, true}, 0},
     };
-    for (const auto& [record, handed_over, had, rubies] : cases)
-        EXPECT_EQ(rubies_granted(record, handed_over, had), rubies)
-            << record << "handed over: " << handed_over << ", had: " << had;
+    for (const auto& [left, rubies] : cases) {
+        SCOPED_TRACE(left.record.substr(0, 60) + "handed over: " + left.handed_over +
+                     ", had: " + std::to_string(left.had));
+        const bool unreadable = left.in_a_folder || left.record.size() > (4 << 20);
+        bool stopped = true;
+        for (std::size_t stop = 0; stopped; ++stop) {
+            SCOPED_TRACE(stop);
+            const Scratch_folder folder;
+            leave(folder, left);
+            testing::internal::CaptureStderr();
+            // Refusing every change from one on leaves the disk as a kill there does.
+            std::size_t changes = 0;
+            stopped = false;
+            visit_shop(folder, [&](const std::string&) { return changes++ < stop || (stopped = true, false); });
+            // What the profile got before the kill, and then a new profile in its place, which has had what it had.
+            const int before_the_kill = rubies_kept(folder);
+            const int for_a_new_profile = visit_shop_with_a_new_profile(folder, left.had);
+            EXPECT_EQ(before_the_kill + for_a_new_profile, rubies)
+                << "before the kill: " << before_the_kill << ", for a new profile: " << for_a_new_profile;
+            EXPECT_EQ(visit_shop(folder), for_a_new_profile) << "in a later run";
+
+            const std::string told = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(told.empty(), !unreadable) << told;
+            const std::string aside = folder.path() + "/store/iap_data.dat.unread" + (left.in_a_folder ? "/note" : "");
+            if (unreadable) {
+                EXPECT_THAT(told, testing::HasSubstr("store/iap_data.dat.unread"));
+                EXPECT_TRUE(read_file(aside, 2 * left.record.size()) == left.record);
+            }
+            EXPECT_EQ(std::filesystem::exists(aside), unreadable);
+            EXPECT_FALSE(std::filesystem::exists(folder.path() + "/store/iap_data.dat.unread.2"));
+        }
+    }
+}
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool timed = false; // the sanitizers slow every frame several times over; the purchases are still granted
+#else
+constexpr bool timed = true;
+#endif
+
+// The fastest of a few runs counts, since what else the machine does only slows one down.
+TEST(Purchase_record_timing, a_hundred_thousand_purchases_are_read_and_granted_within_two_frames_also_after_a_kill) {
+    constexpr double two_frames = 2000.0 / frames_per_second;
+    constexpr int purchases = 100'000;
+    std::vector<std::string> entries;
+    for (int number = 0; number < purchases; ++number)
+        entries.push_back(std::to_string(number) + ":plate");
+    const Left_behind left{"[Pending]\nconsumed=" + join(entries, ",") + "\nnext=" + std::to_string(purchases) + "\n"};
+    Run_times granting{1e9, 1e9}, after_the_kill{1e9, 1e9};
+    for (int run = 0; run < 3; ++run) {
+        const Scratch_folder folder;
+        leave(folder, left);
+        Run_times times;
+        // The settings, which note what was handed over, are written; the record that still lists it is not.
+        EXPECT_EQ(visit_shop(
+                      folder, [](const std::string& name) { return !name.starts_with("store/"); }, &times),
+                  most_owned);
+        granting = {std::min(granting.start, times.start), std::min(granting.slowest_frame, times.slowest_frame)};
+        EXPECT_EQ(visit_shop(folder, {}, &times), most_owned);
+        after_the_kill = {std::min(after_the_kill.start, times.start),
+                          std::min(after_the_kill.slowest_frame, times.slowest_frame)};
+        EXPECT_EQ(visit_shop_with_a_new_profile(folder), 0);
+    }
+    std::printf(
+        "granting: start %.1f ms, slowest frame %.1f ms; after the kill: start %.1f ms, slowest frame %.1f ms\n",
+        granting.start, granting.slowest_frame, after_the_kill.start, after_the_kill.slowest_frame);
+    if (timed) {
+        EXPECT_LT(granting.start, two_frames);
+        EXPECT_LT(granting.slowest_frame, two_frames);
+        EXPECT_LT(after_the_kill.start, two_frames);
+        EXPECT_LT(after_the_kill.slowest_frame, two_frames);
+    }
 }
 
 TEST(Sandbox_store, sells_a_pack_once) {

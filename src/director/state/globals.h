@@ -7,6 +7,7 @@
 #include "runtime/entity.h"
 
 #include <map>
+#include <optional>
 
 namespace trail {
 
@@ -129,10 +130,9 @@ struct Analytics_triple {
 struct Pending_purchase {
     std::string store_id;
     bool consumed = false;
-    int number = 0; ///< its own in the record of purchases, which no other purchase on the device has
-    /// False for an entry of a record written before purchases had numbers. It keeps its bare store id there, and
-    /// its number holds for one run only.
-    bool numbered = true;
+    /// Its own in the record of purchases, which no other purchase there has. None for an entry of a record written
+    /// before purchases had numbers, which keeps its bare store id.
+    std::optional<int> number;
 };
 
 /// The state that all parts of the game share.
@@ -174,7 +174,7 @@ struct Globals : Profile, Try_state {
     std::vector<Analytics_triple> analize_que;
     std::map<std::string, bool> purchaseMap;
     std::vector<Pending_purchase> pending_purchases;
-    int purchases_recorded = 0;      ///< the number that the next purchase gets
+    int purchases_recorded = 0;      ///< the number that the next purchase gets, while they last
     std::vector<int> purchases_seen; ///< the store's numbers for those of this run
 
     /// Names every global for the test driver.

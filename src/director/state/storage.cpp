@@ -5,6 +5,7 @@
 #include "runtime/files.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace trail {
@@ -38,19 +39,8 @@ std::string last_profile_of(const Ini& settings, std::size_t longest) {
     return clean_profile_name(settings.text("Settings", "Username"), longest);
 }
 
-/// The settings on the disk. A file that is there but cannot be read in full, such as one far over the size that is
-/// read, is put aside rather than written over with the defaults.
 Ini settings_on_disk(Files& files) {
-    if (const auto contents = files.read(settings_file))
-        return Ini(*contents);
-    if (files.exists(settings_file)) {
-        std::string aside = settings_file + std::string(".unread");
-        for (int number = 2; files.exists(aside); ++number)
-            aside = settings_file + std::string(".unread.") + std::to_string(number);
-        // A folder that refuses this refuses the writes that would replace the file as well.
-        [[maybe_unused]] const bool put_aside = files.rename(settings_file, aside);
-    }
-    return {};
+    return Ini(read_or_put_aside(files, settings_file).value_or(""));
 }
 
 bool is_continuation_byte(char byte) {
@@ -58,6 +48,23 @@ bool is_continuation_byte(char byte) {
 }
 
 } // namespace
+
+std::optional<std::string> read_or_put_aside(Files& files, const std::string& name) {
+    if (auto contents = files.read(name))
+        return contents;
+    if (files.exists(name)) {
+        std::string aside = name + ".unread";
+        for (int number = 2; files.exists(aside); ++number)
+            aside = name + ".unread." + std::to_string(number);
+        // A folder that refuses this refuses the writes that would replace the file as well.
+        if (files.rename(name, aside))
+            std::fprintf(stderr, "ruby-trail: %s cannot be read in full; it is kept as %s and begun anew\n",
+                         name.c_str(), aside.c_str());
+        else
+            std::fprintf(stderr, "ruby-trail: %s cannot be read in full, nor put aside\n", name.c_str());
+    }
+    return {};
+}
 
 std::string clean_profile_name(std::string_view name, std::size_t longest) {
     constexpr std::string_view forbidden = "\\/|:?\"<>*;.\x7f";
@@ -164,7 +171,7 @@ void Storage::renew_mark(const std::string& player_name) {
 
 std::optional<std::string> Storage::read_file(const std::string& name) {
     state_->writer.wait();
-    return state_->files.read(name);
+    return read_or_put_aside(state_->files, name);
 }
 
 void Storage::write_file(const std::string& name, std::string contents) {

@@ -13,6 +13,11 @@ class Files;
 /// most `longest` bytes.
 std::string clean_profile_name(std::string_view name, std::size_t longest);
 
+/// The file's contents, or nothing when there is none. A file that is there but cannot be read in full, such as one
+/// far over the size that is read, is put aside byte for byte under the name with ".unread" after it, rather than
+/// written over, and the error stream says so.
+std::optional<std::string> read_or_put_aside(Files& files, const std::string& name);
+
 /// The settings file and the save of the current profile, kept in memory.
 ///
 /// The game reads and writes the two Ini objects freely. Whatever changed in a frame is committed as one, with a new
@@ -39,7 +44,7 @@ public:
     /// Accepts the profile's file as it is now, and marks it.
     void renew_mark(const std::string& player_name);
 
-    /// For the few small files beside these two.
+    /// For the few small files beside these two. One that cannot be read is put aside, as the settings are.
     std::optional<std::string> read_file(const std::string& name);
     void write_file(const std::string& name, std::string contents);
 
