@@ -108,8 +108,8 @@ public:
         check_tables();
         shoot_rooms();
         shoot_dialogs();
-        shoot_pages();
         shoot_levels();
+        shoot_pages();
         shoot_sheets();
         while (!writing_.empty())
             wait_for_oldest();
@@ -651,23 +651,125 @@ private:
         night->alpha = last_of_the_dawn;
     }
 
+    /// The pages that a level brings by itself have been pictured in it; those whose moment or room is known are
+    /// brought about there, and the rest are shown over a level in play.
     void shoot_pages() {
+        const std::vector<Staged_page> staged = staged_pages();
         driver_.start("12");
         driver_.skip_to_play();
         for (const Lesson_page& lesson : lesson_pages()) {
             for (const std::string& key : lesson.texts)
                 if (!game().texts.has(key))
                     problem("missing text \"" + key + "\"", "the page \"" + lesson.page + '"');
-            if (lesson.bubble)
+            if (lesson.bubble || pictured_pages_.contains(lesson.page) ||
+                std::ranges::any_of(staged, [&](const Staged_page& page) { return page.page == lesson.page; }))
                 continue;
             show_tutorial(game(), {lesson.page});
             settle();
             take_page("page-" + file_word(lesson.page));
             close_pages();
         }
+        for (const Staged_page& page : staged) {
+            page.bring();
+            take_requested_page(page.page, page.picture);
+        }
         for (const Lesson_page& lesson : lesson_pages())
             if (lesson.bubble)
                 shoot_bubble(lesson.page);
+    }
+
+    // Pages where a player meets them
+
+    /// A page that the game asks for in a room or at a moment of its own, and how the game comes to it.
+    struct Staged_page {
+        std::string page;
+        std::string picture;
+        std::function<void()> bring;
+    };
+
+    std::vector<Staged_page> staged_pages() {
+        const std::string map_level = "13"; ///< no offer comes on the map there
+        const std::string after_the_campaign = std::to_string(last_campaign_level + 1);
+        // Back on the map from the library with a book in progress. Only the developer's profile has reading points
+        // to go on with it.
+        constexpr int developer_points = 150;
+        const auto reading_on_the_map = [this, map_level](int points) {
+            return [this, map_level, points] {
+                enter_map(map_level, [this, points](Globals& global) {
+                    global.slot1.reading1 = "sport 1";
+                    global.slot1.reading = game().texts["Book name " + global.slot1.reading1];
+                    global.slot1.learn_max = 10;
+                    global.experience = points;
+                    global.tutorials.set(Lesson::read_please);
+                });
+            };
+        };
+        return {
+            {"read please", "page-read-please", reading_on_the_map(0)},
+            {"read please", "page-read-please-developer", reading_on_the_map(developer_points)},
+            {"first points", "page-first-points",
+             [this] {
+                 enter_map("2", [](Globals& global) {
+                     constexpr int first_level_points = 5;
+                     global.level_points[1] = first_level_points;
+                     global.tutorials.set(Lesson::first_points);
+                 });
+             }},
+            {"vakuas", "page-vakuas",
+             [this] {
+                 enter_map(std::to_string(vaku_level_start + 1),
+                           [](Globals& global) { global.tutorials.set(Lesson::vakuas); });
+             }},
+            {"vakuas shop", "page-vakuas-shop",
+             [this, map_level] {
+                 constexpr Vec2 shop_button{40, 40};
+                 enter_map(map_level, [](Globals& global) { global.tutorials.set(Lesson::vakuas_shop); });
+                 driver_.tap(shop_button);
+             }},
+            {"close library", "page-close-library",
+             [this] {
+                 enter_library("12", [](Game& game) { game.global.tutorials.set(Lesson::close_library); });
+                 if (!read_a_book())
+                     problem("no book in sight can be read", "page-close-library.png");
+             }},
+            {"death player", "page-death-player",
+             [this] {
+                 driver_.start("12");
+                 driver_.skip_to_play();
+                 game().global.tutorials.set(Lesson::death_player);
+                 // A hyena stronger than the hero catches him where he stands.
+                 Hyena* hyena = world().first<Hyena>();
+                 const Unit* hero = world().first<Unit>();
+                 if (hyena && hero)
+                     hyena->position = hero->position;
+             }},
+            {"final", "page-final", [this, after_the_campaign] { enter_map(after_the_campaign); }},
+            {"continue", "page-continue",
+             [this, after_the_campaign] {
+                 enter_map(after_the_campaign);
+                 const auto final_page = [this] {
+                     return world().first<Tutor_box_freeze>(
+                         [](const Tutor_box_freeze& box) { return box.ready && box.page() == "final"; });
+                 };
+                 if (driver_.step_until([&] { return final_page() != nullptr; }, page_waiting_frames))
+                     driver_.tap_in_room(final_page()->tap_point());
+             }},
+        };
+    }
+
+    static constexpr int page_waiting_frames = 900;
+
+    /// The page that the game has asked for, once it stands.
+    void take_requested_page(const std::string& key, const std::string& name) {
+        const auto page = [&] {
+            return world().first<Tutor_box_freeze>(
+                [&](const Tutor_box_freeze& box) { return box.ready && box.page() == key; });
+        };
+        if (!driver_.step_until([&] { return page() != nullptr; }, page_waiting_frames))
+            return problem("the page \"" + key + "\" does not come", name + ".png");
+        settle();
+        take_page(name);
+        close_pages();
     }
 
     /// A lesson page, which is the one box that stands.
@@ -774,8 +876,7 @@ private:
             } catch (const std::invalid_argument&) {
                 continue;
             }
-            driver_.skip_to_play();
-            settle();
+            open_level("level-" + level + ".png");
             take_whole_room("level-" + level);
             shoot_hint_pages(level);
             if (game().director().night_time > 0 && (night_level.empty() || level == night_first_choice))
@@ -786,6 +887,37 @@ private:
         driver_.start(night_level);
         driver_.skip_to_play();
         shoot_night("level-" + night_level + "-night");
+    }
+
+    /// Plays the opening of a level on its first try as a player does, up to a little of undisturbed play, and
+    /// pictures each page that it brings by itself, before the briefing or in the first moments of play, the first
+    /// time one comes. A page is closed by a tap on it, or on its closing label where it has one; a briefing by its
+    /// button or the back key.
+    void open_level(const std::string& where) {
+        const Controller& director = game().director();
+        const auto box_open = [this] { return dialog_open(game()) || tutorial_open(game()); };
+        int undisturbed = 0;
+        for (int frames = 0; undisturbed < settling_frames; ++frames) {
+            if (frames > seconds(60))
+                return problem("the level's opening boxes do not close", where);
+            const Tutor_box_freeze* page = world().first<Tutor_box_freeze>();
+            if (director.active() || !box_open() || (page && !page->ready)) {
+                driver_.step();
+                undisturbed = director.starting() || box_open() ? 0 : undisturbed + 1;
+            } else if (page) {
+                const std::string name = "page-" + file_word(page->page());
+                if (pictured_pages_.insert(page->page()).second) {
+                    settle();
+                    take_page(name);
+                }
+                driver_.tap_in_room(page->tap_point() +
+                                    (page->leads_to_library() ? Tutor_box_freeze::closing_label_offset : Vec2{}));
+            } else if (const auto* button = world().first<MessageBox_button>(); button && game().global.bonus_playing) {
+                driver_.tap_in_room(button->position); // a bonus level's briefing ignores the back key
+            } else {
+                driver_.type(Key::back);
+            }
+        }
     }
 
     /// The picture pages of the level's hint icons, each of which needs its text. An icon that the hint table or the
@@ -850,6 +982,8 @@ private:
             for (const double x : offsets(room.width, view_width)) {
                 world().move_view({x, y});
                 driver_.step();
+                check_overlaps(name + ".png");
+                check_boxes(name + ".png", nullptr);
                 const Pixels part = driver_.screen();
                 const int left = static_cast<int>(world().view.x) * view_pixels;
                 const int top = static_cast<int>(world().view.y) * view_pixels;
@@ -970,6 +1104,7 @@ private:
     Driver driver_;
     std::map<std::string, std::string> problems_; ///< each with the first picture that showed it
     std::vector<std::string> notes_;              ///< what the levels may mean to show, which is no fault of a picture
+    std::set<std::string> pictured_pages_;        ///< the pages that the levels have brought by themselves
     int pictures_ = 0;
     std::deque<std::future<void>> writing_;
 };
