@@ -460,6 +460,7 @@ private:
     /// it at that moment, in a fresh start, so that nothing of an earlier picture lies over it.
     std::vector<Staged_dialog> staged_dialogs() {
         const std::string map_level = "13"; ///< no offer comes on the map there
+        // Every hero has walked off the map.
         const auto leave = [this] {
             for (Unit& hero : world().all<Unit>()) {
                 hero.left = hero.hidden = true;
@@ -506,8 +507,7 @@ private:
             {"balloon bonus", "dialog-balloon-bonus", [this] { driver_.start(balloon_bonus); }},
             {"balloon victory", "dialog-balloon-victory", in_play(balloon_bonus, [this] { bomb_a_creature(); })},
             {"pirate bonus", "dialog-pirate-bonus", [this] { driver_.start(pirate_bonus); }},
-            {"pirate victory", "dialog-pirate-victory",
-             in_play(pirate_bonus, [this] { world().first<Deer>()->position = world().first<Unit>()->position; })},
+            {"pirate victory", "dialog-pirate-victory", in_play(pirate_bonus, [this] { catch_a_deer(); })},
             {"vakuas bonus", "dialog-vakuas-bonus", [this] { driver_.start(vakuas_bonus); }},
             {"vakuas victory", "dialog-vakuas-victory", in_play(vakuas_bonus, [this] { break_the_day(); })},
             {"morning bonus", "dialog-morning-bonus", play_morning_bonus},
@@ -543,16 +543,18 @@ private:
                                       "find them before the hyenas do!"});
     }
 
+    /// Taps the sign in the middle of its hit box, which lies a little right of the sign.
     template <class Sign>
     void tap_menu_sign() {
+        constexpr Vec2 hit_box_centre{10, 0};
         game().go_to(Room::Menu);
         settle(60);
         if (const Sign* sign = world().first<Sign>())
-            driver_.tap_in_room(sign->position + sign_tap_offset);
+            driver_.tap_in_room(sign->position + hit_box_centre);
     }
-    static constexpr Vec2 sign_tap_offset{10, 0};
 
-    /// The marker of the level this many after the first one still to pass.
+    /// On the map of a profile whose first level still to pass is the given one, taps the marker of the level this
+    /// many after that one.
     void tap_marker(const std::string& level, int after) {
         enter_map(level);
         if (const Level_select* marker = marker_of(world(), std::stoi(level) + after))
@@ -621,6 +623,15 @@ private:
         settle(20);
         driver_.tap(read_caption);
         return true;
+    }
+
+    /// A deer runs into the hero, who catches it.
+    void catch_a_deer() {
+        Deer* deer = world().first<Deer>();
+        const Unit* hero = world().first<Unit>();
+        if (!deer || !hero)
+            return problem("the pirate's level has no deer to catch", "dialog-pirate-victory.png");
+        deer->position = hero->position;
     }
 
     /// Every creature of the kind that the level has fewest of is bombed from the balloon, and the last of them brings
