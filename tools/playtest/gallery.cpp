@@ -1,7 +1,8 @@
 // `playtest gallery`: a picture of every screen, dialog, lesson page and level, and contact sheets of every sprite
 // frame. It fails on what a player would see wrong: a missing picture, frame, sound, glyph or text, a text that
 // leaves its box, a caption that leaves the parchment of its dialog, a loss screen or another box standing over a
-// lesson page or a hint bubble, and what is to be read lying over something else that is to be read or seen.
+// lesson page, a hint bubble, a dialog or a level, and what is to be read lying over something else that is to be read
+// or seen. Each picture is staged as a player meets it.
 
 #include "assets/fonts.h"
 #include "creatures/deer.h"
