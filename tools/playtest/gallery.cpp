@@ -1,9 +1,12 @@
 // `playtest gallery`: a picture of every screen, dialog, lesson page and level, and contact sheets of every sprite
 // frame. It fails on what a player would see wrong: a missing picture, frame, sound, glyph or text, a text that
 // leaves its box, a caption that leaves the parchment of its dialog, a loss screen or another box standing over a
-// lesson page or a hint bubble, and what is to be read lying over something else that is to be read or seen.
+// lesson page, a hint bubble, a dialog or a level, and what is to be read lying over something else that is to be read
+// or seen. Each picture is staged as a player meets it.
 
 #include "assets/fonts.h"
+#include "creatures/deer.h"
+#include "creatures/hyena.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/hint_bubble.h"
 #include "dialogs/labels.h"
@@ -16,7 +19,13 @@
 #include "director/controller.h"
 #include "director/state/texts.h"
 #include "frontend/english_box.h"
+#include "frontend/intro.h"
+#include "frontend/letter.h"
+#include "frontend/level_select.h"
+#include "frontend/menu.h"
+#include "heroes/unit.h"
 #include "levelmap/night.h"
+#include "levelmap/sandbomb.h"
 #include "levels/hint_icons.h"
 #include "library/ability_button.h"
 #include "library/flyup_book.h"
@@ -102,8 +111,8 @@ public:
         check_tables();
         shoot_rooms();
         shoot_dialogs();
-        shoot_pages();
         shoot_levels();
+        shoot_pages();
         shoot_sheets();
         while (!writing_.empty())
             wait_for_oldest();
@@ -241,11 +250,7 @@ private:
     void shoot_rooms() {
         settle(120);
         take("room-menu");
-        game().go_to(Room::Intro_room);
-        for (int part = 1; part <= 4; ++part) {
-            settle(part == 1 ? 90 : 300);
-            take("room-intro-" + std::to_string(part));
-        }
+        shoot_intro();
         for (const bool first : {true, false}) {
             game().global.just_started = first;
             game().go_to(Room::Character_select);
@@ -265,6 +270,53 @@ private:
         game().go_to(Room::Shop_room);
         settle(90);
         take("room-shop-sold");
+    }
+
+    /// The intro as a player goes through it: the logo, the letter written page by page and turned by a press in the
+    /// lower right, its fold into the envelope, and the four heroes' cards, each sent off by a press once its caption
+    /// stands.
+    void shoot_intro() {
+        constexpr int waiting_frames = 3000;
+        constexpr Vec2 turning_point{600, 400}; ///< in the lower right quarter, where a press turns the letter's page
+        game().go_to(Room::Intro_room);
+        settle(90);
+        take("room-intro-1");
+        settle(300);
+        take("room-intro-2");
+        const auto letter = [&] { return world().first<Intro2>(); };
+        for (int page = Intro2::address; page <= Intro2::last_page; ++page) {
+            const std::string name =
+                page == Intro2::address ? "room-intro-3" : "room-intro-page-" + std::to_string(page);
+            if (!driver_.step_until([&] { return letter() && letter()->page == page && letter()->available; },
+                                    waiting_frames))
+                return problem("the letter's page " + std::to_string(page) + " is never finished", name + ".png");
+            settle(20);
+            take(name);
+            driver_.tap(turning_point);
+        }
+        for (const auto& [frames, name] :
+             {std::pair{15, "room-intro-fold-1"}, {55, "room-intro-fold-2"}, {50, "room-intro-fold-3"}}) {
+            settle(frames);
+            take(name);
+        }
+        for (int card = Intro::first_hero; card < Intro::first_hero + hero_type::count; ++card) {
+            const std::string name = "room-intro-card-" + std::to_string(card);
+            const auto shown = [&] {
+                return world().first<Intro>([&](const Intro& intro) { return intro.card == card; });
+            };
+            if (!driver_.step_until([&] { return shown() != nullptr; }, waiting_frames))
+                return problem("the hero card " + std::to_string(card) + " does not come", name + ".png");
+            settle(110);
+            take(name);
+            driver_.tap({view_width / 2, view_height / 2});
+            if (card == Intro::first_hero) {
+                // The hand brings the letter, and it flashes open.
+                settle(60);
+                take(name + "-hand");
+            }
+        }
+        if (!driver_.step_until([&] { return game().room() == Room::Character_select; }, waiting_frames))
+            problem("the intro does not end in the choice of heroes", "room-intro-card-4.png");
     }
 
     /// Books read, each with its price shown in the top bar: the first that can be read in sight, and the dearest,
@@ -354,26 +406,12 @@ private:
     }
 
     void shoot_dialogs() {
+        const std::vector<Staged_dialog> staged = staged_dialogs();
         driver_.start("12");
         driver_.skip_to_play();
-        for (const std::string& kind : dialog_kinds()) {
-            // The question about a book in progress is pictured with one, as a player meets it.
-            Hero_slot& reader = game().global.slot1;
-            const Hero_slot before = reader;
-            if (kind == "break_reading") {
-                reader.reading1 = "sport 1";
-                reader.reading = game().texts["Book name " + reader.reading1];
-                reader.learn = 5;
-                reader.learn_max = 10;
-            }
-            shoot_dialog(kind, "dialog-" + file_word(kind));
-            reader = before;
-        }
-        // No try count lies beyond one digit in play, yet the figure is set for any.
-        int& tries = game().global.level_try[game().global.level];
-        const int first_try = std::exchange(tries, 12);
-        shoot_dialog("victory", "dialog-victory-12th-try");
-        tries = first_try;
+        for (const std::string& kind : dialog_kinds())
+            if (std::ranges::none_of(staged, [&](const Staged_dialog& dialog) { return dialog.kind == kind; }))
+                shoot_dialog(kind, "dialog-" + file_word(kind));
         for (const std::string& kind : loss_kinds()) {
             show_loss_screen(game(), kind);
             settle(60);
@@ -395,48 +433,389 @@ private:
             take(std::string("offer-") + name);
             close_boxes();
         }
+        for (const Staged_dialog& dialog : staged) {
+            dialog.bring();
+            take_dialog(dialog.kind, dialog.picture);
+        }
     }
 
     void shoot_dialog(const std::string& kind, const std::string& name) {
         open_dialog(game(), kind);
-        MessageBox* box = world().including_inactive<MessageBox>().back();
-        settle(kind == "victory" ? 300 : settling_frames);
-        check_captions(*box, name + ".png");
+        take_dialog(kind, name);
+    }
+
+    /// The dialog of that kind as it stands once built and settled; the tally of a victory has run its course.
+    void take_dialog(const std::string& kind, const std::string& name) {
+        constexpr int waiting_frames = 900;
+        constexpr int tally_frames = 290;
+        const std::string where = name + ".png";
+        MessageBox* box = nullptr;
+        const auto built = [&] {
+            const auto boxes = world().including_inactive<MessageBox>();
+            const auto found = std::ranges::find_if(
+                boxes, [&](const MessageBox* shown) { return shown->type == kind && shown->ready && shown->active(); });
+            box = found == boxes.end() ? nullptr : *found;
+            return box != nullptr;
+        };
+        if (!driver_.step_until(built, waiting_frames))
+            return problem("the dialog \"" + kind + "\" does not open", where);
+        settle(kind == "victory" ? tally_frames : settling_frames);
+        check_captions(*box, where);
+        check_boxes(where, box);
         take(name);
         box->close_and_destroy();
         driver_.step(2);
     }
 
     /// The captions of a dialog's controls (the cog's, the switch's, the sliders' and the flags') stand on its
-    /// parchment, and must not reach its boards even where each keeps to its own box. In a level every control
-    /// belongs to the one dialog open.
+    /// parchment, and must not reach its boards even where each keeps to its own box. Its controls are those made
+    /// after it: the menu's cog, which stays awake over any dialog of the menu, stands on the menu.
     void check_captions(const MessageBox& box, const std::string& where) {
         std::set<int> controls;
         for (const Dialog_control& control : world().all<Dialog_control>())
-            controls.insert(control.id());
+            if (control.id() > box.id())
+                controls.insert(control.id());
         const Rect parchment = parchment_area.moved(box.position).widened(1);
         for (const Drawn_text& drawn : world().canvas.texts_of_last_frame())
             if (controls.contains(drawn.drawer) && !parchment.contains(drawn.covered))
                 problem('"' + drawn.text + "\" leaves the parchment of its dialog", where);
     }
 
+    // Dialogs where a player meets them
+
+    /// A dialog that opens elsewhere than over a level in play, or at a moment of its own, and how the game comes to
+    /// it.
+    struct Staged_dialog {
+        std::string kind;
+        std::string picture;
+        std::function<void()> bring;
+    };
+
+    /// Each is brought about through the game as a player does it, or with the state arranged as the game would have
+    /// it at that moment, in a fresh start, so that nothing of an earlier picture lies over it.
+    std::vector<Staged_dialog> staged_dialogs() {
+        const std::string map_level = "13"; ///< no offer comes on the map there
+        // Every hero has walked off the map.
+        const auto leave = [this] {
+            for (Unit& hero : world().all<Unit>()) {
+                hero.left = hero.hidden = true;
+                hero.position = {-view_width, -view_height};
+            }
+        };
+        // Only a level of the developer's own has this mission, and the game plays it as the developer level.
+        const auto play_morning_bonus = [this] {
+            driver_.start("12");
+            game().global.level = developer_level;
+            game().director().mission_text = "morning bonus";
+        };
+        const auto in_play = [this](const std::string& level, std::function<void()> then) {
+            return [this, level, then] {
+                driver_.start(level);
+                driver_.skip_to_play();
+                then();
+            };
+        };
+        std::vector<Staged_dialog> staged{
+            {"about", "dialog-about", [this] { tap_menu_sign<About_game>(); }},
+            {"to_menu", "dialog-to_menu",
+             [this, map_level] {
+                 enter_map(map_level);
+                 driver_.type(Key::back);
+             }},
+            {"locked_level", "dialog-locked_level", [this, map_level] { tap_marker(map_level, 1); }},
+            {"passed_level", "dialog-passed_level", [this, map_level] { tap_marker(map_level, -1); }},
+            {"push", "dialog-push",
+             [this, map_level] {
+                 enter_map(map_level);
+                 send_sample_notice();
+             }},
+            {"locked_book", "dialog-locked_book", [this] { tap_locked_book(); }},
+            {"break_reading", "dialog-break_reading", [this] { read_another_book(); }},
+            {"victory", "dialog-victory", in_play("12", leave)},
+            // No try count lies beyond one digit in play, yet the figure is set for any.
+            {"victory", "dialog-victory-12th-try",
+             in_play("12",
+                     [this, leave] {
+                         game().global.level_try[game().global.level] = 12;
+                         leave();
+                     })},
+            {"balloon bonus", "dialog-balloon-bonus", [this] { driver_.start(balloon_bonus); }},
+            {"balloon victory", "dialog-balloon-victory", in_play(balloon_bonus, [this] { bomb_a_creature(); })},
+            {"pirate bonus", "dialog-pirate-bonus", [this] { driver_.start(pirate_bonus); }},
+            {"pirate victory", "dialog-pirate-victory", in_play(pirate_bonus, [this] { catch_a_deer(); })},
+            {"vakuas bonus", "dialog-vakuas-bonus", [this] { driver_.start(vakuas_bonus); }},
+            {"vakuas victory", "dialog-vakuas-victory", in_play(vakuas_bonus, [this] { break_the_day(); })},
+            {"morning bonus", "dialog-morning-bonus", play_morning_bonus},
+            {"morning victory", "dialog-morning-victory",
+             [this, play_morning_bonus, leave] {
+                 play_morning_bonus();
+                 // The back key passes over a bonus briefing.
+                 const auto ok = [this] { return world().first<MessageBox_button>(); };
+                 if (driver_.step_until([&] { return ok() != nullptr; }, settling_frames))
+                     driver_.tap_in_room(ok()->position);
+                 driver_.skip_to_play();
+                 leave();
+             }},
+        };
+        return staged;
+    }
+
+    static constexpr const char* balloon_bonus = "bonus1";
+    static constexpr const char* pirate_bonus = "bonus6";
+    static constexpr const char* vakuas_bonus = "bonus7";
+
+    /// A notice such as the game's web service sends, in the player's language.
+    void send_sample_notice() {
+        // Made in its place in the queue: a notice moved in whole trips the compiler's uninitialised-use warning.
+        driver_.machine().next.notices.emplace_back(
+            std::in_place_type<Push_notice>,
+            Push_notice{.type = "message",
+                        .status = 1,
+                        .data = language_ == "ru"
+                                    ? "Островитяне спрятали вдоль тропы новые рубины. Загляните на карту и найдите "
+                                      "их раньше гиен!"
+                                    : "The islanders have hidden new rubies along the trail. Look in on the map and "
+                                      "find them before the hyenas do!"});
+    }
+
+    /// Taps the sign in the middle of its hit box, which lies a little right of the sign.
+    template <class Sign>
+    void tap_menu_sign() {
+        constexpr Vec2 hit_box_centre{10, 0};
+        game().go_to(Room::Menu);
+        settle(60);
+        if (const Sign* sign = world().first<Sign>())
+            driver_.tap_in_room(sign->position + hit_box_centre);
+    }
+
+    /// On the map of a profile whose first level still to pass is the given one, taps the marker of the level this
+    /// many after that one.
+    void tap_marker(const std::string& level, int after) {
+        enter_map(level);
+        if (const Level_select* marker = marker_of(world(), std::stoi(level) + after))
+            driver_.tap_in_room(marker->position);
+    }
+
+    /// The library of a profile that has not yet come far, where whole families are still locked.
+    void tap_locked_book() {
+        enter_library("6");
+        // The shelves are dragged up, as far as a slow drag of the finger takes them, to the ones still closed.
+        constexpr double drag = 15.6, from = 475, to = 160;
+        driver_.press({view_width / 2, from});
+        driver_.step();
+        for (double y = from - drag; y >= to; y -= drag) {
+            driver_.move({view_width / 2, y});
+            driver_.step();
+        }
+        driver_.release({view_width / 2, to});
+        settle(60);
+        const auto locked = world().first<Ability_button>(
+            [&](const Ability_button& book) { return book.locked > 0 && in_reach(book); });
+        if (locked)
+            driver_.tap_in_room(locked->position);
+    }
+
+    /// A book read while the hero has another in progress.
+    void read_another_book() {
+        enter_library("12", [](Game& game) {
+            Hero_slot& reader = game.global.slot1;
+            reader.reading1 = "sport 1";
+            reader.reading = game.texts["Book name " + reader.reading1];
+            reader.learn = 5;
+            reader.learn_max = 10;
+        });
+        read_a_book();
+    }
+
+    /// Goes to the library from a new profile whose first level still to pass is the given one, with rubies enough for
+    /// any book.
+    void enter_library(const std::string& level, const std::function<void(Game&)>& arrange = {}) {
+        constexpr int rubies = 100;
+        driver_.start(level);
+        game().global.ruby = rubies;
+        if (arrange)
+            arrange(game());
+        game().go_to(Room::Skill_room);
+        settle(90);
+    }
+
+    /// Where a tap reaches a book: in sight, and below the top bar.
+    bool in_reach(const Ability_button& book) {
+        constexpr double bar = 0.21 * view_height + 20;
+        return world().view.contains(book.position) && book.position.y - world().view.y > bar;
+    }
+
+    /// Chooses a book that can be read and taps its read caption; false when no such book is in sight.
+    bool read_a_book() {
+        const auto readable = world().first<Ability_button>([&](const Ability_button& book) {
+            return book.available && !book.learned && !book.locked && !book.reading && in_reach(book);
+        });
+        if (!readable)
+            return false;
+        // Its description opens on the other half of the view, with the read caption on it.
+        const Vec2 read_caption{400, readable->position.y - world().view.y < view_height / 2 ? 440.0 : 250.0};
+        driver_.tap_in_room(readable->position);
+        settle(20);
+        driver_.tap(read_caption);
+        return true;
+    }
+
+    /// A deer runs into the hero, who catches it.
+    void catch_a_deer() {
+        Deer* deer = world().first<Deer>();
+        const Unit* hero = world().first<Unit>();
+        if (!deer || !hero)
+            return problem("the pirate's level has no deer to catch", "dialog-pirate-victory.png");
+        deer->position = hero->position;
+    }
+
+    /// Every creature of the kind that the level has fewest of is bombed from the balloon, and the last of them brings
+    /// the victory. The plain hyenas count as one kind with all the others, which extend theirs.
+    void bomb_a_creature() {
+        std::map<std::string, std::vector<Hyena*>> kinds;
+        for (Hyena& creature : world().all<Hyena>())
+            kinds[type_name(creature)].push_back(&creature);
+        if (kinds.size() > 1)
+            kinds.erase("Hyena");
+        const auto fewest = std::ranges::min_element(kinds, {}, [](const auto& kind) { return kind.second.size(); });
+        if (fewest == kinds.end())
+            return problem("the balloon level has no creature to bomb", "dialog-balloon-victory.png");
+        for (Hyena* target : fewest->second) {
+            target->force = 0;
+            world().create<Sandbomb>(target->position).height = -1;
+        }
+    }
+
+    /// The night, which falls as the level begins, is lived through, and the day breaks.
+    void break_the_day() {
+        constexpr int dusk = 700;
+        constexpr double last_of_the_dawn = 0.03;
+        Dark_night* night = world().first<Dark_night>();
+        if (!night || !driver_.step_until([&] { return night->night && !night->evening; }, dusk))
+            return problem("the night does not fall", "dialog-vakuas-victory.png");
+        night->night = false;
+        night->alpha = last_of_the_dawn;
+    }
+
+    /// The pages that a level brings by itself have been pictured in it; those whose moment or room is known are
+    /// brought about there, and the rest are shown over a level in play.
     void shoot_pages() {
+        const std::vector<Staged_page> staged = staged_pages();
         driver_.start("12");
         driver_.skip_to_play();
         for (const Lesson_page& lesson : lesson_pages()) {
             for (const std::string& key : lesson.texts)
                 if (!game().texts.has(key))
                     problem("missing text \"" + key + "\"", "the page \"" + lesson.page + '"');
-            if (lesson.bubble)
+            if (lesson.bubble || pictured_pages_.contains(lesson.page) ||
+                std::ranges::any_of(staged, [&](const Staged_page& page) { return page.page == lesson.page; }))
                 continue;
             show_tutorial(game(), {lesson.page});
             settle();
             take_page("page-" + file_word(lesson.page));
             close_pages();
         }
+        for (const Staged_page& page : staged) {
+            page.bring();
+            take_requested_page(page.page, page.picture);
+        }
         for (const Lesson_page& lesson : lesson_pages())
             if (lesson.bubble)
                 shoot_bubble(lesson.page);
+    }
+
+    // Pages where a player meets them
+
+    /// A page that the game asks for in a room or at a moment of its own, and how the game comes to it.
+    struct Staged_page {
+        std::string page;
+        std::string picture;
+        std::function<void()> bring;
+    };
+
+    std::vector<Staged_page> staged_pages() {
+        const std::string map_level = "13"; ///< no offer comes on the map there
+        const std::string after_the_campaign = std::to_string(last_campaign_level + 1);
+        // Back on the map from the library with a book in progress. Only the developer's profile has reading points
+        // to go on with it.
+        constexpr int developer_points = 150;
+        const auto reading_on_the_map = [this, map_level](int points) {
+            return [this, map_level, points] {
+                enter_map(map_level, [this, points](Globals& global) {
+                    global.slot1.reading1 = "sport 1";
+                    global.slot1.reading = game().texts["Book name " + global.slot1.reading1];
+                    global.slot1.learn_max = 10;
+                    global.experience = points;
+                    global.tutorials.set(Lesson::read_please);
+                });
+            };
+        };
+        return {
+            {"read please", "page-read-please", reading_on_the_map(0)},
+            {"read please", "page-read-please-developer", reading_on_the_map(developer_points)},
+            {"first points", "page-first-points",
+             [this] {
+                 enter_map("2", [](Globals& global) {
+                     constexpr int first_level_points = 5;
+                     global.level_points[1] = first_level_points;
+                     global.tutorials.set(Lesson::first_points);
+                 });
+             }},
+            {"vakuas", "page-vakuas",
+             [this] {
+                 enter_map(std::to_string(vaku_level_start + 1),
+                           [](Globals& global) { global.tutorials.set(Lesson::vakuas); });
+             }},
+            {"vakuas shop", "page-vakuas-shop",
+             [this, map_level] {
+                 constexpr Vec2 shop_button{40, 40};
+                 enter_map(map_level, [](Globals& global) { global.tutorials.set(Lesson::vakuas_shop); });
+                 driver_.tap(shop_button);
+             }},
+            {"close library", "page-close-library",
+             [this] {
+                 enter_library("12", [](Game& game) { game.global.tutorials.set(Lesson::close_library); });
+                 if (!read_a_book())
+                     problem("no book in sight can be read", "page-close-library.png");
+             }},
+            {"death player", "page-death-player",
+             [this] {
+                 driver_.start("12");
+                 driver_.skip_to_play();
+                 game().global.tutorials.set(Lesson::death_player);
+                 // A hyena stronger than the hero catches him where he stands.
+                 Hyena* hyena = world().first<Hyena>();
+                 const Unit* hero = world().first<Unit>();
+                 if (hyena && hero)
+                     hyena->position = hero->position;
+             }},
+            {"final", "page-final", [this, after_the_campaign] { enter_map(after_the_campaign); }},
+            {"continue", "page-continue",
+             [this, after_the_campaign] {
+                 enter_map(after_the_campaign);
+                 const auto final_page = [this] {
+                     return world().first<Tutor_box_freeze>(
+                         [](const Tutor_box_freeze& box) { return box.ready && box.page() == "final"; });
+                 };
+                 if (driver_.step_until([&] { return final_page() != nullptr; }, page_waiting_frames))
+                     driver_.tap_in_room(final_page()->tap_point());
+             }},
+        };
+    }
+
+    static constexpr int page_waiting_frames = 900;
+
+    /// The page that the game has asked for, once it stands.
+    void take_requested_page(const std::string& key, const std::string& name) {
+        const auto page = [&] {
+            return world().first<Tutor_box_freeze>(
+                [&](const Tutor_box_freeze& box) { return box.ready && box.page() == key; });
+        };
+        if (!driver_.step_until([&] { return page() != nullptr; }, page_waiting_frames))
+            return problem("the page \"" + key + "\" does not come", name + ".png");
+        settle();
+        take_page(name);
+        close_pages();
     }
 
     /// A lesson page, which is the one box that stands.
@@ -543,8 +922,7 @@ private:
             } catch (const std::invalid_argument&) {
                 continue;
             }
-            driver_.skip_to_play();
-            settle();
+            open_level("level-" + level + ".png");
             take_whole_room("level-" + level);
             shoot_hint_pages(level);
             if (game().director().night_time > 0 && (night_level.empty() || level == night_first_choice))
@@ -555,6 +933,37 @@ private:
         driver_.start(night_level);
         driver_.skip_to_play();
         shoot_night("level-" + night_level + "-night");
+    }
+
+    /// Plays the opening of a level on its first try as a player does, up to a little of undisturbed play, and
+    /// pictures each page that it brings by itself, before the briefing or in the first moments of play, the first
+    /// time one comes. A page is closed by a tap on it, or on its closing label where it has one; a briefing by its
+    /// button or the back key.
+    void open_level(const std::string& where) {
+        const Controller& director = game().director();
+        const auto box_open = [this] { return dialog_open(game()) || tutorial_open(game()); };
+        int undisturbed = 0;
+        for (int frames = 0; undisturbed < settling_frames; ++frames) {
+            if (frames > seconds(60))
+                return problem("the level's opening boxes do not close", where);
+            const Tutor_box_freeze* page = world().first<Tutor_box_freeze>();
+            if (director.active() || !box_open() || (page && !page->ready)) {
+                driver_.step();
+                undisturbed = director.starting() || box_open() ? 0 : undisturbed + 1;
+            } else if (page) {
+                const std::string name = "page-" + file_word(page->page());
+                if (pictured_pages_.insert(page->page()).second) {
+                    settle();
+                    take_page(name);
+                }
+                driver_.tap_in_room(page->tap_point() +
+                                    (page->leads_to_library() ? Tutor_box_freeze::closing_label_offset : Vec2{}));
+            } else if (const auto* button = world().first<MessageBox_button>(); button && game().global.bonus_playing) {
+                driver_.tap_in_room(button->position); // a bonus level's briefing ignores the back key
+            } else {
+                driver_.type(Key::back);
+            }
+        }
     }
 
     /// The picture pages of the level's hint icons, each of which needs its text. An icon that the hint table or the
@@ -619,6 +1028,8 @@ private:
             for (const double x : offsets(room.width, view_width)) {
                 world().move_view({x, y});
                 driver_.step();
+                check_overlaps(name + ".png");
+                check_boxes(name + ".png", nullptr);
                 const Pixels part = driver_.screen();
                 const int left = static_cast<int>(world().view.x) * view_pixels;
                 const int top = static_cast<int>(world().view.y) * view_pixels;
@@ -739,6 +1150,7 @@ private:
     Driver driver_;
     std::map<std::string, std::string> problems_; ///< each with the first picture that showed it
     std::vector<std::string> notes_;              ///< what the levels may mean to show, which is no fault of a picture
+    std::set<std::string> pictured_pages_;        ///< the pages that the levels have brought by themselves
     int pictures_ = 0;
     std::deque<std::future<void>> writing_;
 };
