@@ -9,7 +9,7 @@
 
 namespace trail {
 
-/// A fault in a level file. The message begins with the file's name and the line.
+/// A fault in a level file. The message begins with the file's name and the line, or for the whole file with its name.
 struct Level_error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
