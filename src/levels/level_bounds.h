@@ -67,6 +67,7 @@ inline constexpr double fastest = 10;         // design units a frame
 inline constexpr int hint_slots = 5;          // of the head-up display; the campaign's hint icons answer 1 and 2
 inline constexpr int most_seats = 16;         // of crocodiles, which swim between every two of them
 inline constexpr int most_seat_pairs = most_seats * (most_seats - 1) / 2;
+inline constexpr int most_strokes = most_zones * most_road_slots; // of a road table: one for each road slot
 /// Characters of a text: room for a route or a chain of roads through every zone, where a shipped level's longest
 /// text has 41.
 inline constexpr std::size_t longest_text = 1000;
@@ -80,7 +81,7 @@ inline constexpr Range ranges[] = {
     // The settings.
     {Owner::level, "width", view_width, 1200}, // the view's, or the wide room's
     {Owner::level, "trees", 0, most_table_rows},
-    {Owner::level, "line_count", 0, most_table_rows}, // a developer's level gives it; a level file's follows from it
+    {Owner::level, "line_count", 0, most_strokes}, // a developer's level gives it; a level file's follows from it
     {Owner::level, "tree_seed", INT_MIN, INT_MAX},
     {Owner::level, "music", 5, 8},
     {Owner::level, "time_x", 1, longest_phase},
