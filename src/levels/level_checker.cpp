@@ -67,7 +67,8 @@ using Reach = std::map<const Zone_definition*, int>;
 
 class Checker {
 public:
-    explicit Checker(const Level_definition& level) : level_(level), roads_(level.roads()) {}
+    Checker(const Level_definition& level, std::optional<double> played_width)
+        : level_(level), roads_(level.roads()), played_width_(played_width) {}
 
     std::vector<Finding> check_all() {
         for (const Zone_definition& zone : level_.zones) {
@@ -85,6 +86,7 @@ public:
         check_logs();
         check_winnable(Object_kind::rock, "rock");
         check_winnable(Object_kind::swamp, "swamp");
+        check_played_width();
         excuse_oddities();
         return std::move(findings_);
     }
@@ -98,6 +100,29 @@ private:
         for (const std::string& oddity : level_.oddities) {
             if (std::erase_if(findings_, [&](const Finding& finding) { return finding.tag == oddity; }) == 0)
                 report("stale-oddity", {}, "nothing is found as \"" + oddity + "\"");
+        }
+    }
+
+    // The room
+
+    /// The game makes a campaign level's room as wide as the level's number says, and shows a bonus level only as wide
+    /// as the view.
+    void check_played_width() {
+        if (!played_width_ || *played_width_ == level_.width)
+            return;
+        const std::string width = number_text(*played_width_);
+        report("room-width", {},
+               "the game shows this level " + width + " wide, and the level says " + number_text(level_.width));
+        const Rect played{0, 0, *played_width_, view_height};
+        const auto lost = [&](Vec2 at) { return level_.room().contains(at) && !played.contains(at); };
+        const std::string explanation = "it lies beyond the " + width + " that the game shows";
+        for (const Zone_definition& zone : level_.zones) {
+            if (lost(zone.position))
+                report("beyond-room " + name_of(zone), zone.position, explanation);
+        }
+        for (const Placed_object& object : level_.objects) {
+            if (lost(object.position))
+                report("beyond-room " + std::string(label_of(object.kind)), object.position, explanation);
         }
     }
 
@@ -517,15 +542,16 @@ private:
 
     const Level_definition& level_;
     const std::vector<Road> roads_;
+    std::optional<double> played_width_;
     std::vector<Finding> findings_;
 };
 
 } // namespace
 
-std::vector<Finding> check_level(const Level_definition& level) {
+std::vector<Finding> check_level(const Level_definition& level, std::optional<double> played_width) {
     if (level.zones.empty())
         return {{"no-zones", "the level has no zone"}};
-    return Checker(level).check_all();
+    return Checker(level, played_width).check_all();
 }
 
 } // namespace trail

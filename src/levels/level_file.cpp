@@ -459,6 +459,22 @@ std::optional<Level_definition> read_bonus_level(const std::string& folder, int 
     return read_if_present(folder + "/bonus" + std::to_string(slot) + ".toml");
 }
 
+double campaign_room_width(int number) {
+    constexpr double wide_width = 1200;
+    const bool wide = number >= 24 && number <= 50 && number != 27;
+    return wide ? wide_width : view_width;
+}
+
+std::optional<double> played_width(const std::string& file) {
+    constexpr std::string_view bonus_word = "bonus";
+    const std::string name = std::filesystem::path(file).stem();
+    const bool bonus = name.starts_with(bonus_word);
+    const std::optional<int> number = parse_whole(bonus ? name.substr(bonus_word.size()) : name);
+    if (!number || *number < 0 || name != std::string(bonus ? bonus_word : "") + std::to_string(*number))
+        return std::nullopt;
+    return bonus ? view_width : campaign_room_width(*number);
+}
+
 Level_definition parse_level(std::string_view text) {
     const toml::table table = parse_text(text, "level");
     return Level_reader(table, "").read_all();

@@ -21,6 +21,14 @@ Level_definition read_level(const std::string& file);
 std::optional<Level_definition> read_campaign_level(const std::string& folder, int number);
 std::optional<Level_definition> read_bonus_level(const std::string& folder, int slot);
 
+/// The width of the room that the game makes for a level of that number, whatever its file says: the wide room for
+/// the levels 24 to 50 but 27, the view's width for the others.
+double campaign_room_width(int number);
+/// How wide the game plays a level file, by the name under which the two readers above find it. A bonus level is
+/// played in the room of the level just won, with a view that cannot be dragged, so its players see the view's width.
+/// Nothing for a file of another name, which is played only as a fixture, in a room as wide as it says.
+std::optional<double> played_width(const std::string& file);
+
 /// Reads a level from text. This is a whole one:
 ///
 ///     roads = ["0-1-2"]
