@@ -68,7 +68,10 @@ using Reach = std::map<const Zone_definition*, int>;
 class Checker {
 public:
     Checker(const Level_definition& level, std::optional<double> played_width)
-        : level_(level), roads_(level.roads()), played_width_(played_width) {}
+        : level_(level), roads_(level.roads()), played_width_(played_width) {
+        for (const Placed_object& object : level_.objects)
+            roads_under_.push_back(road_under(object.position));
+    }
 
     std::vector<Finding> check_all() {
         for (const Zone_definition& zone : level_.zones) {
@@ -234,7 +237,7 @@ private:
 
     void check_on_road(const Placed_object& object, const Road_object& traits) {
         const Vec2 at = object.position;
-        const Road* road = road_under(at);
+        const Road* road = road_under(object);
         const std::string what = std::string(traits.name) + (road ? " " + name_of(*road) : "");
         const double reach = traits.radius + size::hero_walking;
         // A barrier must be met squarely; anything else need only be brushed.
@@ -250,7 +253,7 @@ private:
         }
         for (const Placed_object& other : level_.objects) {
             const Road_object* its = as_road_object(other);
-            if (&other <= &object || !its || road_under(other.position) != road)
+            if (&other <= &object || !its || road_under(other) != road)
                 continue;
             const double gap = distance(at, other.position) - traits.radius - its->radius;
             if (traits.stops_heroes && its->stops_heroes && gap < 2 * size::hero_walking + 2 * margin)
@@ -386,7 +389,7 @@ private:
 
     void check_logs() {
         for (const Placed_object& object : level_.objects) {
-            const Road* road = road_under(object.position);
+            const Road* road = road_under(object);
             if (object.kind == Object_kind::river && road && !has_logs(object.position))
                 report("no-logs " + name_of(*road), object.position, "no log path passes over the strip");
         }
@@ -446,7 +449,7 @@ private:
                 places.push_back({&zone, &zone});
         }
         for (const Placed_object& object : level_.objects) {
-            const Road* road = road_under(object.position);
+            const Road* road = road_under(object);
             if (road && (object.kind == Object_kind::laying_ruby || object.kind == Object_kind::invisible_ruby))
                 places.push_back(*road);
         }
@@ -540,9 +543,15 @@ private:
         return found == roads_.end() ? nullptr : &*found;
     }
 
+    /// The same for an object of the level, found once.
+    const Road* road_under(const Placed_object& object) const {
+        return roads_under_[static_cast<std::size_t>(&object - level_.objects.data())];
+    }
+
     const Level_definition& level_;
     const std::vector<Road> roads_;
     std::optional<double> played_width_;
+    std::vector<const Road*> roads_under_; ///< of each object
     std::vector<Finding> findings_;
 };
 
