@@ -6,6 +6,7 @@
 #include "director/utility.h"
 #include "frontend/gmap_camera.h"
 #include "levelmap/rubies.h"
+#include "levels/level_file.h"
 
 namespace trail {
 namespace {
@@ -13,12 +14,6 @@ namespace {
 constexpr int level_countdown = 25;
 constexpr int map_countdown = 20;
 constexpr int library_countdown = 15;
-
-double level_room_width(int level) {
-    constexpr double wide_width = 1200;
-    const bool wide = level >= 24 && level <= 50 && level != 27;
-    return wide ? wide_width : view_width;
-}
 
 void start_room_sounds(Game& game) {
     game.world.audio.set_gain(sounds::Rain_sound, 0);
@@ -175,7 +170,7 @@ void Controller::reset_level() {
     end_discounts(game());
 
     level_to_build_ = level_to_set_up_ = true;
-    game().plan(Room::Level_room).size = {substitute ? substitute->width : level_room_width(global().level),
+    game().plan(Room::Level_room).size = {substitute ? substitute->width : campaign_room_width(global().level),
                                           view_height};
     world().restart_room();
 }

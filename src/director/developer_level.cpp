@@ -8,9 +8,12 @@
 #include "levelmap/meat.h"
 #include "levelmap/node.h"
 #include "levelmap/terrain.h"
+#include "levels/backdrop_tables.h"
 #include "levels/level_bounds.h"
 #include "levels/zone_fields.h"
 #include "runtime/strings.h"
+
+#include <cmath>
 
 namespace trail {
 namespace {
@@ -90,7 +93,7 @@ double number_within(std::string_view text, const Range& range, const std::strin
     const double number = number_in(text);
     if (!range.holds(number))
         throw Bad_line{(whose.empty() ? "" : whose + ": ") + std::string(range.key) + " must be " + range.text() +
-                       ", not " + number_text(number)};
+                       ", not " + level_bounds::shown(number)};
     return number;
 }
 
@@ -102,6 +105,37 @@ int whole_within(std::string_view text, const Range& range, const std::string& w
 void check_room_for(std::size_t count, std::string_view list) {
     if (count >= static_cast<std::size_t>(level_bounds::most(list)))
         throw Bad_line{std::string(list) + ": there may be at most " + std::to_string(level_bounds::most(list))};
+}
+
+// A backdrop table holds what a level file's may: every number of it finite, every point on the map, and no more
+// roads than a level may have.
+
+void hold_table_point(Vec2 point, std::string_view table, std::size_t row) {
+    if (const auto fault = level_bounds::fault_in_point(point))
+        throw Bad_line{std::string(table) + ": row " + std::to_string(row + 1) + ": " + *fault};
+}
+
+void check_road_table(std::string_view table) {
+    const std::vector<Road_row> rows = read_road_table(table);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        hold_table_point(rows[row].from, "lines", row);
+        hold_table_point(rows[row].to, "lines", row);
+    }
+    const auto roads =
+        std::ranges::count_if(painted_strokes(rows), [](const Road_row& row) { return row.from != row.to; });
+    if (roads > level_bounds::most("roads"))
+        throw Bad_line{"lines: its rows paint " + std::to_string(roads) + " roads, and a level may have at most " +
+                       std::to_string(level_bounds::most("roads"))};
+}
+
+void check_tree_table(std::string_view table) {
+    const std::vector<Tree_row> rows = read_tree_table(table);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const Tree_row& tree = rows[row];
+        hold_table_point(tree.position, "background", row);
+        if (!std::isfinite(tree.scale.x) || !std::isfinite(tree.scale.y) || !std::isfinite(tree.visibility))
+            throw Bad_line{"background: row " + std::to_string(row + 1) + ": a number was expected"};
+    }
 }
 
 /// The text after the first `opening` and before the next `closing`.
@@ -231,12 +265,16 @@ private:
                                                .lines = level.lines,
                                                .line_count = level.line_count};
         }
-        if (contains(line, "background"))
+        if (contains(line, "background")) {
+            check_tree_table(statement.value);
             statement.read(level.background);
+        }
         if (contains(line, "trees"))
             read_setting("trees", level.trees);
-        if (contains(line, "lines"))
+        if (contains(line, "lines")) {
+            check_road_table(statement.value);
             statement.read(level.lines);
+        }
         if (contains(line, "line_count"))
             read_setting("line_count", level.line_count);
         if (contains(line, "global.mistery")) {

@@ -59,11 +59,7 @@ Landscape::Landscape(const Level_definition& level, Rect room, std::uint64_t see
 }
 
 void Landscape::lay_roads(const Level_definition& level) {
-    for (const Road_row& road : read_road_table(level.lines, level.line_count)) {
-        const auto way_back = [&](const Road_row& laid) { return laid.from == road.to && laid.to == road.from; };
-        if (std::ranges::none_of(roads_, way_back))
-            roads_.push_back(road);
-    }
+    roads_ = painted_strokes(read_road_table(level.lines, level.line_count));
     for (const Zone_definition& zone : level.zones)
         if (!zone.monkey_home)
             clearings_.push_back(zone.position);

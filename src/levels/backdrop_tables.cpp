@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <tuple>
 
 namespace trail {
 namespace {
@@ -102,13 +104,35 @@ std::string write_text(const Columns& columns) {
     return text;
 }
 
-Columns read_columns(std::string_view table, std::size_t count, int rows) {
+/// Without a count of rows, all that the longest column has.
+Columns read_columns(std::string_view table, std::size_t count, std::optional<int> rows) {
     std::optional<Columns> grid = read_grid(table);
     Columns columns = grid ? std::move(*grid) : read_text(table);
     columns.resize(count);
+    std::size_t height = 0;
+    for (const Column& column : columns)
+        height = std::max(height, column.size());
+    if (rows)
+        height = static_cast<std::size_t>(std::max(*rows, 0));
     for (Column& column : columns)
-        column.resize(std::max(rows, 0), column.empty() ? 0 : column.back());
+        column.resize(height, column.empty() ? 0 : column.back());
     return columns;
+}
+
+std::vector<Tree_row> tree_rows(std::string_view table, std::optional<int> rows) {
+    const Columns cells = read_columns(table, tree_columns, rows);
+    std::vector<Tree_row> trees;
+    for (std::size_t row = 0; row < cells.front().size(); ++row)
+        trees.push_back({{cells[1][row], cells[2][row]}, {cells[3][row], cells[4][row]}, cells[5][row]});
+    return trees;
+}
+
+std::vector<Road_row> road_rows(std::string_view table, std::optional<int> rows) {
+    const Columns cells = read_columns(table, road_columns, rows);
+    std::vector<Road_row> roads;
+    for (std::size_t row = 0; row < cells.front().size(); ++row)
+        roads.push_back({{cells[0][row], cells[1][row]}, {cells[2][row], cells[3][row]}});
+    return roads;
 }
 
 std::string write_columns(const Columns& columns, Table_form form) {
@@ -124,19 +148,30 @@ void append_row(Columns& columns, std::initializer_list<double> row) {
 } // namespace
 
 std::vector<Tree_row> read_tree_table(std::string_view table, int rows) {
-    const Columns cells = read_columns(table, tree_columns, rows);
-    std::vector<Tree_row> trees;
-    for (int row = 0; row < rows; ++row)
-        trees.push_back({{cells[1][row], cells[2][row]}, {cells[3][row], cells[4][row]}, cells[5][row]});
-    return trees;
+    return tree_rows(table, rows);
 }
 
 std::vector<Road_row> read_road_table(std::string_view table, int rows) {
-    const Columns cells = read_columns(table, road_columns, rows);
-    std::vector<Road_row> roads;
-    for (int row = 0; row < rows; ++row)
-        roads.push_back({{cells[0][row], cells[1][row]}, {cells[2][row], cells[3][row]}});
-    return roads;
+    return road_rows(table, rows);
+}
+
+std::vector<Tree_row> read_tree_table(std::string_view table) {
+    return tree_rows(table, std::nullopt);
+}
+
+std::vector<Road_row> read_road_table(std::string_view table) {
+    return road_rows(table, std::nullopt);
+}
+
+std::vector<Road_row> painted_strokes(const std::vector<Road_row>& rows) {
+    const auto ends = [](Vec2 from, Vec2 to) { return std::tuple(from.x, from.y, to.x, to.y); };
+    std::set<std::tuple<double, double, double, double>> painted;
+    std::vector<Road_row> strokes;
+    for (const Road_row& row : rows) {
+        if (!painted.contains(ends(row.to, row.from)) && painted.insert(ends(row.from, row.to)).second)
+            strokes.push_back(row);
+    }
+    return strokes;
 }
 
 std::string write_tree_table(const std::vector<Tree_row>& trees, Table_form form) {

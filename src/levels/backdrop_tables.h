@@ -32,6 +32,12 @@ enum class Table_form {
 /// The first `rows` rows of a table in either form. A short column repeats its last value; what is no number reads 0.
 std::vector<Tree_row> read_tree_table(std::string_view table, int rows);
 std::vector<Road_row> read_road_table(std::string_view table, int rows);
+/// Every row that a table holds, as many as its longest column has.
+std::vector<Tree_row> read_tree_table(std::string_view table);
+std::vector<Road_row> read_road_table(std::string_view table);
+
+/// The strokes that the rows of a road table paint: each one once, whichever way and however often it is written.
+std::vector<Road_row> painted_strokes(const std::vector<Road_row>& rows);
 
 std::string write_tree_table(const std::vector<Tree_row>& trees, Table_form form);
 std::string write_road_table(const std::vector<Road_row>& roads, Table_form form);

@@ -4,12 +4,44 @@
 #include "runtime/strings.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 namespace trail::level_bounds {
 
 std::string Range::text() const {
-    return std::string(or_unset ? "-1 or " : "") + "from " + number_text(lowest) + " to " + number_text(highest);
+    return std::string(or_unset ? "-1 or " : "") + "from " + shown(lowest) + " to " + shown(highest);
+}
+
+std::string shown(double number) {
+    constexpr double most_digits = 1e15;
+    if (std::abs(number) < most_digits)
+        return number_text(number);
+    char digits[32];
+    return {digits, std::to_chars(digits, std::end(digits), number).ptr};
+}
+
+namespace {
+
+/// Any byte but those that continue a character begins one.
+bool begins_character(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+} // namespace
+
+std::string shown(std::string_view text) {
+    constexpr std::size_t most_shown = 40;
+    for (std::size_t end = 0, characters = 0; end < text.size(); ++end) {
+        if (begins_character(text[end]) && characters++ == most_shown)
+            return std::string(text.substr(0, end)) + "...";
+    }
+    return std::string(text);
+}
+
+std::size_t characters_in(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, begins_character));
 }
 
 const Range* range_of(Owner owner, std::string_view key) {
@@ -46,6 +78,14 @@ Owner owner_of(Object_kind kind) {
     case Object_kind::lake: return Owner::lake;
     default: return Owner::object;
     }
+}
+
+std::optional<std::string> fault_in_point(Vec2 point) {
+    const Range &x = range(Owner::point, "x"), &y = range(Owner::point, "y");
+    if (x.holds(point.x) && y.holds(point.y))
+        return std::nullopt;
+    return "a point's x must be " + x.text() + ", and its y " + y.text() + ", not [" + shown(point.x) + ", " +
+           shown(point.y) + "]";
 }
 
 std::optional<std::string> fault_in_cycle(std::string_view cycle) {

@@ -46,6 +46,13 @@ struct Range {
     std::string text() const;
 };
 
+/// A number as a message gives it: in digits, and one too large for them, as 1e+300, with an exponent.
+std::string shown(double number);
+/// The start of a text that a message repeats, so that a long one does not fill the screen.
+std::string shown(std::string_view text);
+/// In UTF-8.
+std::size_t characters_in(std::string_view text);
+
 inline constexpr int most_zones = 200; // more than a wide room has place for, 67 apart, and those beyond it
 inline constexpr int largest_zone_id = 999;
 inline constexpr int most_road_slots = 15;    // all that a zone's record holds
@@ -58,6 +65,15 @@ inline constexpr int longest_phase = 108000;  // frames: an hour
 inline constexpr double longest_work = 3600;  // seconds
 inline constexpr double fastest = 10;         // design units a frame
 inline constexpr int hint_slots = 5;          // of the head-up display; the campaign's hint icons answer 1 and 2
+inline constexpr int most_seats = 16;         // of crocodiles, which swim between every two of them
+inline constexpr int most_seat_pairs = most_seats * (most_seats - 1) / 2;
+inline constexpr int most_strokes = most_zones * most_road_slots; // of a road table: one for each road slot
+/// Characters of a text: room for a route or a chain of roads through every zone, where a shipped level's longest
+/// text has 41.
+inline constexpr std::size_t longest_text = 1000;
+/// Bytes of a level file: over twenty times the largest level that the counts allow, which has about 46,000, and three
+/// hundred times the largest that the game ships.
+inline constexpr std::size_t largest_file = 1 << 20;
 
 inline constexpr double any_number = std::numeric_limits<double>::max();
 
@@ -65,7 +81,7 @@ inline constexpr Range ranges[] = {
     // The settings.
     {Owner::level, "width", view_width, 1200}, // the view's, or the wide room's
     {Owner::level, "trees", 0, most_table_rows},
-    {Owner::level, "line_count", 0, most_table_rows}, // a developer's level gives it; a level file's follows from it
+    {Owner::level, "line_count", 0, most_strokes}, // a developer's level gives it; a level file's follows from it
     {Owner::level, "tree_seed", INT_MIN, INT_MAX},
     {Owner::level, "music", 5, 8},
     {Owner::level, "time_x", 1, longest_phase},
@@ -94,8 +110,12 @@ inline constexpr Range ranges[] = {
     {Owner::count, "invisible_rubies", 0, 14},
     {Owner::count, "hidden_roads", 0, 48}, // they carry the numbers 2 to 49
     {Owner::count, "lianas", 0, most_objects},
-    {Owner::count, "courses", 0, 4}, // of a river
-    {Owner::count, "points", 0, 50}, // of one line: a course, a log's path or a crocodile's way
+    {Owner::count, "courses", 0, 4},                    // of a river
+    {Owner::count, "points", 0, 50},                    // of one line: a course, a log's path or a crocodile's way
+    {Owner::count, "croc_paths", 0, most_seat_pairs},   // one for every two seats
+    {Owner::count, "unpainted", 0, 3 * most_zones - 6}, // one for each road
+    {Owner::count, "monkey_roads", 0, most_road_slots}, // of one zone, as many as its road slots
+    {Owner::count, "oddities", 0, 100},                 // findings meant, where a shipped level has at most 3
     // Zones that say so, by the key that says it.
     {Owner::count, "has_unit", 0, 4},
     {Owner::count, "has_enemy", 0, 20},
@@ -103,7 +123,7 @@ inline constexpr Range ranges[] = {
     {Owner::count, "has_croc", 0, 10},
     {Owner::count, "has_deer", 0, 10},
     {Owner::count, "has_monkey", 0, 10},
-    {Owner::count, "croc_seat", 0, 16}, // the crocodiles' paths join every two of them
+    {Owner::count, "croc_seat", 0, most_seats},
 
     // Points lie about the widest room, or a little beyond it.
     {Owner::point, "x", -400, 1600},
@@ -203,6 +223,9 @@ int most_of(Object_kind kind);
 
 /// The owner of an object's numbers.
 Owner owner_of(Object_kind kind);
+
+/// What is wrong with a point that lies beyond the map, as "a point's x must be ..."; nothing when it lies on it.
+std::optional<std::string> fault_in_point(Vec2 point);
 
 /// What is wrong with a puzzle's cycle, which is "-1" or at most 14 stone ids joined by "."; nothing when it is right.
 std::optional<std::string> fault_in_cycle(std::string_view cycle);

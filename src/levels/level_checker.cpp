@@ -67,7 +67,11 @@ using Reach = std::map<const Zone_definition*, int>;
 
 class Checker {
 public:
-    explicit Checker(const Level_definition& level) : level_(level), roads_(level.roads()) {}
+    Checker(const Level_definition& level, std::optional<double> played_width)
+        : level_(level), roads_(level.roads()), played_width_(played_width) {
+        for (const Placed_object& object : level_.objects)
+            roads_under_.push_back(road_under(object.position));
+    }
 
     std::vector<Finding> check_all() {
         for (const Zone_definition& zone : level_.zones) {
@@ -85,6 +89,7 @@ public:
         check_logs();
         check_winnable(Object_kind::rock, "rock");
         check_winnable(Object_kind::swamp, "swamp");
+        check_played_width();
         excuse_oddities();
         return std::move(findings_);
     }
@@ -98,6 +103,29 @@ private:
         for (const std::string& oddity : level_.oddities) {
             if (std::erase_if(findings_, [&](const Finding& finding) { return finding.tag == oddity; }) == 0)
                 report("stale-oddity", {}, "nothing is found as \"" + oddity + "\"");
+        }
+    }
+
+    // The room
+
+    /// The game makes a campaign level's room as wide as the level's number says, and shows a bonus level only as wide
+    /// as the view.
+    void check_played_width() {
+        if (!played_width_ || *played_width_ == level_.width)
+            return;
+        const std::string width = number_text(*played_width_);
+        report("room-width", {},
+               "the game shows this level " + width + " wide, and the level says " + number_text(level_.width));
+        const Rect played{0, 0, *played_width_, view_height};
+        const auto lost = [&](Vec2 at) { return level_.room().contains(at) && !played.contains(at); };
+        const std::string explanation = "it lies beyond the " + width + " that the game shows";
+        for (const Zone_definition& zone : level_.zones) {
+            if (lost(zone.position))
+                report("beyond-room " + name_of(zone), zone.position, explanation);
+        }
+        for (const Placed_object& object : level_.objects) {
+            if (lost(object.position))
+                report("beyond-room " + std::string(label_of(object.kind)), object.position, explanation);
         }
     }
 
@@ -209,7 +237,7 @@ private:
 
     void check_on_road(const Placed_object& object, const Road_object& traits) {
         const Vec2 at = object.position;
-        const Road* road = road_under(at);
+        const Road* road = road_under(object);
         const std::string what = std::string(traits.name) + (road ? " " + name_of(*road) : "");
         const double reach = traits.radius + size::hero_walking;
         // A barrier must be met squarely; anything else need only be brushed.
@@ -225,7 +253,7 @@ private:
         }
         for (const Placed_object& other : level_.objects) {
             const Road_object* its = as_road_object(other);
-            if (&other <= &object || !its || road_under(other.position) != road)
+            if (&other <= &object || !its || road_under(other) != road)
                 continue;
             const double gap = distance(at, other.position) - traits.radius - its->radius;
             if (traits.stops_heroes && its->stops_heroes && gap < 2 * size::hero_walking + 2 * margin)
@@ -361,7 +389,7 @@ private:
 
     void check_logs() {
         for (const Placed_object& object : level_.objects) {
-            const Road* road = road_under(object.position);
+            const Road* road = road_under(object);
             if (object.kind == Object_kind::river && road && !has_logs(object.position))
                 report("no-logs " + name_of(*road), object.position, "no log path passes over the strip");
         }
@@ -421,7 +449,7 @@ private:
                 places.push_back({&zone, &zone});
         }
         for (const Placed_object& object : level_.objects) {
-            const Road* road = road_under(object.position);
+            const Road* road = road_under(object);
             if (road && (object.kind == Object_kind::laying_ruby || object.kind == Object_kind::invisible_ruby))
                 places.push_back(*road);
         }
@@ -515,17 +543,24 @@ private:
         return found == roads_.end() ? nullptr : &*found;
     }
 
+    /// The same for an object of the level, found once.
+    const Road* road_under(const Placed_object& object) const {
+        return roads_under_[static_cast<std::size_t>(&object - level_.objects.data())];
+    }
+
     const Level_definition& level_;
     const std::vector<Road> roads_;
+    std::optional<double> played_width_;
+    std::vector<const Road*> roads_under_; ///< of each object
     std::vector<Finding> findings_;
 };
 
 } // namespace
 
-std::vector<Finding> check_level(const Level_definition& level) {
+std::vector<Finding> check_level(const Level_definition& level, std::optional<double> played_width) {
     if (level.zones.empty())
         return {{"no-zones", "the level has no zone"}};
-    return Checker(level).check_all();
+    return Checker(level, played_width).check_all();
 }
 
 } // namespace trail

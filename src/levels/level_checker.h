@@ -2,6 +2,7 @@
 
 #include "levels/level_definition.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct Finding {
     Vec2 place;
 };
 
-/// Looks for the mistakes that are easily made when drawing a map.
-std::vector<Finding> check_level(const Level_definition& level);
+/// Looks for the mistakes that are easily made when drawing a map. Given the width of the room that the game makes for
+/// the level, it also finds what the level's own width holds and that room does not.
+std::vector<Finding> check_level(const Level_definition& level, std::optional<double> played_width = std::nullopt);
 
 } // namespace trail

@@ -12,6 +12,26 @@ std::string name_of(const Zone_definition& from, const Zone_definition& to) {
     return std::to_string(from.node_id) + "-" + std::to_string(to.node_id);
 }
 
+std::string_view label_of(Object_kind kind) {
+    switch (kind) {
+    case Object_kind::river: return "strip";
+    case Object_kind::fruit_cell: return "fruit";
+    case Object_kind::amulet_meter: return "meter";
+    case Object_kind::swamp: return "swamp";
+    case Object_kind::lake: return "lake";
+    case Object_kind::rock: return "rock";
+    case Object_kind::block_exit: return "block";
+    case Object_kind::shaman_home: return "hut";
+    case Object_kind::bee_home: return "hive";
+    case Object_kind::mistery_node: return "stone";
+    case Object_kind::laying_ruby: return "ruby";
+    case Object_kind::invisible_ruby: return "unseen ruby";
+    case Object_kind::hidden_road: return "marker";
+    case Object_kind::liana: return "liana";
+    }
+    return {};
+}
+
 std::vector<Road> Level_definition::roads() const {
     std::vector<Road> found;
     for (auto from = zones.begin(); from != zones.end(); ++from) {

@@ -40,6 +40,9 @@ enum class Object_kind {
     liana,
 };
 
+/// What the checker and its plans call an object of the kind, as "swamp".
+std::string_view label_of(Object_kind kind);
+
 /// The lists of objects in a level file, in the order of creation.
 inline constexpr std::pair<std::string_view, Object_kind> object_lists[] = {
     {"strips", Object_kind::river},

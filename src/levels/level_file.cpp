@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <variant>
 
 namespace trail {
@@ -25,6 +26,18 @@ constexpr int most_road_slots = level_bounds::most_road_slots;
 
 using Step = std::pair<Zone_definition*, Zone_definition*>;
 using Steps = std::vector<Step>;
+
+/// The entries of a table in the order of their lines, which is the order in which a reader meets them.
+std::vector<std::pair<const toml::key*, const toml::node*>> by_line(const toml::table& table) {
+    std::vector<std::pair<const toml::key*, const toml::node*>> entries;
+    for (const auto& [key, node] : table)
+        entries.emplace_back(&key, &node);
+    std::ranges::sort(entries, {}, [](const auto& entry) {
+        const toml::source_position at = entry.first->source().begin;
+        return std::pair(at.line, at.column);
+    });
+    return entries;
+}
 
 /// The last point inside the room on the way from a point inside it to any other.
 Vec2 clipped(Vec2 inside, Vec2 goal, const Rect& room) {
@@ -41,6 +54,7 @@ public:
         : fields_(file, Owner::level), rivers_file_(std::move(rivers_file)) {}
 
     Level_definition read_all() {
+        hold_all_texts();
         read_settings();
         read_river();
         read_zones();
@@ -53,6 +67,17 @@ public:
     }
 
 private:
+    void hold_all_texts() const {
+        for (const auto& [key, node] : fields_.table()) {
+            if (key == "zones" && node.is_table()) {
+                for (const auto& [id, zone] : *node.as_table())
+                    hold_texts(zone, "zone " + level_bounds::shown(id.str()));
+            } else {
+                hold_texts(node, std::string(key.str()));
+            }
+        }
+    }
+
     void read_settings() {
         fields_.take("width", level_.width);
         fields_.take("trees", level_.trees);
@@ -68,7 +93,8 @@ private:
         fields_.take("level_type", level_.level_type);
         fields_.take("lay_fruits", level_.lay_fruits);
         fields_.take("extra_ruby_slots", level_.extra_ruby_slots);
-        fields_.take("oddities", level_.oddities);
+        if (fields_.take("oddities", level_.oddities))
+            hold_count("oddities", *fields_.find("oddities"), level_.oddities.size());
         if (const toml::node* mission = fields_.find("mission_text"))
             read_mission(*mission);
     }
@@ -80,7 +106,7 @@ private:
         level_.catch_a_deer = mission == "catch_a_deer";
         const bool bonus = mission == "balloon bonus" || mission == "pirate bonus" || mission == "vakuas bonus";
         if (!(level_.collect_gold || level_.collect_all_gold || level_.catch_a_deer || bonus || mission.empty()))
-            fail(node.source(), "unknown mission \"" + mission + "\"");
+            fail(node.source(), "unknown mission \"" + level_bounds::shown(mission) + "\"");
     }
 
     void read_river() {
@@ -104,27 +130,29 @@ private:
     void read_zones() {
         const toml::table& zones = table_of(fields_.require("zones"));
         hold_count("zones", zones, zones.size());
+        // Zones are made in the order of their ids, but a fault is found as a reader finds it, line by line.
+        const auto entries = by_line(zones);
         const level_bounds::Range& ids = level_bounds::range(Owner::zone, "node_id");
-        for (const auto& [key, node] : zones) {
-            const std::vector<int> id = split_ids(key.str(), '.');
+        for (const auto& [key, node] : entries) {
+            const std::vector<int> id = split_ids(key->str(), '.');
             if (id.size() != 1 || level_.zone(id.front()))
-                fail(key.source(), "a zone's key must be an id of its own");
+                fail(key->source(), "a zone's key must be an id of its own");
             if (!ids.holds(id.front()))
-                fail(key.source(), "zone " + std::string(key.str()) + ": its id must be " + ids.text());
+                fail(key->source(), "zone " + level_bounds::shown(key->str()) + ": its id must be " + ids.text());
             level_.zones.emplace_back().node_id = id.front();
         }
         std::ranges::sort(level_.zones, {}, &Zone_definition::node_id);
         for (const toml::node& chain : fields_.list("roads"))
             lay_roads(chain);
         std::map<std::string_view, int> flagged;
-        for (const auto& [key, node] : zones) {
-            Zone_definition& read = zone(split_ids(key.str(), '.').front(), node);
+        for (const auto& [key, node] : entries) {
+            Zone_definition& read = zone(split_ids(key->str(), '.').front(), *node);
             const std::string whose = "zone " + std::to_string(read.node_id);
-            read_zone(Fields(node, Owner::zone, whose), read);
+            read_zone(Fields(*node, Owner::zone, whose), read);
             for (const auto& [flag, member] : level_bounds::counted_flags) {
                 const int most = level_bounds::most(flag);
                 if (read.*member && ++flagged[flag] > most)
-                    fail(node.source(),
+                    fail(node->source(),
                          whose + ": " + std::string(flag) + " is set on more than " + std::to_string(most) + " zones");
             }
         }
@@ -151,7 +179,7 @@ private:
     }
 
     static void read_zone(Fields fields, Zone_definition& zone) {
-        zone.position = held_point(fields.require("at"));
+        zone.position = held_point(fields.require("at"), fields.what("at"));
         for (const auto& [key, field] : zone_fields)
             std::visit([&, name = key](auto member) { fields.take(name, zone.*member); }, field);
         if (const toml::node* connects = fields.find("connects")) {
@@ -168,7 +196,10 @@ private:
                                           " road slots");
             zone.connects.insert(zone.connects.end(), count, no_road);
         }
-        for (const int id : fields.get("monkey_roads", std::vector<int>{}))
+        const std::vector<int> monkey_roads = fields.get("monkey_roads", std::vector<int>{});
+        if (!monkey_roads.empty())
+            hold_count("monkey_roads", *fields.find("monkey_roads"), monkey_roads.size(), fields.whose());
+        for (const int id : monkey_roads)
             zone.monkey_roads += "m" + std::to_string(id) + ";";
         fields.refuse_other_keys();
     }
@@ -217,7 +248,7 @@ private:
         else if (node.is_table())
             object.position = read_place(fields);
         else
-            object.position = held_point(node);
+            object.position = held_point(node, whose);
         read_details(fields, object, index);
         fields.refuse_other_keys();
         return object;
@@ -242,13 +273,23 @@ private:
         return liana;
     }
 
+    /// The place that the object is moved to by its offset lies on the map too.
     Vec2 read_place(Fields& fields) {
-        const Vec2 offset = fields.get("offset", Vec2{});
+        const toml::node* offset = fields.find("offset");
+        const Vec2 moved_by = fields.get("offset", Vec2{});
+        const Vec2 place = read_base(fields) + moved_by;
+        if (offset)
+            hold_point(*offset, place, fields.what("the place that offset moves it to"));
+        return place;
+    }
+
+    /// Where the object stands before its offset.
+    Vec2 read_base(Fields& fields) {
         if (const toml::node* road = fields.find("road"))
-            return point_on_road(*road, fields.get("along", 0.5)) + offset;
+            return point_on_road(*road, fields.get("along", 0.5));
         if (const toml::node* id = fields.find("zone"))
-            return zone(value_of<int>(*id), *id).position + offset;
-        return held_point(fields.require("at")) + offset;
+            return zone(value_of<int>(*id), *id).position;
+        return held_point(fields.require("at"), fields.what("at"));
     }
 
     static void read_details(Fields& fields, Placed_object& object, int index) {
@@ -321,8 +362,10 @@ private:
                     level_.croc_paths[{from->node_id, to->node_id}] = std::move(way);
             }
         }
-        for (const toml::node& node : fields_.list("croc_paths"))
-            read_croc_path(Fields(node, Owner::level));
+        const toml::array& paths = fields_.list("croc_paths");
+        hold_count("croc_paths", paths, paths.size());
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            read_croc_path(Fields(*paths.get(i), Owner::level, "croc_paths[" + std::to_string(i) + "]"));
     }
 
     void read_croc_path(Fields fields) {
@@ -348,15 +391,16 @@ private:
 
     /// One stroke for each road slot in use. That of a slot which names no zone has no length.
     std::vector<Road_row> road_strokes() {
-        Steps unpainted;
-        for (const toml::node& chain : fields_.list("unpainted"))
-            std::ranges::copy(roads_of(chain), std::back_inserter(unpainted));
+        const toml::array& chains = fields_.list("unpainted");
+        hold_count("unpainted", chains, chains.size());
+        std::set<std::pair<const Zone_definition*, const Zone_definition*>> unpainted;
+        for (const toml::node& chain : chains)
+            std::ranges::copy(roads_of(chain), std::inserter(unpainted, unpainted.end()));
         std::vector<Road_row> strokes;
         for (const Zone_definition& from : level_.zones) {
             for (const int id : from.connects) {
                 const Zone_definition* to = level_.zone(id);
-                const auto is_this = [&](const Step& step) { return step.first == &from && step.second == to; };
-                if (id != no_road && std::ranges::none_of(unpainted, is_this))
+                if (id != no_road && !unpainted.contains({&from, to}))
                     strokes.push_back({from.position, to ? to->position : from.position});
             }
         }
@@ -413,6 +457,22 @@ std::optional<Level_definition> read_campaign_level(const std::string& folder, i
 
 std::optional<Level_definition> read_bonus_level(const std::string& folder, int slot) {
     return read_if_present(folder + "/bonus" + std::to_string(slot) + ".toml");
+}
+
+double campaign_room_width(int number) {
+    constexpr double wide_width = 1200;
+    const bool wide = number >= 24 && number <= 50 && number != 27;
+    return wide ? wide_width : view_width;
+}
+
+std::optional<double> played_width(const std::string& file) {
+    constexpr std::string_view bonus_word = "bonus";
+    const std::string name = std::filesystem::path(file).stem();
+    const bool bonus = name.starts_with(bonus_word);
+    const std::optional<int> number = parse_whole(bonus ? name.substr(bonus_word.size()) : name);
+    if (!number || *number < 0 || name != std::string(bonus ? bonus_word : "") + std::to_string(*number))
+        return std::nullopt;
+    return bonus ? view_width : campaign_room_width(*number);
 }
 
 Level_definition parse_level(std::string_view text) {

@@ -1,10 +1,13 @@
 #include "levels/toml_fields.h"
 
 #include "levels/level_file.h"
+#include "runtime/files.h"
 #include "runtime/strings.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <filesystem>
 
 namespace trail::toml_fields {
 namespace {
@@ -18,13 +21,24 @@ void read_as(const toml::node& node, bool right_type, Value& value, const std::s
     value = *found;
 }
 
+[[noreturn]] void refuse_size(const std::string& name, std::uintmax_t size) {
+    throw Level_error(name + ": the file has " + std::to_string(size) + " bytes, and a level file may have at most " +
+                      std::to_string(level_bounds::largest_file));
+}
+
 } // namespace
+
+std::string named(const std::string& whose, std::string_view key) {
+    return (whose.empty() ? "" : whose + ": ") + std::string(key);
+}
 
 void fail(const toml::source_region& place, const std::string& message) {
     throw Level_error((place.path ? *place.path : "") + ":" + std::to_string(place.begin.line) + ": " + message);
 }
 
 toml::table parse_text(std::string_view text, const std::string& name) {
+    if (text.size() > level_bounds::largest_file)
+        refuse_size(name, text.size());
     try {
         return toml::parse(text, std::string_view(name));
     } catch (const toml::parse_error& error) {
@@ -33,10 +47,30 @@ toml::table parse_text(std::string_view text, const std::string& name) {
 }
 
 toml::table parse_file(const std::string& file) {
-    try {
-        return toml::parse_file(file);
-    } catch (const toml::parse_error& error) {
-        fail(error.source(), std::string(error.description()));
+    const std::optional<std::string> text = read_file(file, level_bounds::largest_file);
+    if (!text) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(file, error);
+        if (!error && size > level_bounds::largest_file)
+            refuse_size(file, size);
+        throw Level_error(file + ": the file cannot be read");
+    }
+    return parse_text(*text, file);
+}
+
+void hold_texts(const toml::node& node, const std::string& whose) {
+    if (const toml::table* table = node.as_table()) {
+        for (const auto& [key, value] : *table)
+            hold_texts(value, named(whose, level_bounds::shown(key.str())));
+    } else if (const toml::array* array = node.as_array()) {
+        for (std::size_t i = 0; i < array->size(); ++i)
+            hold_texts(*array->get(i), whose + "[" + std::to_string(i) + "]");
+    } else if (const auto* text = node.as_string()) {
+        const std::size_t characters = level_bounds::characters_in(text->get());
+        if (characters > level_bounds::longest_text)
+            fail(node.source(), whose + " has " + std::to_string(characters) +
+                                    " characters, and a text may have at most " +
+                                    std::to_string(level_bounds::longest_text));
     }
 }
 
@@ -57,7 +91,11 @@ void read(const toml::node& node, bool& value) {
 }
 
 void read(const toml::node& node, int& value) {
-    read_as(node, node.is_integer(), value, "a whole number");
+    const std::int64_t whole = node.value_exact<std::int64_t>().value_or(0);
+    const bool too_large = whole < INT_MIN || whole > INT_MAX;
+    read_as(node, node.is_integer(), value,
+            too_large ? "a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX)
+                      : "a whole number");
 }
 
 void read(const toml::node& node, double& value) {
@@ -76,42 +114,40 @@ void read(const toml::node& node, Vec2& value) {
     read((*pair)[1], value.y);
 }
 
-void hold_point(const toml::node& node, Vec2 point) {
-    using namespace level_bounds;
-    const Range &x = range(Owner::point, "x"), &y = range(Owner::point, "y");
-    if (!x.holds(point.x) || !y.holds(point.y))
-        fail(node.source(), "a point's x must be " + x.text() + ", and its y " + y.text());
+void hold_point(const toml::node& node, Vec2 point, const std::string& what) {
+    if (const auto fault = level_bounds::fault_in_point(point))
+        fail(node.source(), what + ": " + *fault);
 }
 
-Vec2 held_point(const toml::node& node) {
+Vec2 held_point(const toml::node& node, const std::string& what) {
     const Vec2 point = value_of<Vec2>(node);
-    hold_point(node, point);
+    hold_point(node, point, what);
     return point;
 }
 
-void hold_line(const toml::node& node, const Polyline& line) {
-    hold_count("points", node, line.size());
+void hold_line(const toml::node& node, const Polyline& line, const std::string& what) {
+    hold_count("points", node, line.size(), what);
     double length = 0;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        hold_point(node, line[i]);
+        hold_point(node, line[i], what);
         length += i > 0 ? distance(line[i - 1], line[i]) : 0;
     }
     const level_bounds::Range& longest = level_bounds::range(level_bounds::Owner::point, "length");
     if (!longest.holds(length))
-        fail(node.source(), "a line's length must be " + longest.text() + ", and this one is " +
+        fail(node.source(), what + ": a line's length must be " + longest.text() + ", and this one is " +
                                 number_text(std::round(length)) + " long");
 }
 
 void hold(const level_bounds::Range& range, const std::string& whose, const toml::node& node, double value) {
     if (!range.holds(value))
-        fail(node.source(), (whose.empty() ? "" : whose + ": ") + std::string(range.key) + " must be " + range.text());
+        fail(node.source(), named(whose, range.key) + " must be " + range.text());
 }
 
-void hold_count(std::string_view list, const toml::node& node, std::size_t count) {
+void hold_count(std::string_view list, const toml::node& node, std::size_t count, const std::string& whose) {
     const int most = level_bounds::most(list);
     if (count > static_cast<std::size_t>(most))
-        fail(node.source(), std::string(list) + ": there are " + std::to_string(count) + ", and there may be at most " +
-                                std::to_string(most));
+        fail(node.source(), named(whose, list) + ": there are " + std::to_string(count) +
+                                ", and there may be at most " + std::to_string(most));
 }
 
 const toml::node* Fields::find(std::string_view key) {
@@ -137,7 +173,7 @@ const toml::array& Fields::list(std::string_view key) {
 void Fields::refuse_other_keys() const {
     for (const auto& [key, node] : table_) {
         if (std::ranges::find(known_, &node) == known_.end())
-            fail(key.source(), "unknown key \"" + std::string(key.str()) + "\"");
+            fail(key.source(), "unknown key \"" + level_bounds::shown(key.str()) + "\"");
     }
 }
 

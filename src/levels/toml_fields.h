@@ -5,6 +5,7 @@
 
 #include <toml++/toml.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,9 +16,16 @@
 namespace trail::toml_fields {
 
 [[noreturn]] void fail(const toml::source_region& place, const std::string& message);
+/// A key as a message names it, with the owner of its table when there is one: "zone 7: gold", or "gold".
+std::string named(const std::string& whose, std::string_view key);
 
+/// Each refuses a file larger than a level file may be.
 toml::table parse_text(std::string_view text, const std::string& name);
 toml::table parse_file(const std::string& file);
+
+/// Refuses a text anywhere in the node, however deep, that is longer than a level's may be. `whose` names the node,
+/// as "zone 7" or "roads".
+void hold_texts(const toml::node& node, const std::string& whose);
 
 const toml::table& table_of(const toml::node& node);
 const toml::array& array_of(const toml::node& node);
@@ -45,12 +53,13 @@ Value value_of(const toml::node& node) {
 // A number, a count or a point beyond what a level can be (levels/level_bounds.h) is a fault.
 /// `whose` names the owner of the number, as "zone 7"; a setting of the level has none.
 void hold(const level_bounds::Range& range, const std::string& whose, const toml::node& node, double value);
-void hold_count(std::string_view list, const toml::node& node, std::size_t count);
-void hold_point(const toml::node& node, Vec2 point);
+void hold_count(std::string_view list, const toml::node& node, std::size_t count, const std::string& whose = {});
+/// `what` names the point or the line, as "zone 7: at".
+void hold_point(const toml::node& node, Vec2 point, const std::string& what);
 /// Of no more points than a line may have, and no longer.
-void hold_line(const toml::node& node, const Polyline& line);
+void hold_line(const toml::node& node, const Polyline& line, const std::string& what);
 /// A point, read and held.
-Vec2 held_point(const toml::node& node);
+Vec2 held_point(const toml::node& node, const std::string& what);
 
 /// The keys of one table. It remembers which were asked for, so that a misspelt one can be refused. Given the owner of
 /// the table's numbers, it holds every number and point that it reads to what a level can be.
@@ -71,6 +80,11 @@ public:
     bool take(std::string_view key, Value& value) {
         const toml::node* node = find(key);
         if (node) {
+            // A whole number that an int cannot take is held to its range first, which the message then gives.
+            if constexpr (std::is_same_v<Value, int>) {
+                if (const std::optional<std::int64_t> whole = node->value_exact<std::int64_t>())
+                    hold(key, *node, static_cast<double>(*whole));
+            }
             read(*node, value);
             hold(key, *node, value);
         }
@@ -86,9 +100,9 @@ public:
             if (const level_bounds::Range* range = level_bounds::range_of(*owner_, key))
                 toml_fields::hold(*range, whose_, node, value);
         } else if constexpr (std::is_same_v<Value, Vec2>) {
-            hold_point(node, value);
+            hold_point(node, value, what(key));
         } else if constexpr (std::is_same_v<Value, Polyline>) {
-            hold_line(node, value);
+            hold_line(node, value, what(key));
         } else if constexpr (std::is_same_v<Value, std::vector<Polyline>>) {
             hold_count("courses", node, value.size());
             for (const Polyline& line : value)
@@ -106,6 +120,11 @@ public:
     }
 
     void refuse_other_keys() const;
+
+    const toml::table& table() const { return table_; }
+    const std::string& whose() const { return whose_; }
+    /// The key with the owner of the table, for a message.
+    std::string what(std::string_view key) const { return named(whose_, key); }
 
 private:
     const toml::table& table_;

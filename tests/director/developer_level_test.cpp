@@ -81,8 +81,25 @@ TEST(Developer_level, a_number_beyond_what_a_level_can_be_skips_its_line) {
             lines += line + "\n";
         return lines;
     };
+    // A road table of so many long roads, one from each point of the left edge to the far corner.
+    const auto roads = [](int count) {
+        std::string from_y;
+        for (int row = 0; row < count; ++row)
+            from_y += (row > 0 ? ";" : "") + std::to_string(row);
+        return "lines='-400A" + from_y + "A1600A880';";
+    };
     const std::pair<std::string, std::string> cases[]{
         {"gold=10;", "line 3: zone 5: gold must be from 0 to 9, not 10"},
+        {"gold=1e300;", "line 3: zone 5: gold must be from 0 to 9, not 1e+300"},
+        // The backdrop tables hold what a level file's may.
+        {"lines='100A240Anan;300A240';", "line 3: lines: row 1: a point's x must be from -400 to 1600, and its y "
+                                         "from -400 to 880, not [nan, 240]"},
+        {"lines='100;infA240;240A300;300A240;240';", "line 3: lines: row 2: a point's x"},
+        {"background='0A100A-inf';", "line 3: background: row 1: a point's x"},
+        {"background='0;1A100A100A1A1A1;nan';", "line 3: background: row 2: a number was expected"},
+        {"line_count=3001;", "line 3: line_count must be from 0 to 3000, not 3001"},
+        {roads(594) + "\nline_count=3000;", ""},
+        {roads(595), "line 3: lines: its rows paint 595 roads, and a level may have at most 594"},
         {"gold=-5;", "line 3: zone 5: gold"},
         {"gold=9;", ""},
         {"monkey_amulet=10;", "line 3: zone 5: monkey_amulet"},

@@ -8,9 +8,9 @@
 namespace trail {
 namespace {
 
-std::vector<std::string> tags_of(const Level_definition& level) {
+std::vector<std::string> tags_of(const Level_definition& level, std::optional<double> played_width = std::nullopt) {
     std::vector<std::string> tags;
-    for (const Finding& finding : check_level(level))
+    for (const Finding& finding : check_level(level, played_width))
         tags.push_back(finding.tag);
     return tags;
 }
@@ -82,12 +82,36 @@ TEST(LevelChecker, PassesASoundLevelAndAMarkedOddity) {
                 testing::IsEmpty());
 }
 
+TEST(LevelChecker, FindsWhatLiesBeyondTheWidthThatTheGameShows) {
+    EXPECT_EQ(played_width("levels/24.toml"), 1200);
+    EXPECT_EQ(played_width("levels/27.toml"), 800);
+    EXPECT_EQ(played_width("levels/51.toml"), 800);
+    EXPECT_EQ(played_width("bonus3.toml"), 800) << "its view cannot be dragged";
+    EXPECT_EQ(played_width("levels/024.toml"), std::nullopt) << "no level that the game plays";
+    EXPECT_EQ(played_width("fixture.toml"), std::nullopt);
+
+    const Level_definition wide = parse_level(R"(
+        width = 1200
+        roads = ['0-1-2-3']
+        fruit_cells = [{ road = '1-2', along = 0.75 }]
+        [zones]
+        0 = { at = [100, 240], has_unit = true }
+        1 = { at = [600, 240] }
+        2 = { at = [1000, 240], is_exit = true }
+        3 = { at = [1250, 240] })");
+    EXPECT_THAT(tags_of(wide, 1200), testing::IsEmpty());
+    const std::vector<std::string> narrowed = tags_of(wide, 800);
+    EXPECT_THAT(narrowed, testing::IsSupersetOf({"room-width", "beyond-room 2", "beyond-room fruit"}));
+    EXPECT_THAT(narrowed, testing::Not(testing::Contains("beyond-room 3"))) << "it lies beyond either room";
+    EXPECT_THAT(tags_of(Change{}.level(), 1200), testing::ElementsAre("room-width"));
+}
+
 TEST(LevelChecker, PassesEveryShippedLevel) {
     int levels = 0;
     for (const auto& file : std::filesystem::directory_iterator(RUBY_TRAIL_TESTS_DIR "/../levels")) {
         if (file.path().filename() == "rivers.toml" || file.path().filename() == "world_map.toml")
             continue;
-        EXPECT_THAT(tags_of(read_level(file.path())), testing::IsEmpty()) << file.path();
+        EXPECT_THAT(tags_of(read_level(file.path()), played_width(file.path())), testing::IsEmpty()) << file.path();
         ++levels;
     }
     EXPECT_GT(levels, 0);

@@ -1,4 +1,5 @@
 #include "levels/backdrop_tables.h"
+#include "levels/level_bounds.h"
 #include "levels/level_file.h"
 #include "levels/waterways.h"
 
@@ -58,6 +59,75 @@ TEST(LevelFile, NamesTheLineOfAFault) {
     for (const auto& [text, message] : faults) {
         const auto read = [level = text + triangle] { parse_level(level); };
         EXPECT_THAT(read, testing::ThrowsMessage<Level_error>(testing::StartsWith(message)));
+    }
+}
+
+/// `count` copies of an item, joined by ", ".
+std::string repeated(const std::string& item, std::size_t count) {
+    std::string items;
+    for (std::size_t i = 0; i < count; ++i)
+        items += (i > 0 ? ", " : "") + item;
+    return items;
+}
+
+TEST(LevelFile, HoldsEveryListTextAndTheFileAndNamesTheKey) {
+    using namespace level_bounds;
+    // Settings on line 1, zone 0 on line 4 with fields of its own, and more zones from line 6 on.
+    const auto level = [](const std::string& settings, const std::string& fields = "", const std::string& more = "") {
+        return settings + "\nroads = ['0-1']\n[zones]\n0 = { at = [100, 100], has_unit = true" + fields +
+               " }\n1 = { at = [700, 100], is_exit = true }\n" + more;
+    };
+    const auto list = [](const std::string& key, const std::string& item, std::size_t count) {
+        return key + " = [" + repeated(item, count) + "]";
+    };
+    const auto text = [](std::size_t characters) { return "'" + std::string(characters, 'a') + "'"; };
+    const std::string padding = "\n#" + std::string(largest_file - level("").size() - 2, ' ');
+    const std::pair<std::string, std::string> cases[]{
+        // Lists, each at its end and one beyond.
+        {level("", ", monkey_roads = [" + repeated("1", 15) + "]"), ""},
+        {level("", ", monkey_roads = [" + repeated("1", 16) + "]"),
+         "level:4: zone 0: monkey_roads: there are 16, and there may be at most 15"},
+        {level(list("croc_paths", "{ seats = '0-1' }", 120)), ""},
+        {level(list("croc_paths", "{ seats = '0-1' }", 121)), "level:1: croc_paths: there are 121"},
+        {level(list("unpainted", "'0-1'", 594)), ""},
+        {level(list("unpainted", "'0-1'", 595)), "level:1: unpainted: there are 595, and there may be at most 594"},
+        {level(list("oddities", "'x'", 100)), ""},
+        {level(list("oddities", "'x'", 101)), "level:1: oddities: there are 101, and there may be at most 100"},
+        // Texts, wherever they stand, and the file.
+        {level("", ", has_enemy = true, enemy_type = " + text(1000)), ""},
+        {level("", ", enemy_order = " + text(1001)),
+         "level:4: zone 0: enemy_order has 1001 characters, and a text may have at most 1000"},
+        {level("oddities = ['x', " + text(1001) + "]"), "level:1: oddities[1] has 1001 characters"},
+        {level("swamps = [{ road = " + text(1001) + " }]"), "level:1: swamps[0]: road has 1001 characters"},
+        {level("") + padding, ""},
+        {level("") + padding + " ", "level: the file has 1048577 bytes, and a level file may have at most 1048576"},
+        // What a message names and repeats.
+        {level("", ", gold = 2147483648"), "level:4: zone 0: gold must be from 0 to 9"},
+        {level("", "", "7 = { at = [1700, 240] }\n"),
+         "level:6: zone 7: at: a point's x must be from -400 to 1600, and its y from -400 to 880, not [1700, 240]"},
+        {level("courses = [[[0, 0], [0, 1e300]]]"), "level:1: courses: a point's x must be from -400 to 1600, and its "
+                                                    "y from -400 to 880, not [0, 1e+300]"},
+        {level("mission_text = " + text(1000)), "level:1: unknown mission \"" + std::string(40, 'a') + "...\""},
+        {level(std::string(1000, 'k') + " = 1"), "level:1: unknown key \"" + std::string(40, 'k') + "...\""},
+        // The fifth hero by line, not by the order of the keys' texts.
+        {level("", "",
+               "2 = { at = [300, 300], has_unit = true }\n3 = { at = [400, 300], has_unit = true }\n"
+               "4 = { at = [500, 300], has_unit = true }\n10 = { at = [600, 300], has_unit = true }\n"),
+         "level:9: zone 10: has_unit is set on more than 4 zones"},
+        // A place after its offset.
+        {level("lakes = [{ at = [1600, 880], offset = [1600, 880] }]"),
+         "level:1: lakes[0]: the place that offset moves it to: a point's x must be from -400 to 1600, and its y "
+         "from -400 to 880, not [3200, 1760]"},
+        {level("huts = [{ zone = 1, offset = [900, 0] }]"), ""},
+        {level("huts = [{ zone = 1, offset = [901, 0] }]"), "level:1: huts[0]: the place that offset moves it to"},
+        {level("rocks = [{ road = '0-1', offset = [0, 781] }]"), "not [400, 881]"},
+    };
+    for (const auto& [file, fault] : cases) {
+        SCOPED_TRACE(file.substr(0, 200));
+        if (fault.empty())
+            EXPECT_NO_THROW(parse_level(file));
+        else
+            EXPECT_THAT([&] { parse_level(file); }, testing::ThrowsMessage<Level_error>(testing::HasSubstr(fault)));
     }
 }
 

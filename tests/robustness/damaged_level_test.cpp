@@ -150,10 +150,10 @@ TEST(Damaged_level_file, a_number_beyond_what_a_level_can_be_is_refused_with_its
         {bounded_level("", ", unit_type = 4"), ":4: zone 0: unit_type"},
         {bounded_level("", ", hint_image = 6"), ":4: zone 0: hint_image"},
         {bounded_level("", ", connects = [1, 1000]"), ":4: zone 0: connects must be from -1 to 999"},
-        {bounded_level("", "", "2 = { at = [1601, 240] }\n"), ":6: a point's x must be from -400 to 1600"},
+        {bounded_level("", "", "2 = { at = [1601, 240] }\n"), ":6: zone 2: at: a point's x must be from -400 to 1600"},
         {bounded_level("courses = [[[0, 0], [1200, 0], [0, 0]]]"), ""},
         {bounded_level("courses = [[[0, 0], [1200, 0], [0, 0], [0, 1]]]"),
-         ":1: a line's length must be from 0 to 2400"},
+         ":1: courses: a line's length must be from 0 to 2400"},
         {bounded_level("stones = [{ at = [300, 100], node_id = 14 }]"), ":1: stones[0]: node_id must be from 0 to 13"},
         // How many a level has of a kind.
         {bounded_level(cycle_of(14)), ""},

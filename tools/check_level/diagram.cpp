@@ -10,27 +10,26 @@ namespace trail {
 namespace {
 
 struct Object_look {
-    const char* label;
     const char* colour;
     double radius;
 };
 
 Object_look look_of(Object_kind kind) {
     switch (kind) {
-    case Object_kind::river: return {"strip", "#0b62a8", map_sizes::strip};
-    case Object_kind::fruit_cell: return {"fruit", "#ff9d1e", map_sizes::marker};
-    case Object_kind::amulet_meter: return {"meter", "#00b8b8", map_sizes::marker};
-    case Object_kind::swamp: return {"swamp", "#6c3f84", map_sizes::barrier};
-    case Object_kind::lake: return {"lake", "#5cc8e8", 0};
-    case Object_kind::rock: return {"rock", "#70747e", map_sizes::barrier};
-    case Object_kind::block_exit: return {"block", "#201010", map_sizes::block};
-    case Object_kind::shaman_home: return {"hut", "#8a4c1c", map_sizes::hut};
-    case Object_kind::bee_home: return {"hive", "#e8c400", map_sizes::hive};
-    case Object_kind::mistery_node: return {"stone", "#f4f0ff", map_sizes::stone};
-    case Object_kind::laying_ruby: return {"ruby", "#e81c4c", map_sizes::marker};
-    case Object_kind::invisible_ruby: return {"unseen ruby", "#ff7ab4", map_sizes::marker};
-    case Object_kind::hidden_road: return {"marker", "#b02818", map_sizes::marker - 3};
-    case Object_kind::liana: return {"liana", "#3c7a2c", map_sizes::marker};
+    case Object_kind::river: return {"#0b62a8", map_sizes::strip};
+    case Object_kind::fruit_cell: return {"#ff9d1e", map_sizes::marker};
+    case Object_kind::amulet_meter: return {"#00b8b8", map_sizes::marker};
+    case Object_kind::swamp: return {"#6c3f84", map_sizes::barrier};
+    case Object_kind::lake: return {"#5cc8e8", 0};
+    case Object_kind::rock: return {"#70747e", map_sizes::barrier};
+    case Object_kind::block_exit: return {"#201010", map_sizes::block};
+    case Object_kind::shaman_home: return {"#8a4c1c", map_sizes::hut};
+    case Object_kind::bee_home: return {"#e8c400", map_sizes::hive};
+    case Object_kind::mistery_node: return {"#f4f0ff", map_sizes::stone};
+    case Object_kind::laying_ruby: return {"#e81c4c", map_sizes::marker};
+    case Object_kind::invisible_ruby: return {"#ff7ab4", map_sizes::marker};
+    case Object_kind::hidden_road: return {"#b02818", map_sizes::marker - 3};
+    case Object_kind::liana: return {"#3c7a2c", map_sizes::marker};
     }
     return {};
 }
@@ -157,7 +156,7 @@ private:
         disc(object.position, look.radius, look.colour);
         const bool has_id = object.kind == Object_kind::bee_home || object.kind == Object_kind::mistery_node;
         const std::string id = has_id ? " " + std::to_string(object.node_id) : "";
-        text(object.position - Vec2{0, look.radius + 4}, look.label + id, 8);
+        text(object.position - Vec2{0, look.radius + 4}, std::string(label_of(object.kind)) + id, 8);
     }
 
     void box(const Rect& area, const char* paint) {
@@ -187,10 +186,6 @@ private:
 };
 
 } // namespace
-
-std::string label_of(Object_kind kind) {
-    return look_of(kind).label;
-}
 
 std::string diagram_of(const Level_definition& level, const std::vector<Finding>& findings) {
     return Diagram(level).draw(findings);

@@ -7,8 +7,6 @@
 
 namespace trail {
 
-std::string label_of(Object_kind kind);
-
 /// A labelled plan of the level as SVG, with a red spot on each finding.
 std::string diagram_of(const Level_definition& level, const std::vector<Finding>& findings);
 

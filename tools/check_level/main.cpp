@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     }
     try {
         const Level_definition level = read_level(argv[1]);
-        const std::vector<Finding> findings = check_level(level);
+        const std::vector<Finding> findings = check_level(level, played_width(argv[1]));
         print_counts(level);
         for (const Finding& finding : findings)
             std::cout << argv[1] << ": \"" << finding.tag << "\": " << finding.explanation << '\n';
