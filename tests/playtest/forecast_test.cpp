@@ -1,3 +1,4 @@
+#include "creatures/hyena.h"
 #include "heroes/hero_test.h"
 #include "playtest/solver/forecast.h"
 
@@ -49,6 +50,53 @@ TEST_F(Forecast_test, foresees_what_a_bee_does_to_a_dig) {
         step(static_cast<int>(dig_over - world().frame()));
         EXPECT_EQ(world().any<Unit>(), c.lives) << name;
         EXPECT_EQ(zone(0).discovered, c.dug) << name;
+    }
+}
+
+/// Two hyenas walk at each other along one road, the first of them weak; the hero stands apart.
+constexpr std::string_view head_on = R"(
+roads = ["0-1"]
+[zones]
+0 = { at = [250, 240], has_enemy = true, enemy_order = "0.1" }
+1 = { at = [450, 240], has_enemy = true, enemy_order = "1.0" }
+2 = { at = [760, 440], has_unit = true }
+)";
+
+/// A fight costs both a point and stuns them, the one who ran into the other turns back, and one of them may die of
+/// it; whoever then comes to his meat eats it. Here the strong hyena walks on over the weak one's meat, and then turns
+/// back after him to meet him again where he stands. The automatic player's forecast must come out as the game does.
+TEST_F(Forecast_test, foresees_fights_and_the_meal_after_them) {
+    using End = solver::Forecast::Fate::End;
+    constexpr int killed = -1;
+    struct Case {
+        int weak_force, weak_after, strong_after;
+    };
+    for (const Case c : {Case{0, killed, 10}, // the strong one 3 after the fight, and the meat
+                         {1, killed, 2},      // at the second meeting, and still stunned by it
+                         {2, 0, 2}}) {
+        const std::string name = "weak " + std::to_string(c.weak_force);
+        play(head_on, {.level = 4});
+        Hyena& weak = *world().first<Hyena>([](const Hyena& one) { return one.home_node == 0; });
+        Hyena& strong = *world().first<Hyena>([](const Hyena& one) { return one.home_node == 1; });
+        weak.force = c.weak_force;
+        strong.force = 4;
+        step();
+
+        const solver::Chart chart(game());
+        const solver::Log_timetable logs(chart);
+        solver::Forecast forecast(chart, logs, hero(), solver::Quarry::none, 1);
+        constexpr int frames = seconds(16);
+        forecast.wait_until(frames);
+        const solver::Forecast::Fate weak_fate = forecast.fate_of(weak);
+        EXPECT_EQ(weak_fate.end, c.weak_after == killed ? End::fight : End::alive) << name;
+        EXPECT_EQ(weak_fate.end == End::alive ? weak_fate.force : killed, c.weak_after) << name;
+        EXPECT_EQ(forecast.fate_of(strong).end, End::alive) << name;
+        EXPECT_EQ(forecast.fate_of(strong).force, c.strong_after) << name;
+
+        const Handle<Hyena> loser = weak;
+        step(frames);
+        EXPECT_EQ(loser ? loser->force : killed, c.weak_after) << name;
+        EXPECT_EQ(strong.force, c.strong_after) << name;
     }
 }
 

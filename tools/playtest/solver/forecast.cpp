@@ -27,6 +27,7 @@ constexpr double clear_of_a_zone = 20;
 
 constexpr double harm_of_unease = 12; ///< in a frame at the deadly gap
 constexpr double harm_of_a_sting = 2000;
+constexpr double harm_of_a_blast = 2000;
 constexpr double harm_of_a_theft = 2500;
 constexpr double harm_of_a_bump = 300;
 constexpr double harm_of_spent_fruit = 700;
@@ -60,6 +61,19 @@ std::vector<Vec2> Forecast::track_of(const Hyena& predator, int step, int frames
         if (frame_ % step == 0)
             track.push_back(followed.position);
     return track;
+}
+
+void Forecast::wait_until(int frame) {
+    while (frame_ < frame)
+        run_tick(std::min(frame - frame_, tick));
+}
+
+void Forecast::drop_bomb(Vec2 ground, int frames, int force) {
+    bombs_.push_back({ground, frames, force});
+}
+
+Forecast::Fate Forecast::fate_of(const Hyena& predator) const {
+    return std::ranges::find(predators_, &predator, &Predator::real)->fate;
 }
 
 void Forecast::stand(int frames) {
@@ -115,10 +129,13 @@ void Forecast::run_tick(int frames) {
         if (elapse(bomb.lands_in))
             land(bomb);
     for (Predator& predator : predators_) {
+        if (!predator.alive())
+            continue;
         step(predator);
         face_predator(predator);
     }
     settle_fights();
+    share_meat();
     for (Swimmer& crocodile : crocodiles_) {
         step(crocodile);
         face_danger(distance(crocodile.position, hero_.position) - 2, true);
@@ -135,15 +152,35 @@ void Forecast::run_tick(int frames) {
     }
 }
 
-/// A bomb that is on its way stuns whoever it lands near: a predator stays where the hero may have thought it gone.
+/// A bomb that is on its way stuns whoever it lands near: a predator stays where the hero may have thought it gone, and
+/// the hero himself loses force and stands.
 void Forecast::land(const Blast& bomb) {
     constexpr double blast_reach = 50;
+    if (!hero_.underground && distance(hero_.position, bomb.target) < blast_reach) {
+        hero_.lost |= hero_.force < bomb.force;
+        hero_.force -= bomb.force;
+        hero_.stung += bomb.force;
+        hero_.fright = std::max(hero_.fright, stun_frames);
+        hero_.digging = hero_.eating = false;
+        harm_ += harm_of_a_blast;
+    }
     for (Predator& predator : predators_) {
-        if (distance(predator.position, bomb.target) >= blast_reach)
+        if (!predator.alive() || distance(predator.position, bomb.target) >= blast_reach)
             continue;
         predator.stun = stun_frames;
         predator.angry = predator.howling = false;
+        lose_force(predator, bomb.force, Fate::End::bomb);
     }
+}
+
+/// One who dies leaves his meat where he fell, unless he is a native.
+void Forecast::lose_force(Predator& predator, int loss, Fate::End cause) {
+    predator.fate.force -= loss;
+    if (predator.fate.force >= 0)
+        return;
+    predator.fate.end = cause;
+    if (predator.kind != Predator::Kind::islander)
+        meat_.push_back(predator.position);
 }
 
 void Forecast::face_predator(Predator& predator) {

@@ -35,6 +35,19 @@ public:
 
     /// Lets the time pass whatever befalls the hero, and gives the predator's place now and after every step.
     std::vector<Vec2> track_of(const Hyena& predator, int step, int frames);
+    /// Lets the time pass until that frame, whatever befalls the hero.
+    void wait_until(int frame);
+    /// A bomb of that force that lands on the ground point in so many frames.
+    void drop_bomb(Vec2 ground, int frames, int force);
+
+    /// How a predator stands at the end: his force, or how he died.
+    struct Fate {
+        enum class End { alive, fight, bomb };
+        End end = End::alive;
+        int force = 0;
+        int force_max = 0;
+    };
+    Fate fate_of(const Hyena& predator) const;
 
     int frame() const { return frame_; }
     bool hero_lost() const { return hero_.lost; }
@@ -73,13 +86,14 @@ private:
         int fright = 0; ///< frames for which he stands, frightened or stunned
         int stood = 0;  ///< frames on this zone
         int safe_from_bees_until = 0;
-        int stung = 0; ///< force lost to stings, which the moves do not know of
+        int stung = 0; ///< force lost to stings and blasts, which the moves do not know of
     };
     struct Predator : Body {
         enum class Kind { hyena, wolf, rat, boar, islander };
 
         const Hyena* real = nullptr;
         Kind kind = Kind::hyena;
+        Fate fate;
         int last_stood = no_zone;
         double speed = 0, walk_speed = 0, run_speed = 0, swim_speed = 0;
         int plans_in = off;
@@ -97,6 +111,7 @@ private:
         double rat_water = 0;
 
         bool hunts() const { return kind == Kind::hyena || kind == Kind::wolf; }
+        bool alive() const { return fate.end == Fate::End::alive; }
     };
     struct Grazer : Body {
         bool monkey = false;
@@ -129,6 +144,7 @@ private:
     struct Blast {
         Vec2 target;
         int lands_in;
+        int force;
     };
     /// A hero's scent around a zone, or along a road from `near` to `far`.
     struct Scent {
@@ -165,6 +181,7 @@ private:
     void face_bee(const Flyer& bee);
     void face_grazer(Grazer& grazer);
     void land(const Blast& bomb);
+    void lose_force(Predator& predator, int loss, Fate::End cause);
 
     // forecast_scent.cpp
     void lay_scent(int from, int to);
@@ -182,6 +199,7 @@ private:
     void move_on(Predator& predator);
     void follow_scent(Predator& predator);
     void settle_fights();
+    void share_meat();
 
     // forecast_wildlife.cpp
     void step(Grazer& grazer);
@@ -207,6 +225,7 @@ private:
     std::vector<Flyer> bees_;
     std::vector<Swimmer> crocodiles_;
     std::vector<Blast> bombs_;
+    std::vector<Vec2> meat_;
     std::vector<Scent> scents_;
 };
 

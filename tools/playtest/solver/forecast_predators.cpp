@@ -167,11 +167,17 @@ void Forecast::follow_scent(Predator& predator) {
         move_on(predator);
 }
 
-/// Two who meet are both stunned, and whoever ran into the other turns back.
+/// Two who meet are both stunned and lose force, three points when one of them is a hyena on a scent and one
+/// otherwise. Whoever ran into the other turns back; of two who ran into each other, the one whose meeting the game
+/// settles first, and the other keeps his way.
 void Forecast::settle_fights() {
     constexpr double touching = 17, recoil = 15;
+    constexpr int loss = 1, enraged_loss = 3;
     const auto fights = [](const Predator& predator) {
-        return predator.hunts() || predator.kind == Predator::Kind::boar;
+        return predator.alive() && (predator.hunts() || predator.kind == Predator::Kind::boar);
+    };
+    const auto enraged = [](const Predator& predator) {
+        return predator.angry && predator.kind == Predator::Kind::hyena;
     };
     const auto way_left = [this](const Predator& predator) {
         return distance(predator.position, chart_->zone(predator.to).position);
@@ -184,19 +190,38 @@ void Forecast::settle_fights() {
                 continue;
             const bool same_goal = one->to == other->to;
             const Predator* in_front = !same_goal ? nullptr : way_left(*one) < way_left(*other) ? &*one : &*other;
+            const int blow = enraged(*one) || enraged(*other) ? enraged_loss : loss;
+            const auto gives_way = [&](const Predator& fighter) { return fighter.moving && &fighter != in_front; };
+            if (Predator* turner = gives_way(*one) ? &*one : gives_way(*other) ? &*other : nullptr) {
+                std::swap(turner->from, turner->to);
+                turner->position += chart_->line(turner->from, turner->to).heading * recoil;
+                turner->route = nullptr;
+                turner->announced.fill(turner->to);
+            }
             for (Predator* fighter : {&*one, &*other}) {
+                lose_force(*fighter, blow, Fate::End::fight);
                 fighter->stun = stun_frames;
                 fighter->angry = fighter->howling = false;
                 fighter->charge_roads = 1;
-                if (!fighter->moving || fighter == in_front)
-                    continue;
-                std::swap(fighter->from, fighter->to);
-                fighter->position += chart_->line(fighter->from, fighter->to).heading * recoil;
-                fighter->route = nullptr;
-                fighter->announced.fill(fighter->to);
             }
         }
     }
+}
+
+/// Whoever touches a piece of meat first eats it, stunned or not, and a predator gains force by it.
+void Forecast::share_meat() {
+    constexpr double touching = 17;
+    constexpr int meal = 8;
+    std::erase_if(meat_, [&](Vec2 meat) {
+        const auto eats = [&](const Predator& predator) {
+            return predator.alive() && distance(predator.position, meat) < touching;
+        };
+        if (const auto eater = std::ranges::find_if(predators_, eats); eater != predators_.end()) {
+            eater->fate.force = std::min(eater->fate.force + meal, eater->fate.force_max);
+            return true;
+        }
+        return !hero_.underground && distance(hero_.position, meat) < touching;
+    });
 }
 
 } // namespace trail::solver

@@ -13,6 +13,7 @@
 #include "director/controller.h"
 #include "heroes/unit.h"
 #include "levelmap/bee_home.h"
+#include "levelmap/meat.h"
 #include "levelmap/night.h"
 #include "levelmap/node.h"
 #include "levelmap/sandbomb.h"
@@ -48,6 +49,9 @@ Forecast::Forecast(const Chart& chart, const Log_timetable& logs, const Unit& he
         read_bee(real);
     for (const Sandbomb& real : world.all<Sandbomb>())
         read_bomb(real);
+    for (const Meat& real : world.all<Meat>())
+        if (real.collected == Meat::Eater::nobody)
+            meat_.push_back(real.position);
     read_scents(world);
 }
 
@@ -68,6 +72,7 @@ void Forecast::read_predator(const Hyena& real) {
                     : real.is<Wolf>() ? wolf
                                       : hyena;
     predator.real = &real;
+    predator.fate = {.force = real.force, .force_max = real.force_max};
     predator.last_stood = real.node_id;
     predator.speed = std::max(real.sp, real.walkspeed);
     predator.walk_speed = real.walkspeed;
@@ -104,6 +109,7 @@ void Forecast::read_predator(const Hyena& real) {
 void Forecast::expect_dawn_predators(Game& game) {
     constexpr int twilight = 600;
     constexpr double walk = 0.8 * speed_multiplier2, run = 1.06 * speed_multiplier2, swim = 0.1 * speed_multiplier2;
+    constexpr int force = 10;
     const int frames_to_dawn = game.director().time_x - twilight;
     // A dialog or a page over the level freezes the night overlay with the rest.
     const auto overlays = game.world.including_inactive<Dark_night>();
@@ -121,6 +127,7 @@ void Forecast::expect_dawn_predators(Game& game) {
         predator.run_speed = run;
         predator.swim_speed = swim;
         predator.stun = frames_to_dawn;
+        predator.fate = {.force = force, .force_max = force};
     }
 }
 
@@ -163,7 +170,7 @@ void Forecast::read_bomb(const Sandbomb& real) {
         speed += real.gravity;
         height -= speed;
     }
-    bombs_.push_back({real.position + Vec2{0, real.height}, frames});
+    bombs_.push_back({real.position + Vec2{0, real.height}, frames, real.force});
 }
 
 /// The hero's own living scent comes last.

@@ -282,16 +282,22 @@ bool Guide::carry_out(const Move& move) {
 void Guide::trace(const Aim& aim, const Move& move) {
     constexpr const char* kinds[] = {"wait at", "walk to", "tunnel to", "eat at", "dig at", "leave by"};
     const char* about = aim.on_errand ? "errand" : aim.quarry == Quarry::none ? "hiding" : "hunt";
-    std::fprintf(stderr, "%6ld hero %d on %2d, force %2d, rubies %d, %s: %s %d |", game_.world.frame() - began_,
-                 hero_->unit_number, hero_->node_id, hero_->force, hero_->gold, about,
-                 kinds[static_cast<int>(move.kind)], move.result.zone);
+    std::fprintf(stderr, "%6ld hero %d on %2d, force %2d, rubies %d, fruit %d, %s: %s %d |",
+                 game_.world.frame() - began_, hero_->unit_number, hero_->node_id, hero_->force, hero_->gold,
+                 hero_->frbar, about, kinds[static_cast<int>(move.kind)], move.result.zone);
     for (const Walker& other : game_.world.all<Walker>())
         if (!other.is<Unit>()) {
             std::fprintf(stderr, other.moving ? " %s %d>%d" : " %s %d", type_name(other).c_str(),
                          other.moving ? other.last_node : other.node_id, other.move_to);
-            // A stunned predator is marked.
-            if (const auto* predator = dynamic_cast<const Hyena*>(&other); predator && predator->shock > 0)
-                std::fputc('*', stderr);
+            // A stunned predator is marked, and so is one on a scent; one short of his full force shows what he has.
+            if (const auto* predator = dynamic_cast<const Hyena*>(&other)) {
+                if (predator->shock > 0)
+                    std::fputc('*', stderr);
+                if (predator->angry)
+                    std::fputc('!', stderr);
+                if (predator->force < predator->force_max)
+                    std::fprintf(stderr, "(%d)", predator->force);
+            }
         }
     std::fputc('\n', stderr);
 }

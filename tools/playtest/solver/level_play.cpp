@@ -1,6 +1,7 @@
 #include "playtest/solver/level_play.h"
 
 #include "dialogs/dialogs.h"
+#include "dialogs/loss_screen.h"
 #include "dialogs/message_box.h"
 #include "dialogs/overlay.h"
 #include "director/controller.h"
@@ -30,7 +31,7 @@ bool victory_shown(World& world) {
 class Attempt {
 public:
     Attempt(Driver& driver, Style style)
-        : driver_(driver), chart_(driver.game()), logs_(chart_), pilot_(driver, chart_, logs_) {
+        : driver_(driver), chart_(driver.game()), logs_(chart_), pilot_(driver, chart_, logs_, style.trace) {
         for (Unit& hero : driver.world().all<Unit>())
             guides_.emplace_back(driver, chart_, logs_, hero, style);
     }
@@ -86,10 +87,14 @@ Result play_level(Driver& driver, Style style, const std::function<void()>& try_
     while (true) {
         wait_for_orders(driver);
         const Handle<Node> this_try = driver.world().first<Node>();
+        const long try_start = driver.world().frame();
         const Ending ending = Attempt(driver, style).play();
         result = {ending == Ending::won, result.tries + 1, driver.world().frame() - start};
-        if (style.trace && !result.won)
-            std::fprintf(stderr, "try %d %s\n", result.tries, ending == Ending::lost ? "lost" : "given up");
+        if (const Big_monkey* screen = driver.world().first<Big_monkey>(); style.trace && ending == Ending::lost)
+            std::fprintf(stderr, "try %d lost: %s after %ld frames\n", result.tries, screen->type.c_str(),
+                         driver.world().frame() - try_start);
+        else if (style.trace && !result.won)
+            std::fprintf(stderr, "try %d given up\n", result.tries);
         if (result.won || result.tries == most_tries || driver.global().bonus_playing)
             return result;
         if (ending == Ending::given_up && try_again)

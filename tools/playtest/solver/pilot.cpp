@@ -10,6 +10,7 @@
 #include "playtest/solver/forecast.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 
 namespace trail::solver {
@@ -27,15 +28,21 @@ constexpr int track_count = 3;
 constexpr double sure_hit = 42;
 constexpr double sure_miss = 72;
 // A blast reaches whatever box comes within 33 of the bomb's; he leaves some room for a walker who does not keep to
-// his forecast way.
+// his forecast way, and more for the hero, who may be given another way while the bomb falls.
 constexpr double sure_reach = 26;
+constexpr double clear_of_blast = 45;
 // A course without a hit counts this many frames, and one on which the balloon is lost before he can call it again
 // counts twice as many: from then on no call reaches it.
 constexpr double balloon_lost = 3 * track_frames;
 constexpr int frames_to_call_again = frames_between_calls + long_press + 15;
 
+/// As the balloon loads it.
+int bomb_force(const Game& game) {
+    return game.global.signal ? 5 : 3;
+}
+
 int hits_to_kill(const Hyena& predator) {
-    return predator.force / (predator.game().global.signal ? 5 : 3) + 1;
+    return predator.force / bomb_force(predator.game()) + 1;
 }
 
 /// Where the walker will be when a bomb dropped now lands.
@@ -61,26 +68,38 @@ double reach_at_impact(const Walker& walker, const Bombardier2& balloon) {
 }
 
 /// Whether a stunned predator would stay in the way of the walking hero, who counted on it moving on: it stands on
-/// or walks to the zone that he walks to, or comes toward him on his road.
+/// or walks ahead of him to the zone that he walks to, or comes toward him on his road. One who follows him is held
+/// back.
 bool in_way_of(const Hyena& predator, const Unit& hero) {
     if (!hero.moving)
         return false;
     const int ahead = hero.move_to;
     if (!predator.moving)
         return predator.node_id == ahead;
-    return predator.move_to == ahead || (predator.last_node == ahead && predator.move_to == hero.last_node);
+    const Node* goal = zone_of(hero.game(), ahead);
+    const auto way_left = [goal](const Walker& walker) { return distance(walker.position, goal->position); };
+    return (predator.move_to == ahead && goal && way_left(predator) < way_left(hero)) ||
+           (predator.last_node == ahead && predator.move_to == hero.last_node);
 }
 
 } // namespace
 
+Pilot::Pilot(Driver& driver, const Chart& chart, const Log_timetable& logs, bool trace)
+    : driver_(driver), hands_(driver), chart_(chart), logs_(logs), trace_(trace), began_(driver.world().frame()) {}
+
 bool Pilot::act(int spare_frames) {
     World& world = driver_.world();
     const Bombardier2* balloon = world.first<Bombardier2>();
+    if (!driver_.global().bonus_playing || !balloon || !world.any<Unit>() || balloon->patrolling())
+        return false;
     const Hyena* target = choose_target();
-    if (!driver_.global().bonus_playing || !balloon || !target || !world.any<Unit>() || balloon->patrolling())
+    if (!target)
         return false;
 
     if (const int reload = balloon->reload; bomb_would_tell(*balloon, *target) && hands_.drop_bomb(*balloon)) {
+        if (trace_)
+            std::fprintf(stderr, "%6ld balloon drops a bomb, aimed at the %s of force %d\n", world.frame() - 1 - began_,
+                         type_name(*target).c_str(), target->force);
         reloaded_at_ = world.frame() + reload;
         return true;
     }
@@ -90,12 +109,33 @@ bool Pilot::act(int spare_frames) {
     return steer(*balloon, *target);
 }
 
-const Hyena* Pilot::choose_target() const {
+/// The weakest predator, unless a hunter is on the hero's scent: the hero cannot outrun him, and a bomb stops him for a
+/// while. He counts as on the scent for some seconds after he has last run after it, as he comes to a zone and takes it
+/// up again. A bomb that can make the first kill of the level goes before that, since a kill wins the level at
+/// nightfall.
+const Hyena* Pilot::choose_target() {
+    constexpr int hunt_memory = seconds(4);
+    World& world = driver_.world();
+    const Unit& hero = *world.first<Unit>();
     const Hyena* weakest = nullptr;
-    for (const Hyena& predator : driver_.world().all<Hyena>())
+    for (const Hyena& predator : world.all<Hyena>())
         if (!weakest || hits_to_kill(predator) < hits_to_kill(*weakest))
             weakest = &predator;
-    return weakest;
+    if (weakest && hits_to_kill(*weakest) == 1 && driver_.global().kills == 0)
+        return weakest;
+
+    const auto nearer = [&hero](const Hyena& one, const Hyena& other) {
+        return distance(one.position, hero.position) < distance(other.position, hero.position);
+    };
+    Hyena* hunter = nullptr;
+    for (Hyena& predator : world.all<Hyena>())
+        if (predator.hunts() && predator.angry && (!hunter || nearer(predator, *hunter)))
+            hunter = &predator;
+    if (hunter) {
+        hunter_ = hunter;
+        hunted_until_ = world.frame() + hunt_memory;
+    }
+    return hunter_ && world.frame() < hunted_until_ ? hunter_.get() : weakest;
 }
 
 /// Any predator will do who is as near his end as the target, unless the bomb would also stun one in the hero's way.
@@ -113,7 +153,8 @@ bool Pilot::bomb_would_tell(const Bombardier2& balloon, const Hyena& target) con
         return gap(predator) < sure_miss && in_way_of(predator, hero);
     };
     const Hyena* hit = balloon.canshoot && is_in_room(world, balloon.position) ? world.first<Hyena>(is_hit) : nullptr;
-    return hit && !world.first<Hyena>(stuns_in_his_way) && gap(hero) > sure_miss && stays_in_reach(balloon, *hit);
+    return hit && !world.first<Hyena>(stuns_in_his_way) && reach_at_impact(hero, balloon) > clear_of_blast &&
+           stays_in_reach(balloon, *hit) && bomb_pays(balloon);
 }
 
 /// The way on that the predator seems to take is only his heading, and one who stands seems to stay. One who has just
@@ -128,6 +169,31 @@ bool Pilot::stays_in_reach(const Bombardier2& balloon, const Hyena& predator) co
             return false;
     }
     return true;
+}
+
+/// Only a bomb's kill counts. A predator whom the bomb leaves too weak for the fight that he is about to have dies in
+/// it, and one who is about to eat gets his force back: until the next bomb is loaded, the forecasts must show him
+/// weaker for this one, and neither he nor another one killed by a fight that he would have missed.
+bool Pilot::bomb_pays(const Bombardier2& balloon) const {
+    const auto worth = [](const Forecast::Fate& fate) {
+        using enum Forecast::Fate::End;
+        return fate.end == bomb ? fate.force_max : fate.end == fight ? -fate.force_max : -fate.force;
+    };
+    World& world = driver_.world();
+    const Unit& hero = *world.first<Unit>();
+    const int horizon = balloon.reload + frames_to_fall;
+    double gain = 0;
+    for (int i = 0; i < track_count; ++i) {
+        const auto seed = static_cast<std::uint64_t>(world.frame()) + i;
+        Forecast held(chart_, logs_, hero, Quarry::none, seed);
+        Forecast dropped = held;
+        dropped.drop_bomb(balloon.position, frames_to_fall, bomb_force(driver_.game()));
+        held.wait_until(horizon);
+        dropped.wait_until(horizon);
+        for (const Hyena& predator : world.all<Hyena>())
+            gain += worth(dropped.fate_of(predator)) - worth(held.fate_of(predator));
+    }
+    return gain >= track_count;
 }
 
 int Pilot::frames_to_reload() const {
@@ -163,6 +229,11 @@ bool Pilot::steer(const Bombardier2& balloon, const Hyena& target) {
             call = zone.position;
         }
     }
+    if (call && trace_)
+        std::fprintf(stderr,
+                     "%6ld balloon called from (%.0f, %.0f) to (%.0f, %.0f), for the %s of force %d at (%.0f, %.0f)\n",
+                     driver_.world().frame() - began_, balloon.position.x, balloon.position.y, call->x, call->y,
+                     type_name(target).c_str(), target.force, target.position.x, target.position.y);
     if (call)
         hands_.tap_near(*call, long_press);
     return call.has_value();

@@ -15,8 +15,8 @@ namespace trail::solver {
 /// first leaves the map, so he keeps it circling over the weakest predator.
 class Pilot {
 public:
-    Pilot(Driver& driver, const Chart& chart, const Log_timetable& logs)
-        : driver_(driver), hands_(driver), chart_(chart), logs_(logs) {}
+    /// With `trace`, tells every bomb and call on the standard error.
+    Pilot(Driver& driver, const Chart& chart, const Log_timetable& logs, bool trace = false);
 
     /// Drops a bomb, or calls the balloon to a zone if the hero can spare the pointer. False when he has done neither.
     bool act(int spare_frames);
@@ -31,9 +31,10 @@ private:
         Vec2 second;
     };
 
-    const Hyena* choose_target() const;
+    const Hyena* choose_target();
     bool bomb_would_tell(const Bombardier2& balloon, const Hyena& target) const;
     bool stays_in_reach(const Bombardier2& balloon, const Hyena& predator) const;
+    bool bomb_pays(const Bombardier2& balloon) const;
     bool steer(const Bombardier2& balloon, const Hyena& target);
     double frames_to_a_hit(const Bombardier2& balloon, const Course& course, const std::vector<Track>& tracks) const;
     int frames_to_reload() const;
@@ -42,9 +43,13 @@ private:
     Hands hands_;
     const Chart& chart_;
     const Log_timetable& logs_;
+    bool trace_;
+    long began_;
     Random dice_{1};
     long reloaded_at_ = 0;
     long steers_again_ = 0;
+    Handle<Hyena> hunter_;
+    long hunted_until_ = 0;
 };
 
 } // namespace trail::solver
