@@ -9,6 +9,7 @@
 #include "frontend/english_box.h"
 #include "heroes/unit.h"
 #include "runtime/strings.h"
+#include "support/screen_area.h"
 
 #include <chrono>
 
@@ -568,12 +569,7 @@ std::vector<Colour> locked_book_middle(int level, bool under_a_page) {
         show_tutorial(run.game(), {"hyena"});
         run.step(30);
     }
-    const Pixels shot = run.screen();
-    std::vector<Colour> pixels;
-    for (int y = 2 * 275; y < 2 * 320; ++y)
-        for (int x = 2 * 420; x < 2 * 510; ++x)
-            pixels.push_back(shot.at(x, y));
-    return pixels;
+    return colours_in(run.screen(), Rect{420, 275, 90, 45});
 }
 
 TEST(Still_dialog, KeepsNoLevelOfALockedBook) {

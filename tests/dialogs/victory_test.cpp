@@ -5,6 +5,7 @@
 #include "dialogs/tutorial.h"
 #include "heroes/exit_button.h"
 #include "heroes/unit.h"
+#include "support/screen_area.h"
 
 namespace trail {
 namespace {
@@ -198,14 +199,7 @@ Still_gauge still_gauge(Driver& run, int other_points) {
     run.step(30);
 
     const Pixels shot = run.screen();
-    const auto strip = [&shot](Rect units) {
-        std::vector<Colour> pixels;
-        for (int y = static_cast<int>(2 * units.y); y < 2 * (units.y + units.height); ++y)
-            for (int x = static_cast<int>(2 * units.x); x < 2 * (units.x + units.width); ++x)
-                pixels.push_back(shot.at(x, y));
-        return pixels;
-    };
-    return {strip({360, 446, 80, 32}), strip({370, 405, 60, 30})};
+    return {colours_in(shot, {360, 446, 80, 32}), colours_in(shot, {370, 405, 60, 30})};
 }
 
 TEST(Still_victory, KeepsTheSumOfTheGaugeInABoxButNotItsDial) {

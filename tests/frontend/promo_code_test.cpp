@@ -5,6 +5,7 @@
 #include "frontend/menu.h"
 #include "playtest/driver.h"
 #include "support/scratch_folder.h"
+#include "support/screen_area.h"
 
 #include <gmock/gmock.h>
 
@@ -169,12 +170,7 @@ std::vector<Colour> cog_corner_under_the_box(bool with_cog) {
         menu.run().world().first<Settings_button>()->destroy();
     menu.open_box();
     menu.run().step();
-    const Pixels shot = menu.run().screen();
-    std::vector<Colour> pixels;
-    for (int y = 2 * 395; y < 2 * 465; ++y)
-        for (int x = 2 * 20; x < 2 * 85; ++x)
-            pixels.push_back(shot.at(x, y));
-    return pixels;
+    return colours_in(menu.run().screen(), Rect{20, 395, 65, 70});
 }
 
 TEST(Still_menu, keeps_its_settings_cog_under_the_promo_code_box) {

@@ -8,6 +8,7 @@
 #include "runtime/strings.h"
 #include "support/level_test.h"
 #include "support/scratch_folder.h"
+#include "support/screen_area.h"
 
 #include <chrono>
 
@@ -231,11 +232,7 @@ std::vector<std::vector<Colour>> snake_plates(bool sold, int frames) {
     std::vector<std::vector<Colour>> plates;
     for (int frame = 0; frame < frames; ++frame) {
         run.step();
-        const Pixels shot = run.screen();
-        std::vector<Colour>& plate = plates.emplace_back();
-        for (int y = 2 * 335; y < 2 * 392; ++y)
-            for (int x = 2 * 300; x < 2 * 452; ++x)
-                plate.push_back(shot.at(x, y));
+        plates.push_back(colours_in(run.screen(), Rect{300, 335, 152, 57}));
     }
     return plates;
 }

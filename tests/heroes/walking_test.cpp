@@ -11,6 +11,7 @@
 #include "levelmap/rubies.h"
 #include "levelmap/terrain.h"
 #include "runtime/desktop/sdl_renderer.h"
+#include "support/screen_area.h"
 
 namespace trail {
 namespace {
@@ -153,14 +154,9 @@ protected:
 
     /// The bottom left corner of the screen, where the fruit button shows its gauge.
     std::vector<Colour> corner() {
-        constexpr int size = 160; // pixels, twice the view units
+        constexpr double size = 80;
         step();
-        const Pixels shot = screen();
-        std::vector<Colour> pixels;
-        for (int y = shot.height - size; y < shot.height; ++y)
-            for (int x = 0; x < size; ++x)
-                pixels.push_back(shot.at(x, y));
-        return pixels;
+        return colours_in(screen(), Rect{0, view_height - size, size, size});
     }
     void send_off(std::size_t index) {
         hero(index).move_to = 1;
