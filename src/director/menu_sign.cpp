@@ -20,8 +20,8 @@ void Menu_sign::on_release() {
     }
 }
 
-bool Menu_sign::any_sign_busy() const {
-    return world().first<Menu_sign>([](const Menu_sign& sign) { return sign.busy(); }) != nullptr;
+bool any_menu_sign_busy(World& world) {
+    return world.first<Menu_sign>([](const Menu_sign& sign) { return sign.busy(); }) != nullptr;
 }
 
 double Menu_sign::glint(double phase) {

@@ -4,6 +4,9 @@
 
 namespace trail {
 
+/// Whether a sign of the menu swings before it acts, so that nothing else of the menu may take a tap.
+bool any_menu_sign_busy(World& world);
+
 /// A sign of the main menu. A tap makes it swing for a moment before it acts, and meanwhile no sign takes a tap.
 class Menu_sign : public Game_entity {
 public:
@@ -17,7 +20,7 @@ protected:
     Menu_sign(Vec2 shift, Vec2 reach, int delay) : hit_box_(Rect::around(shift, reach)), delay_frames_(delay) {}
 
     void on_release() override;
-    bool any_sign_busy() const;
+    bool any_sign_busy() const { return any_menu_sign_busy(world()); }
     /// Called on a hit; starts the delay.
     virtual void choose() { delay_.start(delay_frames_); }
     /// Called when the delay is over.

@@ -119,10 +119,7 @@ void Promo_button::on_create() {
 
 void Promo_button::on_press() {
     // As a sign does, it waits while another sign is about to act.
-    for (const Menu_sign& sign : all<Menu_sign>())
-        if (sign.busy())
-            return;
-    if (!touches(pointer()))
+    if (any_menu_sign_busy(world()) || !touches(pointer()))
         return;
     game().vibrate();
     open_code_box(game());
