@@ -100,5 +100,41 @@ TEST_F(Forecast_test, foresees_fights_and_the_meal_after_them) {
     }
 }
 
+/// The hero stands between a hyena and a long road on.
+constexpr std::string_view hunter_behind = R"(
+roads = ["0-1-2"]
+[zones]
+0 = { at = [60, 240], has_enemy = true }
+1 = { at = [160, 240], has_unit = true }
+2 = { at = [780, 240] }
+)";
+
+/// The hyena takes up the hero's scent as he sets off down the road, and runs him down on it. The spores of his fruit
+/// would stop it at his heels, but the fruit's button comes with its lesson: before that he cannot throw the fruit that
+/// he carries, and the automatic player's forecast must not count on it.
+TEST_F(Forecast_test, counts_on_a_fruit_only_where_it_can_be_thrown) {
+    for (const auto& [level, lives] : {std::pair{fruit_lesson_level - 1, false}, {fruit_lesson_level, true}}) {
+        const std::string name = "level " + std::to_string(level);
+        play(hunter_behind, {.level = level});
+        hero().frbar = 1;
+        the<Hyena>().force = 20;
+        the<Hyena>().smell_hero(1);
+        step();
+
+        const solver::Chart chart(game());
+        const solver::Log_timetable logs(chart);
+        const solver::Stock stock = solver::take_stock(world());
+        const std::vector<solver::Move> moves =
+            solver::Move_rules(chart, stock, hero()).moves_from({hero().node_id, hero().force, hero().gold});
+        const auto on = std::ranges::find_if(moves, [](const solver::Move& move) {
+            return move.kind == solver::Move::Kind::walk && move.result.zone == 2;
+        });
+        ASSERT_NE(on, moves.end()) << name;
+        solver::Forecast forecast(chart, logs, hero(), solver::Quarry::none, 1);
+        forecast.play(*on);
+        EXPECT_EQ(!forecast.hero_lost(), lives) << name;
+    }
+}
+
 } // namespace
 } // namespace trail

@@ -11,6 +11,7 @@
 #include "creatures/vakuas.h"
 #include "creatures/wolf.h"
 #include "director/controller.h"
+#include "heroes/frt_button.h"
 #include "heroes/unit.h"
 #include "levelmap/bee_home.h"
 #include "levelmap/meat.h"
@@ -31,7 +32,8 @@ Forecast::Forecast(const Chart& chart, const Log_timetable& logs, const Unit& he
     hero_.eating = hero.busy() && !hero_.digging;
     hero_.force = hero.force;
     hero_.rubies = hero.gold;
-    hero_.fruit = hero.frbar;
+    // The fruit's button comes with its lesson: before that a hero carries fruit that he cannot throw.
+    hero_.fruit = world.any<Frt_button>() ? hero.frbar : 0;
     hero_.stood = hero.frames_in_quicksand();
     for (const Unit& other : world.all<Unit>())
         if (&other != &hero && !other.hidden)

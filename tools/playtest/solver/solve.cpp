@@ -63,7 +63,10 @@ int solve(Arguments& arguments) {
         throw Fatal_error("there is no hero " + std::to_string(hero));
 
     bool all_won = true;
-    const auto report = [&all_won](const std::string& name, const Result& result) {
+    const auto report = [&all_won, &style](const std::string& name, const Result& result) {
+        // With the trace, the report also ends the level's part of the standard error.
+        if (style.trace)
+            std::fprintf(stderr, "level %s %s\n", name.c_str(), result.won ? "won" : "lost");
         std::printf("{\"level\": \"%s\", \"won\": %s, \"tries\": %d, \"frames\": %ld}\n", name.c_str(),
                     result.won ? "true" : "false", result.tries, result.frames);
         std::fflush(stdout);
