@@ -156,14 +156,8 @@ void Forecast::run_tick(int frames) {
 /// the hero himself loses force and stands.
 void Forecast::land(const Blast& bomb) {
     constexpr double blast_reach = 50;
-    if (!hero_.underground && distance(hero_.position, bomb.target) < blast_reach) {
-        hero_.lost |= hero_.force < bomb.force;
-        hero_.force -= bomb.force;
-        hero_.stung += bomb.force;
-        hero_.fright = std::max(hero_.fright, stun_frames);
-        hero_.digging = hero_.eating = false;
-        harm_ += harm_of_a_blast;
-    }
+    if (!hero_.underground && distance(hero_.position, bomb.target) < blast_reach)
+        hurt_hero(bomb.force, stun_frames, harm_of_a_blast);
     for (Predator& predator : predators_) {
         if (!predator.alive() || distance(predator.position, bomb.target) >= blast_reach)
             continue;
@@ -224,12 +218,17 @@ void Forecast::face_bee(const Flyer& bee) {
         return;
     const Unit::Sting sting = Unit::sting_by_skill[std::clamp(real_hero_->bee_skill, 0, top_skill_level)];
     hero_.safe_from_bees_until = frame_ + Unit::sting_cooldown;
-    hero_.stung += sting.cost;
-    hero_.lost |= hero_.force < sting.cost;
-    hero_.force -= sting.cost;
-    hero_.fright = std::max(hero_.fright, sting.stun);
+    hurt_hero(sting.cost, sting.stun, harm_of_a_sting);
+}
+
+/// A sting or a blast: it costs him force, which may be his last, stands him for a while and breaks off his work.
+void Forecast::hurt_hero(int loss, int stun, double harm) {
+    hero_.lost |= hero_.force < loss;
+    hero_.force -= loss;
+    hero_.stung += loss;
+    hero_.fright = std::max(hero_.fright, stun);
     hero_.digging = hero_.eating = false;
-    harm_ += harm_of_a_sting;
+    harm_ += harm;
 }
 
 void Forecast::face_grazer(Grazer& grazer) {

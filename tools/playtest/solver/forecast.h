@@ -179,6 +179,7 @@ private:
     void face_predator(Predator& predator);
     void face_danger(double gap, bool deadly);
     void face_bee(const Flyer& bee);
+    void hurt_hero(int loss, int stun, double harm);
     void face_grazer(Grazer& grazer);
     void land(const Blast& bomb);
     void lose_force(Predator& predator, int loss, Fate::End cause);
