@@ -14,6 +14,7 @@ constexpr int howl_frames = 60;
 constexpr int long_rest = 240;
 constexpr int islander_stand = 150;
 constexpr double zone_edge = 18; ///< a walker this far from a zone's centre no longer touches it
+constexpr double touching = 17;  ///< between the centres of two who meet, or of one and a piece of meat
 
 } // namespace
 
@@ -171,7 +172,7 @@ void Forecast::follow_scent(Predator& predator) {
 /// otherwise. Whoever ran into the other turns back; of two who ran into each other, the one whose meeting the game
 /// settles first, and the other keeps his way.
 void Forecast::settle_fights() {
-    constexpr double touching = 17, recoil = 15;
+    constexpr double recoil = 15;
     constexpr int loss = 1, enraged_loss = 3;
     const auto fights = [](const Predator& predator) {
         return predator.alive() && (predator.hunts() || predator.kind == Predator::Kind::boar);
@@ -210,7 +211,6 @@ void Forecast::settle_fights() {
 
 /// Whoever touches a piece of meat first eats it, stunned or not, and a predator gains force by it.
 void Forecast::share_meat() {
-    constexpr double touching = 17;
     constexpr int meal = 8;
     std::erase_if(meat_, [&](Vec2 meat) {
         const auto eats = [&](const Predator& predator) {
