@@ -2,7 +2,9 @@
 
 #include "runtime/desktop/sdl_renderer.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 namespace trail {
 namespace {
@@ -18,7 +20,7 @@ std::string make_temporary_folder() {
 
 Driver::Driver(const Driver_options& options)
     : options_(options), data_folder_(options.data_folder.empty() ? make_temporary_folder() : options.data_folder),
-      files_(std::make_unique<Disk_files>(data_folder_)) {
+      files_(std::make_unique<Disk_files>(data_folder_)), history_kept_(options.keeps_history) {
     if (options.render)
         screen_ = std::make_unique<Sdl_renderer>(find_content_folder(), Sdl_renderer::Display::offscreen);
     launch();
@@ -39,6 +41,7 @@ void Driver::launch() {
 }
 
 void Driver::restart() {
+    leave_history();
     game_.reset();
     launch();
 }
@@ -46,8 +49,41 @@ void Driver::restart() {
 void Driver::step(int frames) {
     for (; frames > 1; --frames)
         step_unseen();
-    if (frames == 1)
-        game_->run_frame(std::exchange(machine_->next, {}));
+    if (frames != 1)
+        return;
+    Happenings seen = std::exchange(machine_->next, {});
+    const bool eventful = !seen.input.empty() || !seen.notices.empty() || seen.paused || seen.images_lost;
+    if (history_kept_ && eventful)
+        history_.push_back({frames_run_, seen});
+    ++frames_run_;
+    game_->run_frame(std::move(seen));
+}
+
+void Driver::catch_up(const Driver& leader) {
+    const auto start = [](const Driver_options& options) {
+        return std::tie(options.data_folder, options.seed, options.language, options.system);
+    };
+    if (!history_kept_ || !leader.history_kept_ || !options_.data_folder.empty() ||
+        start(options_) != start(leader.options_) || frames_run_ > leader.frames_run_)
+        throw Fatal_error("the game cannot be brought to where the other one is");
+    auto next = std::ranges::lower_bound(leader.history_, frames_run_, {}, &Seen::frame);
+    while (frames_run_ < leader.frames_run_) {
+        if (next != leader.history_.end() && next->frame == frames_run_)
+            machine_->next = (next++)->happenings;
+        step_unseen();
+    }
+}
+
+void Driver::swap(Driver& other) noexcept {
+    std::swap(options_, other.options_);
+    std::swap(data_folder_, other.data_folder_);
+    std::swap(files_, other.files_);
+    std::swap(screen_, other.screen_);
+    std::swap(machine_, other.machine_);
+    std::swap(game_, other.game_);
+    std::swap(history_, other.history_);
+    std::swap(frames_run_, other.frames_run_);
+    std::swap(history_kept_, other.history_kept_);
 }
 
 void Driver::step_unseen() {

@@ -14,6 +14,8 @@ struct Driver_options {
     std::string language = "en";
     System system = System::linux_desktop;
     bool render = false;
+    /// Keeps what every frame saw, so that a second game can be brought to the same point (`catch_up`).
+    bool keeps_history = false;
 };
 
 /// The new profile that a level is started with: the campaign levels before it are passed and every lesson is off.
@@ -39,6 +41,7 @@ public:
     Globals& global() { return game_->global; }
     Scripted_platform& machine() { return *machine_; }
     const std::string& data_folder() const { return data_folder_; }
+    const Driver_options& options() const { return options_; }
 
     /// With a renderer, only the last of the frames reaches the screen.
     void step(int frames = 1);
@@ -88,9 +91,23 @@ public:
     /// Ends the game as closing its window does, and starts it again on the same files.
     void restart();
 
+    /// Plays the frames that `leader` has seen and this game has not, so that both stand at the same point. Both keep
+    /// their history, were made with the same options and a temporary folder, and since their launch have been led by
+    /// frames alone, the same ones as far as this game has come: the game is the same for the same frames. What a
+    /// caller changes on `machine()` itself is not played again.
+    void catch_up(const Driver& leader);
+    /// The two drivers trade their games, with their files, machines and histories.
+    void swap(Driver& other) noexcept;
+
 private:
     void step_unseen();
     void launch();
+    void leave_history() { history_kept_ = false; }
+
+    struct Seen {
+        long frame;
+        Happenings happenings;
+    };
 
     Driver_options options_;
     std::string data_folder_;
@@ -98,6 +115,10 @@ private:
     std::unique_ptr<Sdl_renderer> screen_;
     std::unique_ptr<Scripted_platform> machine_;
     std::unique_ptr<Game> game_;
+    /// The frames that saw anything, and how many frames have run in all.
+    std::vector<Seen> history_;
+    long frames_run_ = 0;
+    bool history_kept_;
 };
 
 } // namespace trail

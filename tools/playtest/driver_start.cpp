@@ -85,10 +85,12 @@ void Driver::start(std::string_view level, int hero) {
 }
 
 void Driver::start(const Start_options& options) {
+    leave_history();
     enter_level(*this, options, std::nullopt);
 }
 
 void Driver::start_fixture(std::string_view toml, const Start_options& options) {
+    leave_history();
     enter_level(*this, options, parse_level(toml));
 }
 

@@ -11,6 +11,8 @@
 #include "library/skill_window.h"
 #include "playtest/solver/screens.h"
 
+#include <cstdio>
+
 namespace trail::solver {
 namespace {
 
@@ -28,28 +30,6 @@ template <class T, class Test>
 std::optional<Vec2> place_of(World& world, Test test) {
     const T* entity = world.first<T>(test);
     return entity ? std::optional(entity->position) : std::nullopt;
-}
-
-void start_new_game(Driver& driver, int hero) {
-    constexpr Vec2 skip_label{view_width - 30, 20};
-    World& world = driver.world();
-    tap_into(driver, Room::Intro_room, "the intro",
-             [&] { return place_of<New_game>(world, [](const New_game& sign) { return !sign.busy(); }); });
-    tap_into(driver, Room::Character_select, "the hero selection", [&] { return skip_label; });
-    tap_into(driver, Room::Global_map, "the world map", [&] {
-        const auto start = place_of<Char_control>(world, [](const Char_control& button) { return button.ready; });
-        return start ? start : place_of<Char_panel>(world, [hero](const Char_panel& panel) {
-            return panel.unit_type == hero && !panel.chosen;
-        });
-    });
-}
-
-/// The world map centres itself on the marker of the level that is due.
-void enter_level(Driver& driver, int level) {
-    tap_into(driver, Room::Level_room, "level " + std::to_string(level), [&] {
-        return place_of<Level_select>(driver.world(),
-                                      [level](const Level_select& marker) { return marker.my_level == level; });
-    });
 }
 
 /// Until the world map, or a bonus level that follows at once.
@@ -159,7 +139,49 @@ void visit_library(Driver& driver) {
         });
 }
 
+/// The game offers a bonus level a single try. He plays it as often as a campaign level, each time from its start
+/// and with other dice (`Style::dice`): a second game, the understudy, follows the first frame for frame, and when he
+/// loses a try the understudy takes the game's place where the level began. Tries and frames count them all.
+Result play_bonus_level(Driver& driver, std::unique_ptr<Driver>& understudy, Style style) {
+    Result total;
+    for (style.dice = 0;; ++style.dice) {
+        if (!understudy)
+            understudy = std::make_unique<Driver>(driver.options());
+        understudy->catch_up(driver);
+        const Result result = play_level(driver, style);
+        total = {result.won, total.tries + 1, total.frames + result.frames};
+        if (result.won || total.tries == most_tries)
+            return total;
+        if (style.trace)
+            std::fprintf(stderr, "back to the start of the bonus level\n");
+        driver.swap(*understudy);
+        understudy.reset(); // it has the lost try
+    }
+}
+
 } // namespace
+
+void start_new_game(Driver& driver, int hero) {
+    constexpr Vec2 skip_label{view_width - 30, 20};
+    World& world = driver.world();
+    tap_into(driver, Room::Intro_room, "the intro",
+             [&] { return place_of<New_game>(world, [](const New_game& sign) { return !sign.busy(); }); });
+    tap_into(driver, Room::Character_select, "the hero selection", [&] { return skip_label; });
+    tap_into(driver, Room::Global_map, "the world map", [&] {
+        const auto start = place_of<Char_control>(world, [](const Char_control& button) { return button.ready; });
+        return start ? start : place_of<Char_panel>(world, [hero](const Char_panel& panel) {
+            return panel.unit_type == hero && !panel.chosen;
+        });
+    });
+}
+
+// The world map centres itself on the marker of the level that is due.
+void enter_level(Driver& driver, int level) {
+    tap_into(driver, Room::Level_room, "level " + std::to_string(level), [&] {
+        return place_of<Level_select>(driver.world(),
+                                      [level](const Level_select& marker) { return marker.my_level == level; });
+    });
+}
 
 void try_again_by_world_map(Driver& driver, int level) {
     ask_for_world_map(driver);
@@ -172,12 +194,12 @@ void try_again_by_world_map(Driver& driver, int level) {
 }
 
 void play_campaign(Driver& driver, int hero, Style style, const Report& report) {
-    const Globals& global = driver.global();
     style.provident = true;
+    std::unique_ptr<Driver> understudy;
     start_new_game(driver, hero);
     for (int level = 1; level <= last_campaign_level; ++level) {
         settle_on_world_map(driver);
-        if (can_buy_a_book(global, level)) {
+        if (can_buy_a_book(driver.global(), level)) {
             visit_library(driver);
             settle_on_world_map(driver);
         }
@@ -187,10 +209,10 @@ void play_campaign(Driver& driver, int hero, Style style, const Report& report) 
         if (!result.won)
             return;
 
-        const std::string bonus = "bonus" + std::to_string(global.next_bonus_slot());
+        const std::string bonus = "bonus" + std::to_string(driver.global().next_bonus_slot());
         leave_level(driver);
-        if (global.bonus_playing) {
-            report(bonus, play_level(driver, style));
+        if (driver.global().bonus_playing) {
+            report(bonus, play_bonus_level(driver, understudy, style));
             leave_level(driver);
         }
     }

@@ -54,7 +54,8 @@ int rubies_of_the_mission(Game& game) {
 
 Guide::Guide(Driver& driver, const Chart& chart, Log_timetable& logs, Unit& hero, Style style)
     : driver_(driver), game_(driver.game()), hands_(driver), chart_(chart), logs_(logs), hero_(hero), style_(style),
-      dice_(static_cast<std::uint64_t>(hero.id())), began_(game_.world.frame()), last_hope_(began_),
+      dice_((style.dice << 32) + static_cast<std::uint64_t>(hero.id())), began_(game_.world.frame()),
+      thinks_again_(began_ + static_cast<long>(style.dice) * frames_between_thoughts), last_hope_(began_),
       last_headway_(began_) {}
 
 bool Guide::on_the_map() const {

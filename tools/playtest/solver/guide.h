@@ -13,6 +13,9 @@ struct Style {
     bool provident = false;
     /// Tells every decision on the standard error.
     bool trace = false;
+    /// Goes into the dice of his forecasts, so that he guesses otherwise what the animals will do, and puts off his
+    /// first order by as many moments of thought: the same level then plays out in another way.
+    std::uint64_t dice = 0;
 };
 
 /// Leads one hero through one try: works out what he should be about, chooses his next move and gives the order.
@@ -55,7 +58,7 @@ private:
     std::unique_ptr<Errand> errand_;
     std::vector<int> zones_ahead_; ///< empty while he has nowhere to go
     long began_;
-    long thinks_again_ = 0;
+    long thinks_again_;
     long last_hope_;
     long last_headway_;
     double least_to_go_ = Errand::impossible;

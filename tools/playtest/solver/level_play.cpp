@@ -16,7 +16,6 @@
 namespace trail::solver {
 namespace {
 
-constexpr int most_tries = 12;
 constexpr int longest_try = seconds(15 * 60);
 
 enum class Ending { won, lost, given_up };
@@ -31,7 +30,8 @@ bool victory_shown(World& world) {
 class Attempt {
 public:
     Attempt(Driver& driver, Style style)
-        : driver_(driver), chart_(driver.game()), logs_(chart_), pilot_(driver, chart_, logs_, style.trace) {
+        : driver_(driver), chart_(driver.game()), logs_(chart_),
+          pilot_(driver, chart_, logs_, style.trace, style.dice) {
         for (Unit& hero : driver.world().all<Unit>())
             guides_.emplace_back(driver, chart_, logs_, hero, style);
     }

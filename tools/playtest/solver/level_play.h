@@ -4,6 +4,9 @@
 
 namespace trail::solver {
 
+/// The tries that he takes at a level before he counts it lost.
+constexpr int most_tries = 12;
+
 struct Result {
     bool won = false;
     int tries = 0;

@@ -84,8 +84,9 @@ bool in_way_of(const Hyena& predator, const Unit& hero) {
 
 } // namespace
 
-Pilot::Pilot(Driver& driver, const Chart& chart, const Log_timetable& logs, bool trace)
-    : driver_(driver), hands_(driver), chart_(chart), logs_(logs), trace_(trace), began_(driver.world().frame()) {}
+Pilot::Pilot(Driver& driver, const Chart& chart, const Log_timetable& logs, bool trace, std::uint64_t dice)
+    : driver_(driver), hands_(driver), chart_(chart), logs_(logs), trace_(trace), began_(driver.world().frame()),
+      dice_(1 + dice) {}
 
 bool Pilot::act(int spare_frames) {
     World& world = driver_.world();

@@ -15,8 +15,8 @@ namespace trail::solver {
 /// first leaves the map, so he keeps it circling over the weakest predator.
 class Pilot {
 public:
-    /// With `trace`, tells every bomb and call on the standard error.
-    Pilot(Driver& driver, const Chart& chart, const Log_timetable& logs, bool trace = false);
+    /// With `trace`, tells every bomb and call on the standard error. Other `dice` make his forecasts guess otherwise.
+    Pilot(Driver& driver, const Chart& chart, const Log_timetable& logs, bool trace = false, std::uint64_t dice = 0);
 
     /// Drops a bomb, or calls the balloon to a zone if the hero can spare the pointer. False when he has done neither.
     bool act(int spare_frames);
@@ -45,7 +45,7 @@ private:
     const Log_timetable& logs_;
     bool trace_;
     long began_;
-    Random dice_{1};
+    Random dice_;
     long reloaded_at_ = 0;
     long steers_again_ = 0;
     Handle<Hyena> hunter_;

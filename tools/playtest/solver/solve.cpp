@@ -12,7 +12,6 @@ namespace {
 
 using namespace solver;
 
-constexpr int most_bonus_tries = 12;
 /// Its one hero has to carry out two rubies.
 constexpr int level_of_two_rubies = 47;
 
@@ -43,7 +42,7 @@ Result solve_level(Driver& driver, const Level_start& start, Style style) {
         const int level = driver.global().level;
         const Result result = play_level(driver, style, [&] { try_again_by_world_map(driver, level); });
         total = {result.won, total.tries + result.tries, total.frames + result.frames};
-    } while (!total.won && driver.global().bonus_playing && total.tries < most_bonus_tries);
+    } while (!total.won && driver.global().bonus_playing && total.tries < most_tries);
     return total;
 }
 
@@ -72,7 +71,7 @@ int solve(Arguments& arguments) {
         std::fflush(stdout);
         all_won = all_won && result.won;
     };
-    Driver driver({.seed = static_cast<std::uint64_t>(seed)});
+    Driver driver({.seed = static_cast<std::uint64_t>(seed), .keeps_history = campaign});
     if (campaign)
         play_campaign(driver, hero, style, report);
     else
