@@ -154,44 +154,47 @@ bool Pilot::bomb_would_tell(const Bombardier2& balloon, const Hyena& target) con
         return gap(predator) < sure_miss && in_way_of(predator, hero);
     };
     const Hyena* hit = balloon.canshoot && is_in_room(world, balloon.position) ? world.first<Hyena>(is_hit) : nullptr;
-    return hit && !world.first<Hyena>(stuns_in_his_way) && reach_at_impact(hero, balloon) > clear_of_blast &&
-           stays_in_reach(balloon, *hit) && bomb_pays(balloon);
+    if (!hit || world.first<Hyena>(stuns_in_his_way) || reach_at_impact(hero, balloon) <= clear_of_blast)
+        return false;
+    const std::vector<Forecast> forecasts = forecasts_of_now();
+    return stays_in_reach(balloon, *hit, forecasts) && bomb_pays(balloon, forecasts);
+}
+
+std::vector<Forecast> Pilot::forecasts_of_now() const {
+    World& world = driver_.world();
+    std::vector<Forecast> forecasts;
+    for (int i = 0; i < track_count; ++i)
+        forecasts.emplace_back(chart_, logs_, *world.first<Unit>(), Quarry::none,
+                               static_cast<std::uint64_t>(world.frame()) + i);
+    return forecasts;
 }
 
 /// The way on that the predator seems to take is only his heading, and one who stands seems to stay. One who has just
 /// come to a zone may run on at the hero a few frames later, by sight or by his scent: the forecasts, which know both,
 /// must keep him within reach as well.
-bool Pilot::stays_in_reach(const Bombardier2& balloon, const Hyena& predator) const {
-    const Unit& hero = *driver_.world().first<Unit>();
-    for (int i = 0; i < track_count; ++i) {
-        Forecast forecast(chart_, logs_, hero, Quarry::none, static_cast<std::uint64_t>(driver_.world().frame()) + i);
-        if (reach_from_bomb(predator, forecast.track_of(predator, forecast_step, frames_to_fall).back(), balloon) >=
-            sure_reach)
-            return false;
-    }
-    return true;
+bool Pilot::stays_in_reach(const Bombardier2& balloon, const Hyena& predator, std::vector<Forecast> forecasts) const {
+    return std::ranges::all_of(forecasts, [&](Forecast& forecast) {
+        const Vec2 place = forecast.track_of(predator, forecast_step, frames_to_fall).back();
+        return reach_from_bomb(predator, place, balloon) < sure_reach;
+    });
 }
 
 /// Only a bomb's kill counts. A predator whom the bomb leaves too weak for the fight that he is about to have dies in
 /// it, and one who is about to eat gets his force back: until the next bomb is loaded, the forecasts must show him
 /// weaker for this one, and neither he nor another one killed by a fight that he would have missed.
-bool Pilot::bomb_pays(const Bombardier2& balloon) const {
+bool Pilot::bomb_pays(const Bombardier2& balloon, const std::vector<Forecast>& forecasts) const {
     const auto worth = [](const Forecast::Fate& fate) {
         using enum Forecast::Fate::End;
         return fate.end == bomb ? fate.force_max : fate.end == fight ? -fate.force_max : -fate.force;
     };
-    World& world = driver_.world();
-    const Unit& hero = *world.first<Unit>();
     const int horizon = balloon.reload + frames_to_fall;
     double gain = 0;
-    for (int i = 0; i < track_count; ++i) {
-        const auto seed = static_cast<std::uint64_t>(world.frame()) + i;
-        Forecast held(chart_, logs_, hero, Quarry::none, seed);
+    for (Forecast held : forecasts) {
         Forecast dropped = held;
         dropped.drop_bomb(balloon.position, frames_to_fall, bomb_force(driver_.game()));
         held.wait_until(horizon);
         dropped.wait_until(horizon);
-        for (const Hyena& predator : world.all<Hyena>())
+        for (const Hyena& predator : driver_.world().all<Hyena>())
             gain += worth(dropped.fate_of(predator)) - worth(held.fate_of(predator));
     }
     return gain >= track_count;

@@ -11,6 +11,8 @@ class Hyena;
 
 namespace trail::solver {
 
+class Forecast;
+
 /// Flies the balloon of a balloon bonus. It takes several bombs to kill, and calls are answered only until the balloon
 /// first leaves the map, so he keeps it circling over the weakest predator.
 class Pilot {
@@ -33,8 +35,11 @@ private:
 
     const Hyena* choose_target();
     bool bomb_would_tell(const Bombardier2& balloon, const Hyena& target) const;
-    bool stays_in_reach(const Bombardier2& balloon, const Hyena& predator) const;
-    bool bomb_pays(const Bombardier2& balloon) const;
+    /// What the game may come to, from where it is now; a bomb is judged by them.
+    std::vector<Forecast> forecasts_of_now() const;
+    /// Plays the forecasts on, so he takes copies.
+    bool stays_in_reach(const Bombardier2& balloon, const Hyena& predator, std::vector<Forecast> forecasts) const;
+    bool bomb_pays(const Bombardier2& balloon, const std::vector<Forecast>& forecasts) const;
     bool steer(const Bombardier2& balloon, const Hyena& target);
     double frames_to_a_hit(const Bombardier2& balloon, const Course& course, const std::vector<Track>& tracks) const;
     int frames_to_reload() const;
