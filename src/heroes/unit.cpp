@@ -265,8 +265,14 @@ void Unit::forfeit_for_retry() {
 void Unit::drop_rubies_here(int count) {
     if (count <= 0)
         return;
-    // Off the map nobody could ever pick them up again.
-    drop_rubies(game(), is_in_room(world(), position) ? position : last_foothold_, count);
+    // Off the map nobody could ever pick them up again, nor on a road out of it, which a hero takes only once he may
+    // leave: they lie on the exit zone instead.
+    const auto outside = [this](int zone) {
+        const Node* end = zone_of(game(), zone);
+        return end && !is_in_room(world(), end->position);
+    };
+    const bool on_road_out = moving && (outside(move_to) || outside(last_node));
+    drop_rubies(game(), is_in_room(world(), position) && !on_road_out ? position : last_foothold_, count);
     gain_rubies(-count);
 }
 

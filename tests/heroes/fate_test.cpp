@@ -272,6 +272,39 @@ TEST_F(Hero_fate, heroes_of_one_type_keep_their_own_slots_and_forfeit_within_rea
     EXPECT_EQ(save().whole("Unit 2", "force", -1), 0);
 }
 
+/// Rubies dropped on the road out of the map could be picked up again only by a hero on his way out, when the mission
+/// no longer needs them: they lie on the exit zone instead. On any other road they lie where he fell.
+TEST_F(Hero_fate, rubies_dropped_on_the_road_out_lie_on_the_exit_zone) {
+    struct Case {
+        const char* name;
+        bool leaving, barred;
+    };
+    for (const Case c : {Case{"on the road to the exit", false, false},
+                         {"on the way out", true, false},
+                         {"turned back by a barrier", true, true}}) {
+        play(two_clearings(c.barred ? "blocks = [{ road = \"1-2\", along = 0.5 }]" : ""), {.level = 3});
+        if (c.leaving) {
+            walk_to(1);
+            command<Exit_button>();
+            ASSERT_TRUE(step_until([this] { return hero().moving; }, 30)) << c.name;
+        } else {
+            tap_zone(1);
+        }
+        // A barred hero is caught on his way back.
+        ASSERT_TRUE(step_until(
+            [&] {
+                const double way_left = distance(hero().position, zone_position(1));
+                return (!c.barred || hero().move_to == 1) && way_left > 10 && way_left < 20;
+            },
+            300))
+            << c.name;
+        const Vec2 fell_at = hero().position;
+        hero().gold = 1;
+        hero().destroy();
+        EXPECT_EQ(the<Ruby_laying_obj>().position, c.leaving ? zone_position(1) : fell_at) << c.name;
+    }
+}
+
 TEST_F(Hero_fate, heroes_of_one_type_eat_by_the_books_of_their_own_slots) {
     play(two_heroes(), {.level = 48, .skills = {{"apple", 3}}});
     ASSERT_EQ(global().slot2.apple, 1);
