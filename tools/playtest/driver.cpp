@@ -2,7 +2,6 @@
 
 #include "runtime/desktop/sdl_renderer.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <tuple>
 
@@ -52,10 +51,8 @@ void Driver::step(int frames) {
     if (frames != 1)
         return;
     Happenings seen = std::exchange(machine_->next, {});
-    const bool eventful = !seen.input.empty() || !seen.notices.empty() || seen.paused || seen.images_lost;
-    if (history_kept_ && eventful)
-        history_.push_back({frames_run_, seen});
-    ++frames_run_;
+    if (history_kept_)
+        history_.push_back(seen);
     game_->run_frame(std::move(seen));
 }
 
@@ -64,12 +61,10 @@ void Driver::catch_up(const Driver& leader) {
         return std::tie(options.data_folder, options.seed, options.language, options.system);
     };
     if (!history_kept_ || !leader.history_kept_ || !options_.data_folder.empty() ||
-        start(options_) != start(leader.options_) || frames_run_ > leader.frames_run_)
+        start(options_) != start(leader.options_) || history_.size() > leader.history_.size())
         throw Fatal_error("the game cannot be brought to where the other one is");
-    auto next = std::ranges::lower_bound(leader.history_, frames_run_, {}, &Seen::frame);
-    while (frames_run_ < leader.frames_run_) {
-        if (next != leader.history_.end() && next->frame == frames_run_)
-            machine_->next = (next++)->happenings;
+    while (history_.size() < leader.history_.size()) {
+        machine_->next = leader.history_[history_.size()];
         step_unseen();
     }
 }
@@ -82,7 +77,6 @@ void Driver::swap(Driver& other) noexcept {
     std::swap(machine_, other.machine_);
     std::swap(game_, other.game_);
     std::swap(history_, other.history_);
-    std::swap(frames_run_, other.frames_run_);
     std::swap(history_kept_, other.history_kept_);
 }
 

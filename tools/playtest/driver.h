@@ -104,20 +104,14 @@ private:
     void launch();
     void leave_history() { history_kept_ = false; }
 
-    struct Seen {
-        long frame;
-        Happenings happenings;
-    };
-
     Driver_options options_;
     std::string data_folder_;
     std::unique_ptr<Disk_files> files_;
     std::unique_ptr<Sdl_renderer> screen_;
     std::unique_ptr<Scripted_platform> machine_;
     std::unique_ptr<Game> game_;
-    /// The frames that saw anything, and how many frames have run in all.
-    std::vector<Seen> history_;
-    long frames_run_ = 0;
+    /// What each frame since the launch saw, while it is kept.
+    std::vector<Happenings> history_;
     bool history_kept_;
 };
 
