@@ -3,6 +3,7 @@
 #include "dialogs/dialog_test.h"
 #include "dialogs/tutor_box.h"
 #include "heroes/hero_test.h"
+#include "levelmap/bee_home.h"
 #include "levelmap/bombardier2.h"
 #include "levelmap/night.h"
 #include "levelmap/puzzle.h"
@@ -28,6 +29,12 @@ protected:
     void remove_predators() {
         for (Hyena& predator : world().all<Hyena>())
             predator.destroy();
+    }
+
+    /// Sets the hero down on the zone, standing.
+    void put_hero_on(int id) {
+        hero().position = zone(id).position;
+        hero().node_id = hero().move_to = hero().last_node = id;
     }
 
     /// Drags the view as near as it goes to having that x in its middle.
@@ -190,6 +197,45 @@ TEST_F(Shipped_levels, EveryHiveThatKeepsABeeHatchesItOnEveryTry) {
         SCOPED_TRACE("bonus " + std::to_string(slot));
         enter({.level = 12, .bonus_slot = slot});
         expect_bees(bees_of(bonus_bees, slot));
+    }
+}
+
+TEST_F(Shipped_levels, Level17sHivesStingAHeroWalkingTheRoadBesideThemAndOfferHoneyOnTheirZones) {
+    struct Case {
+        int hive;
+        int from; ///< the road walked
+        int to;
+        int honey_zone;
+    };
+    for (const Case c : {Case{101, 6, 7, 11}, {101, 7, 6, 11}, {100, 17, 13, 17}, {100, 13, 17, 17}}) {
+        SCOPED_TRACE(testing::Message() << "road " << c.from << "-" << c.to);
+        enter({.level = 17, .skills = {{"bee", 3}}});
+        remove_predators();
+        BeeHome& hive = *world().first<BeeHome>([&](const BeeHome& each) { return each.node_id == c.hive; });
+        const Bee& bee = *world().first<Bee>([&](const Bee& each) { return each.home == c.hive; });
+        const auto resting_at_home = [&] { return !bee.moving && bee.home == c.hive; };
+
+        // He sets off as the bee comes back from its flower, and passes the hive before it flies out again.
+        ASSERT_TRUE(step_until([&] { return bee.moving; }));
+        ASSERT_TRUE(step_until(resting_at_home));
+        put_hero_on(c.from);
+        const int stings = times_played(sounds::Bee_sound);
+        tap_zone(c.to);
+        bool stung_by_the_resting_bee = false;
+        ASSERT_TRUE(step_until([&] {
+            stung_by_the_resting_bee |= times_played(sounds::Bee_sound) > stings && resting_at_home();
+            return !hero().moving;
+        }));
+        EXPECT_EQ(hero().node_id, c.to);
+        EXPECT_TRUE(stung_by_the_resting_bee);
+
+        put_hero_on(c.honey_zone);
+        hero().force = 4; // hungry, whatever he found on the way
+        hive.honey = 5;
+        EXPECT_TRUE(step_until([&] { return zone(c.honey_zone).honey1 >= 5; }, 100));
+        const int honey = hive.honey; // the bee may have brought one more meanwhile
+        command<Apple_button>();
+        EXPECT_TRUE(step_until([&] { return hive.honey < honey; }, 200));
     }
 }
 
