@@ -3,6 +3,7 @@
 #include "director/profile.h"
 #include "levelmap/backdrop.h"
 #include "levelmap/level_room.h"
+#include "levels/level_bounds.h"
 #include "runtime/files.h"
 #include "runtime/strings.h"
 
@@ -53,10 +54,13 @@ void Controller::on_dialog_answer(const Dialog_answer& answer) {
 }
 
 void Controller::parse_level_file() {
-    const auto text = read_file(parse_file_);
+    using level_bounds::largest_developer_file;
+    const auto text = read_file(parse_file_, largest_developer_file);
     Developer_level level = parse_developer_level(text.value_or(""));
-    if (!text)
-        level.problems.emplace_back("the whole file, which cannot be read");
+    if (!text) {
+        const auto fault = level_bounds::fault_in_size(parse_file_, largest_developer_file, "a developer's level file");
+        level.problems.push_back("the whole file, which " + fault.value_or("cannot be read"));
+    }
 
     if (level.backdrop) {
         definition = *level.backdrop;

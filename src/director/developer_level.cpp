@@ -82,18 +82,19 @@ struct Bad_line {
     std::string reason;
 };
 
-double number_in(std::string_view text) {
+/// `what` names the field, as "zone 7: gold".
+double number_in(std::string_view text, const std::string& what) {
     if (const auto number = parse_number(text))
         return *number;
-    throw Bad_line{"a number was expected"};
+    throw Bad_line{what + ": a number was expected"};
 }
 
 /// A number held to its range, as a level file's is. `whose` is "zone 7", say, or nothing for a level's setting.
 double number_within(std::string_view text, const Range& range, const std::string& whose = {}) {
-    const double number = number_in(text);
+    const std::string what = level_bounds::named(whose, range.key);
+    const double number = number_in(text, what);
     if (!range.holds(number))
-        throw Bad_line{(whose.empty() ? "" : whose + ": ") + std::string(range.key) + " must be " + range.text() +
-                       ", not " + level_bounds::shown(number)};
+        throw Bad_line{what + " must be " + range.text() + ", not " + level_bounds::shown(number)};
     return number;
 }
 
@@ -165,13 +166,14 @@ struct Statement {
     }
 
     void read(std::string& field, const Range*, const std::string&) const { field = value; }
-    void read(bool& field, const Range*, const std::string&) const { field = number_in(value) > 0.5; }
-    /// Without a range any number will do.
-    void read(double& field, const Range* range, const std::string& whose) const {
-        field = range ? number_within(value, *range, whose) : number_in(value);
-    }
+    void read(bool& field, const Range*, const std::string& whose) const { field = number(nullptr, whose) > 0.5; }
+    void read(double& field, const Range* range, const std::string& whose) const { field = number(range, whose); }
     void read(int& field, const Range* range, const std::string& whose) const {
-        field = to_whole(range ? number_within(value, *range, whose) : number_in(value));
+        field = to_whole(number(range, whose));
+    }
+    /// Without a range any number will do.
+    double number(const Range* range, const std::string& whose) const {
+        return range ? number_within(value, *range, whose) : number_in(value, level_bounds::named(whose, name));
     }
     /// A setting of the level.
     template <class Field>

@@ -26,7 +26,7 @@ void place_markers(World& world, const toml::array& markers) {
     int level = 0;
     for (const toml::node& marker : markers) {
         ++level;
-        world.create<Level_select>(value_of<Vec2>(toml_fields::Fields(marker).require("at")), level,
+        world.create<Level_select>(value_of<Vec2>(toml_fields::Fields(marker).require("at"), "at"), level,
                                    level > 1 ? level - 1 : -1, level < last_campaign_level ? level + 1 : -1);
     }
     for (const Level_select& marker : world.all<Level_select>())
@@ -37,8 +37,8 @@ void place_scenery(World& world, const toml::array& scenery) {
     for (const toml::node& piece : scenery) {
         toml_fields::Fields fields(piece);
         const double size = fields.get("scale", 1.0);
-        world.create<Gmap_ornament>(value_of<Vec2>(fields.require("at")), value_of<int>(fields.require("frame")),
-                                    Scale{size, std::abs(size)});
+        world.create<Gmap_ornament>(value_of<Vec2>(fields.require("at"), "at"),
+                                    value_of<int>(fields.require("frame"), "frame"), Scale{size, std::abs(size)});
         fields.refuse_other_keys();
     }
 }
@@ -47,7 +47,7 @@ void place_signposts(World& world, const toml::array& markers) {
     constexpr Vec2 behind_marker{0, -19};
     for (const toml::node& marker : markers) {
         toml_fields::Fields fields(marker);
-        const Vec2 at = value_of<Vec2>(fields.require("at"));
+        const Vec2 at = value_of<Vec2>(fields.require("at"), "at");
         if (std::string type; fields.take("signpost", type))
             world.create<Gmap_pimp>(at + behind_marker, type);
         fields.refuse_other_keys();
@@ -69,7 +69,7 @@ void furnish_world_map(Game& game) {
     place_scenery(world, map.list("scenery"));
     int picture = 0;
     for (const toml::node& corner : map.list("islands"))
-        world.create<Gmap_island>(value_of<Vec2>(corner), picture++);
+        world.create<Gmap_island>(value_of<Vec2>(corner, "islands"), picture++);
     place_signposts(world, map.list("markers"));
     map.refuse_other_keys();
 }

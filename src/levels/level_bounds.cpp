@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 namespace trail::level_bounds {
 
 std::string Range::text() const {
     return std::string(or_unset ? "-1 or " : "") + "from " + shown(lowest) + " to " + shown(highest);
+}
+
+std::string named(const std::string& whose, std::string_view key) {
+    return (whose.empty() ? "" : whose + ": ") + std::string(key);
 }
 
 std::string shown(double number) {
@@ -86,6 +91,19 @@ std::optional<std::string> fault_in_point(Vec2 point) {
         return std::nullopt;
     return "a point's x must be " + x.text() + ", and its y " + y.text() + ", not [" + shown(point.x) + ", " +
            shown(point.y) + "]";
+}
+
+std::optional<std::string> fault_in_size(const std::string& file, std::size_t most, std::string_view kind) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return error ? std::nullopt : fault_in_size(size, most, kind);
+}
+
+std::optional<std::string> fault_in_size(std::uintmax_t size, std::size_t most, std::string_view kind) {
+    if (size <= most)
+        return std::nullopt;
+    return "has " + std::to_string(size) + " bytes, and " + std::string(kind) + " may have at most " +
+           std::to_string(most);
 }
 
 std::optional<std::string> fault_in_cycle(std::string_view cycle) {

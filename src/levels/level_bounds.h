@@ -3,6 +3,7 @@
 #include "levels/level_definition.h"
 
 #include <climits>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ struct Range {
     std::string text() const;
 };
 
+/// A key as a message names it, with its owner when there is one: "zone 7: gold", or "gold".
+std::string named(const std::string& whose, std::string_view key);
 /// A number as a message gives it: in digits, and one too large for them, as 1e+300, with an exponent.
 std::string shown(double number);
 /// The start of a text that a message repeats, so that a long one does not fill the screen.
@@ -74,6 +77,8 @@ inline constexpr std::size_t longest_text = 1000;
 /// Bytes of a level file: over twenty times the largest level that the counts allow, which has about 46,000, and three
 /// hundred times the largest that the game ships.
 inline constexpr std::size_t largest_file = 1 << 20;
+/// Bytes of a developer's level file, into which the level editor writes both backdrop tables whole.
+inline constexpr std::size_t largest_developer_file = 4 << 20;
 
 inline constexpr double any_number = std::numeric_limits<double>::max();
 
@@ -226,6 +231,12 @@ Owner owner_of(Object_kind kind);
 
 /// What is wrong with a point that lies beyond the map, as "a point's x must be ..."; nothing when it lies on it.
 std::optional<std::string> fault_in_point(Vec2 point);
+
+/// What is wrong with a file on the disk that is larger than a file of its kind may be, as "has 5 bytes, and a level
+/// file may have at most 4"; nothing when it is not, or when its size cannot be told. `kind` is "a level file", say.
+std::optional<std::string> fault_in_size(const std::string& file, std::size_t most, std::string_view kind);
+/// The same of a size.
+std::optional<std::string> fault_in_size(std::uintmax_t size, std::size_t most, std::string_view kind);
 
 /// What is wrong with a puzzle's cycle, which is "-1" or at most 14 stone ids joined by "."; nothing when it is right.
 std::optional<std::string> fault_in_cycle(std::string_view cycle);

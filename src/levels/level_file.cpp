@@ -100,13 +100,13 @@ private:
     }
 
     void read_mission(const toml::node& node) {
-        const std::string& mission = level_.mission_text = value_of<std::string>(node);
+        const std::string& mission = level_.mission_text = value_of<std::string>(node, "mission_text");
         level_.collect_gold = mission == "collect_gold";
         level_.collect_all_gold = mission == "collect_all_gold";
         level_.catch_a_deer = mission == "catch_a_deer";
         const bool bonus = mission == "balloon bonus" || mission == "pirate bonus" || mission == "vakuas bonus";
         if (!(level_.collect_gold || level_.collect_all_gold || level_.catch_a_deer || bonus || mission.empty()))
-            fail(node.source(), "unknown mission \"" + level_bounds::shown(mission) + "\"");
+            fail(node.source(), "mission_text: unknown mission \"" + level_bounds::shown(mission) + "\"");
     }
 
     void read_river() {
@@ -115,10 +115,10 @@ private:
             const toml::table rivers = parse_file(rivers_file_);
             const toml::node* frame = rivers.get(std::to_string(level_.river_image));
             if (!frame)
-                fail(fields_.require("river_image").source(), "no such river in " + rivers_file_);
-            Fields river(*frame, Owner::level);
+                fail(fields_.require("river_image").source(), "river_image: no such river in " + rivers_file_);
+            Fields river(*frame, Owner::level, "river " + std::to_string(level_.river_image));
             const toml::node& courses = river.require("courses");
-            read(courses, level_.river_courses);
+            read(courses, level_.river_courses, river.what("courses"));
             river.hold("courses", courses, level_.river_courses);
             river.refuse_other_keys();
         }
@@ -128,25 +128,19 @@ private:
     }
 
     void read_zones() {
-        const toml::table& zones = table_of(fields_.require("zones"));
+        const toml::table& zones = table_of(fields_.require("zones"), "zones");
         hold_count("zones", zones, zones.size());
         // Zones are made in the order of their ids, but a fault is found as a reader finds it, line by line.
         const auto entries = by_line(zones);
-        const level_bounds::Range& ids = level_bounds::range(Owner::zone, "node_id");
-        for (const auto& [key, node] : entries) {
-            const std::vector<int> id = split_ids(key->str(), '.');
-            if (id.size() != 1 || level_.zone(id.front()))
-                fail(key->source(), "a zone's key must be an id of its own");
-            if (!ids.holds(id.front()))
-                fail(key->source(), "zone " + level_bounds::shown(key->str()) + ": its id must be " + ids.text());
-            level_.zones.emplace_back().node_id = id.front();
-        }
+        for (const auto& [key, node] : entries)
+            level_.zones.emplace_back().node_id = zone_id(*key);
         std::ranges::sort(level_.zones, {}, &Zone_definition::node_id);
-        for (const toml::node& chain : fields_.list("roads"))
-            lay_roads(chain);
+        const toml::array& chains = fields_.list("roads");
+        for (std::size_t i = 0; i < chains.size(); ++i)
+            lay_roads(*chains.get(i), entry_of("roads", i));
         std::map<std::string_view, int> flagged;
         for (const auto& [key, node] : entries) {
-            Zone_definition& read = zone(split_ids(key->str(), '.').front(), *node);
+            Zone_definition& read = zone(split_ids(key->str(), '.').front(), *node, "zones");
             const std::string whose = "zone " + std::to_string(read.node_id);
             read_zone(Fields(*node, Owner::zone, whose), read);
             for (const auto& [flag, member] : level_bounds::counted_flags) {
@@ -160,10 +154,27 @@ private:
         hold_count("roads", roads ? *roads : zones, level_.roads().size());
     }
 
-    void lay_roads(const toml::node& chain) {
-        for (const auto& [from, to] : steps_of(chain)) {
+    /// The id that a zone's key gives, which is a whole number in range and no other zone's.
+    int zone_id(const toml::key& key) const {
+        const level_bounds::Range& ids = level_bounds::range(Owner::zone, "node_id");
+        const std::string whose = "zone " + level_bounds::shown(key.str());
+        // Any whole number is held to the range, however long: only the digits say that it is one.
+        const std::string_view text = key.str();
+        const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+        if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+            fail(key.source(), whose + ": its key must be its id, a whole number " + ids.text());
+        const std::optional<int> id = parse_whole(text);
+        if (!id || !ids.holds(*id))
+            fail(key.source(), whose + ": its id must be " + ids.text());
+        if (level_.zone(*id))
+            fail(key.source(), whose + ": another zone has the id " + std::to_string(*id));
+        return *id;
+    }
+
+    void lay_roads(const toml::node& chain, const std::string& what) {
+        for (const auto& [from, to] : steps_of(chain, what)) {
             if (from == to || from->lists_road_to(to->node_id))
-                fail(chain.source(), "the road " + name_of(*from, *to) + " is a loop or written twice");
+                fail(chain.source(), what + ": the road " + name_of(*from, *to) + " is a loop or written twice");
             from->connects.push_back(to->node_id);
             to->connects.push_back(from->node_id);
             for (const Zone_definition* end : {from, to})
@@ -183,12 +194,12 @@ private:
         for (const auto& [key, field] : zone_fields)
             std::visit([&, name = key](auto member) { fields.take(name, zone.*member); }, field);
         if (const toml::node* connects = fields.find("connects")) {
-            read(*connects, zone.connects);
+            read(*connects, zone.connects, fields.what("connects"));
             fields.hold("connects", *connects, zone.connects);
             check_slot_count(zone, *connects, "connects");
         }
         if (const toml::node* empty = fields.find("empty_slots")) {
-            const int count = value_of<int>(*empty);
+            const int count = value_of<int>(*empty, fields.what("empty_slots"));
             if (count < 0 || count > most_road_slots - zone.connect_num())
                 fail(empty->source(), "zone " + std::to_string(zone.node_id) + ": empty_slots must be from 0 to " +
                                           std::to_string(most_road_slots - zone.connect_num()) +
@@ -210,11 +221,9 @@ private:
         for (const auto& [key, kind] : object_lists) {
             const toml::array& list = fields_.list(key);
             hold_count(key, list, list.size());
-            int index = 0;
-            for (const toml::node& node : list) {
-                const std::string whose = std::string(key) + "[" + std::to_string(index) + "]";
-                level_.objects.push_back(read_object(node, kind, index++, whose));
-            }
+            for (std::size_t index = 0; index < list.size(); ++index)
+                level_.objects.push_back(
+                    read_object(*list.get(index), kind, static_cast<int>(index), entry_of(key, index)));
         }
     }
 
@@ -244,7 +253,7 @@ private:
             return read_liana(node, fields);
         Placed_object object{.kind = kind};
         if (node.is_string())
-            object.position = point_on_road(node, 0.5);
+            object.position = point_on_road(node, 0.5, whose);
         else if (node.is_table())
             object.position = read_place(fields);
         else
@@ -257,15 +266,16 @@ private:
     /// A liana hangs along a monkey road: "38-40", or a table with `monkey_road` and `along`.
     Placed_object read_liana(const toml::node& node, Fields& fields) {
         const toml::node& road = node.is_string() ? node : fields.require("monkey_road");
-        const Steps steps = steps_of(road);
+        const std::string what = node.is_string() ? fields.whose() : fields.what("monkey_road");
+        const Steps steps = steps_of(road, what);
         if (steps.size() != 1)
-            fail(road.source(), "expected one monkey road, such as \"38-40\"");
+            fail(road.source(), what + ": expected one monkey road, such as \"38-40\"");
         const auto [from, to] = steps.front();
         const auto writes_road = [](const Zone_definition& at, const Zone_definition& other) {
             return at.monkey_roads.find("m" + std::to_string(other.node_id) + ";") != std::string::npos;
         };
         if (!writes_road(*from, *to) && !writes_road(*to, *from))
-            fail(road.source(), "there is no monkey road " + name_of(*from, *to));
+            fail(road.source(), what + ": there is no monkey road " + name_of(*from, *to));
         const Placed_object liana{.kind = Object_kind::liana,
                                   .position = between(from->position, to->position, fields.get("along", 0.5)),
                                   .angle = direction_to(from->position, to->position)};
@@ -286,9 +296,9 @@ private:
     /// Where the object stands before its offset.
     Vec2 read_base(Fields& fields) {
         if (const toml::node* road = fields.find("road"))
-            return point_on_road(*road, fields.get("along", 0.5));
+            return point_on_road(*road, fields.get("along", 0.5), fields.what("road"));
         if (const toml::node* id = fields.find("zone"))
-            return zone(value_of<int>(*id), *id).position;
+            return zone(value_of<int>(*id, fields.what("zone")), *id, fields.what("zone")).position;
         return held_point(fields.require("at"), fields.what("at"));
     }
 
@@ -326,10 +336,10 @@ private:
     }
 
     /// Of a road that leaves the room only the part inside counts.
-    Vec2 point_on_road(const toml::node& node, double along) {
-        const Steps steps = roads_of(node);
+    Vec2 point_on_road(const toml::node& node, double along, const std::string& what) {
+        const Steps steps = roads_of(node, what);
         if (steps.size() != 1)
-            fail(node.source(), "expected one road, such as \"3-7\"");
+            fail(node.source(), what + ": expected one road, such as \"3-7\"");
         const Vec2 from = steps.front().first->position;
         const Vec2 to = steps.front().second->position;
         const Rect room = level_.room();
@@ -365,18 +375,22 @@ private:
         const toml::array& paths = fields_.list("croc_paths");
         hold_count("croc_paths", paths, paths.size());
         for (std::size_t i = 0; i < paths.size(); ++i)
-            read_croc_path(Fields(*paths.get(i), Owner::level, "croc_paths[" + std::to_string(i) + "]"));
+            read_croc_path(Fields(*paths.get(i), Owner::level, entry_of("croc_paths", i)));
     }
 
     void read_croc_path(Fields fields) {
         const toml::node& seats = fields.require("seats");
-        const Steps steps = steps_of(seats);
+        const Steps steps = steps_of(seats, fields.what("seats"));
         const auto [from, to] = steps.front();
         if (steps.size() != 1 || from->node_id >= to->node_id)
-            fail(seats.source(), "expected two seats, the smaller id first");
+            fail(seats.source(), fields.what("seats: expected two seats, the smaller id first"));
         Polyline way = fields.get("via", Polyline{});
         way.insert(way.begin(), from->position);
         way.push_back(to->position);
+        // The way is as long as a line may be from seat to seat, not only between the points that it passes.
+        const toml::node* via = fields.find("via");
+        hold_length(via ? *via : seats, way, fields.what("via"),
+                    "the way from seat " + std::to_string(from->node_id) + " to seat " + std::to_string(to->node_id));
         level_.croc_paths[{from->node_id, to->node_id}] = curve_through(way);
         fields.refuse_other_keys();
     }
@@ -394,8 +408,9 @@ private:
         const toml::array& chains = fields_.list("unpainted");
         hold_count("unpainted", chains, chains.size());
         std::set<std::pair<const Zone_definition*, const Zone_definition*>> unpainted;
-        for (const toml::node& chain : chains)
-            std::ranges::copy(roads_of(chain), std::inserter(unpainted, unpainted.end()));
+        for (std::size_t i = 0; i < chains.size(); ++i)
+            std::ranges::copy(roads_of(*chains.get(i), entry_of("unpainted", i)),
+                              std::inserter(unpainted, unpainted.end()));
         std::vector<Road_row> strokes;
         for (const Zone_definition& from : level_.zones) {
             for (const int id : from.connects) {
@@ -408,30 +423,31 @@ private:
     }
 
     /// The pairs of neighbours in a chain of zones such as "3-7-12". There is at least one.
-    Steps steps_of(const toml::node& chain) {
-        const std::vector<int> ids = split_ids(value_of<std::string>(chain), '-');
+    Steps steps_of(const toml::node& chain, const std::string& what) {
+        const std::vector<int> ids = split_ids(value_of<std::string>(chain, what), '-');
         if (ids.size() < 2)
-            fail(chain.source(), "expected zone ids joined by \"-\"");
+            fail(chain.source(), what + ": expected zone ids joined by \"-\"");
         Steps steps;
         for (std::size_t i = 1; i < ids.size(); ++i)
-            steps.emplace_back(&zone(ids[i - 1], chain), &zone(ids[i], chain));
+            steps.emplace_back(&zone(ids[i - 1], chain, what), &zone(ids[i], chain, what));
         return steps;
     }
 
     /// The same for a chain that must follow roads.
-    Steps roads_of(const toml::node& chain) {
-        const Steps steps = steps_of(chain);
+    Steps roads_of(const toml::node& chain, const std::string& what) {
+        const Steps steps = steps_of(chain, what);
         for (const auto& [from, to] : steps) {
             if (!from->lists_road_to(to->node_id))
-                fail(chain.source(), "there is no road " + name_of(*from, *to));
+                fail(chain.source(), what + ": there is no road " + name_of(*from, *to));
         }
         return steps;
     }
 
-    Zone_definition& zone(int id, const toml::node& mention) {
+    /// `what` names the place that mentions it.
+    Zone_definition& zone(int id, const toml::node& mention, const std::string& what) {
         const auto found = std::ranges::find(level_.zones, id, &Zone_definition::node_id);
         if (found == level_.zones.end())
-            fail(mention.source(), "there is no zone " + std::to_string(id));
+            fail(mention.source(), what + ": there is no zone " + std::to_string(id));
         return *found;
     }
 

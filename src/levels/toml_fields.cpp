@@ -7,29 +7,26 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <filesystem>
 
 namespace trail::toml_fields {
 namespace {
 
 template <class Value>
-void read_as(const toml::node& node, bool right_type, Value& value, const std::string& wanted) {
+void read_as(const toml::node& node, bool right_type, Value& value, const std::string& what,
+             const std::string& wanted) {
     // The type first: the conversion of a float that no whole number can hold is undefined.
     const std::optional<Value> found = right_type ? node.value<Value>() : std::nullopt;
     if (!found)
-        fail(node.source(), "expected " + wanted);
+        fail(node.source(), named(what, "expected " + wanted));
     value = *found;
 }
 
-[[noreturn]] void refuse_size(const std::string& name, std::uintmax_t size) {
-    throw Level_error(name + ": the file has " + std::to_string(size) + " bytes, and a level file may have at most " +
-                      std::to_string(level_bounds::largest_file));
-}
+constexpr std::string_view file_kind = "a level file";
 
 } // namespace
 
-std::string named(const std::string& whose, std::string_view key) {
-    return (whose.empty() ? "" : whose + ": ") + std::string(key);
+std::string entry_of(std::string_view list, std::size_t index) {
+    return std::string(list) + "[" + std::to_string(index) + "]";
 }
 
 void fail(const toml::source_region& place, const std::string& message) {
@@ -37,8 +34,8 @@ void fail(const toml::source_region& place, const std::string& message) {
 }
 
 toml::table parse_text(std::string_view text, const std::string& name) {
-    if (text.size() > level_bounds::largest_file)
-        refuse_size(name, text.size());
+    if (const auto fault = level_bounds::fault_in_size(text.size(), level_bounds::largest_file, file_kind))
+        throw Level_error(name + ": the file " + *fault);
     try {
         return toml::parse(text, std::string_view(name));
     } catch (const toml::parse_error& error) {
@@ -49,11 +46,8 @@ toml::table parse_text(std::string_view text, const std::string& name) {
 toml::table parse_file(const std::string& file) {
     const std::optional<std::string> text = read_file(file, level_bounds::largest_file);
     if (!text) {
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(file, error);
-        if (!error && size > level_bounds::largest_file)
-            refuse_size(file, size);
-        throw Level_error(file + ": the file cannot be read");
+        const auto fault = level_bounds::fault_in_size(file, level_bounds::largest_file, file_kind);
+        throw Level_error(file + ": the file " + fault.value_or("cannot be read"));
     }
     return parse_text(*text, file);
 }
@@ -64,7 +58,7 @@ void hold_texts(const toml::node& node, const std::string& whose) {
             hold_texts(value, named(whose, level_bounds::shown(key.str())));
     } else if (const toml::array* array = node.as_array()) {
         for (std::size_t i = 0; i < array->size(); ++i)
-            hold_texts(*array->get(i), whose + "[" + std::to_string(i) + "]");
+            hold_texts(*array->get(i), entry_of(whose, i));
     } else if (const auto* text = node.as_string()) {
         const std::size_t characters = level_bounds::characters_in(text->get());
         if (characters > level_bounds::longest_text)
@@ -74,44 +68,44 @@ void hold_texts(const toml::node& node, const std::string& whose) {
     }
 }
 
-const toml::table& table_of(const toml::node& node) {
+const toml::table& table_of(const toml::node& node, const std::string& what) {
     if (!node.is_table())
-        fail(node.source(), "expected a table");
+        fail(node.source(), named(what, "expected a table"));
     return *node.as_table();
 }
 
-const toml::array& array_of(const toml::node& node) {
+const toml::array& array_of(const toml::node& node, const std::string& what) {
     if (!node.is_array())
-        fail(node.source(), "expected a list");
+        fail(node.source(), named(what, "expected a list"));
     return *node.as_array();
 }
 
-void read(const toml::node& node, bool& value) {
-    read_as(node, node.is_boolean(), value, "true or false");
+void read(const toml::node& node, bool& value, const std::string& what) {
+    read_as(node, node.is_boolean(), value, what, "true or false");
 }
 
-void read(const toml::node& node, int& value) {
+void read(const toml::node& node, int& value, const std::string& what) {
     const std::int64_t whole = node.value_exact<std::int64_t>().value_or(0);
     const bool too_large = whole < INT_MIN || whole > INT_MAX;
-    read_as(node, node.is_integer(), value,
+    read_as(node, node.is_integer(), value, what,
             too_large ? "a whole number from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX)
                       : "a whole number");
 }
 
-void read(const toml::node& node, double& value) {
-    read_as(node, node.is_number() && std::isfinite(node.value_or(0.0)), value, "a number");
+void read(const toml::node& node, double& value, const std::string& what) {
+    read_as(node, node.is_number() && std::isfinite(node.value_or(0.0)), value, what, "a number");
 }
 
-void read(const toml::node& node, std::string& value) {
-    read_as(node, node.is_string(), value, "a text in quotes");
+void read(const toml::node& node, std::string& value, const std::string& what) {
+    read_as(node, node.is_string(), value, what, "a text in quotes");
 }
 
-void read(const toml::node& node, Vec2& value) {
+void read(const toml::node& node, Vec2& value, const std::string& what) {
     const toml::array* pair = node.as_array();
     if (!pair || pair->size() != 2)
-        fail(node.source(), "expected a point, [x, y]");
-    read((*pair)[0], value.x);
-    read((*pair)[1], value.y);
+        fail(node.source(), named(what, "expected a point, [x, y]"));
+    read((*pair)[0], value.x, what);
+    read((*pair)[1], value.y, what);
 }
 
 void hold_point(const toml::node& node, Vec2 point, const std::string& what) {
@@ -120,22 +114,26 @@ void hold_point(const toml::node& node, Vec2 point, const std::string& what) {
 }
 
 Vec2 held_point(const toml::node& node, const std::string& what) {
-    const Vec2 point = value_of<Vec2>(node);
+    const Vec2 point = value_of<Vec2>(node, what);
     hold_point(node, point, what);
     return point;
 }
 
 void hold_line(const toml::node& node, const Polyline& line, const std::string& what) {
     hold_count("points", node, line.size(), what);
+    for (const Vec2 point : line)
+        hold_point(node, point, what);
+    hold_length(node, line, what);
+}
+
+void hold_length(const toml::node& node, const Polyline& line, const std::string& what, std::string_view line_name) {
     double length = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        hold_point(node, line[i], what);
-        length += i > 0 ? distance(line[i - 1], line[i]) : 0;
-    }
+    for (std::size_t i = 1; i < line.size(); ++i)
+        length += distance(line[i - 1], line[i]);
     const level_bounds::Range& longest = level_bounds::range(level_bounds::Owner::point, "length");
     if (!longest.holds(length))
-        fail(node.source(), what + ": a line's length must be " + longest.text() + ", and this one is " +
-                                number_text(std::round(length)) + " long");
+        fail(node.source(), what + ": a line's length must be " + longest.text() + ", and " + std::string(line_name) +
+                                " is " + number_text(std::round(length)) + " long");
 }
 
 void hold(const level_bounds::Range& range, const std::string& whose, const toml::node& node, double value) {
@@ -160,20 +158,20 @@ const toml::node* Fields::find(std::string_view key) {
 const toml::node& Fields::require(std::string_view key) {
     const toml::node* node = find(key);
     if (!node)
-        fail(table_.source(), "\"" + std::string(key) + "\" is missing");
+        fail(table_.source(), what("\"" + std::string(key) + "\" is missing"));
     return *node;
 }
 
 const toml::array& Fields::list(std::string_view key) {
     static const toml::array nothing;
     const toml::node* node = find(key);
-    return node ? array_of(*node) : nothing;
+    return node ? array_of(*node, what(key)) : nothing;
 }
 
 void Fields::refuse_other_keys() const {
     for (const auto& [key, node] : table_) {
         if (std::ranges::find(known_, &node) == known_.end())
-            fail(key.source(), "unknown key \"" + level_bounds::shown(key.str()) + "\"");
+            fail(key.source(), what("unknown key \"" + level_bounds::shown(key.str()) + "\""));
     }
 }
 

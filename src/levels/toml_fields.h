@@ -12,12 +12,15 @@
 #include <type_traits>
 #include <vector>
 
-/// Strict reading of TOML for the level files: every fault is a `Level_error` that names the file and the line.
+/// Strict reading of TOML for the level files: every fault is a `Level_error` that names the file and the line, and
+/// then what holds the fault, as "zone 7: at" or "swamps[2]: road", before the fault itself. `what` is that name in the
+/// functions below.
 namespace trail::toml_fields {
 
 [[noreturn]] void fail(const toml::source_region& place, const std::string& message);
-/// A key as a message names it, with the owner of its table when there is one: "zone 7: gold", or "gold".
-std::string named(const std::string& whose, std::string_view key);
+using level_bounds::named;
+/// The entry of a list, as "roads[2]".
+std::string entry_of(std::string_view list, std::size_t index);
 
 /// Each refuses a file larger than a level file may be.
 toml::table parse_text(std::string_view text, const std::string& name);
@@ -27,26 +30,27 @@ toml::table parse_file(const std::string& file);
 /// as "zone 7" or "roads".
 void hold_texts(const toml::node& node, const std::string& whose);
 
-const toml::table& table_of(const toml::node& node);
-const toml::array& array_of(const toml::node& node);
+const toml::table& table_of(const toml::node& node, const std::string& what);
+const toml::array& array_of(const toml::node& node, const std::string& what);
 
-void read(const toml::node& node, bool& value);
-void read(const toml::node& node, int& value);
-void read(const toml::node& node, double& value);
-void read(const toml::node& node, std::string& value);
-void read(const toml::node& node, Vec2& value);
+void read(const toml::node& node, bool& value, const std::string& what);
+void read(const toml::node& node, int& value, const std::string& what);
+void read(const toml::node& node, double& value, const std::string& what);
+void read(const toml::node& node, std::string& value, const std::string& what);
+/// A fault in either number is the point's, which is how a level file names it.
+void read(const toml::node& node, Vec2& value, const std::string& what);
 
 template <class Element>
-void read(const toml::node& node, std::vector<Element>& values) {
+void read(const toml::node& node, std::vector<Element>& values, const std::string& what) {
     values.clear();
-    for (const toml::node& element : array_of(node))
-        read(element, values.emplace_back());
+    for (const toml::node& element : array_of(node, what))
+        read(element, values.emplace_back(), what);
 }
 
 template <class Value>
-Value value_of(const toml::node& node) {
+Value value_of(const toml::node& node, const std::string& what) {
     Value value{};
-    read(node, value);
+    read(node, value, what);
     return value;
 }
 
@@ -58,6 +62,9 @@ void hold_count(std::string_view list, const toml::node& node, std::size_t count
 void hold_point(const toml::node& node, Vec2 point, const std::string& what);
 /// Of no more points than a line may have, and no longer.
 void hold_line(const toml::node& node, const Polyline& line, const std::string& what);
+/// No longer than a line may be. `line_name` says which line it is, where that is more than the points at `what`.
+void hold_length(const toml::node& node, const Polyline& line, const std::string& what,
+                 std::string_view line_name = "this one");
 /// A point, read and held.
 Vec2 held_point(const toml::node& node, const std::string& what);
 
@@ -67,7 +74,7 @@ class Fields {
 public:
     explicit Fields(const toml::node& node, std::optional<level_bounds::Owner> owner = std::nullopt,
                     std::string whose = {})
-        : table_(table_of(node)), owner_(owner), whose_(std::move(whose)) {}
+        : table_(table_of(node, whose)), owner_(owner), whose_(std::move(whose)) {}
 
     /// Null when the key is absent.
     const toml::node* find(std::string_view key);
@@ -85,7 +92,7 @@ public:
                 if (const std::optional<std::int64_t> whole = node->value_exact<std::int64_t>())
                     hold(key, *node, static_cast<double>(*whole));
             }
-            read(*node, value);
+            read(*node, value, what(key));
             hold(key, *node, value);
         }
         return node != nullptr;

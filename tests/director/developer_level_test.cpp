@@ -3,6 +3,7 @@
 #include "heroes/unit.h"
 #include "levelmap/node.h"
 #include "levelmap/terrain.h"
+#include "levels/level_bounds.h"
 #include "runtime/strings.h"
 #include "support/level_test.h"
 #include "support/scratch_folder.h"
@@ -101,6 +102,11 @@ TEST(Developer_level, a_number_beyond_what_a_level_can_be_skips_its_line) {
         {roads(594) + "\nline_count=3000;", ""},
         {roads(595), "line 3: lines: its rows paint 595 roads, and a level may have at most 594"},
         {"gold=-5;", "line 3: zone 5: gold"},
+        // A word where a number belongs is named as one beyond the range is.
+        {"apples=many;", "line 3: zone 5: apples: a number was expected"},
+        {"unit_weight=heavy;", "line 3: zone 5: unit_weight: a number was expected"},
+        {"has_unit=yes;", "line 3: zone 5: has_unit: a number was expected"},
+        {"time_x=soon;", "line 3: time_x: a number was expected"},
         {"gold=9;", ""},
         {"monkey_amulet=10;", "line 3: zone 5: monkey_amulet"},
         {"enemy_force=100;", "line 3: zone 5: enemy_force must be from -1 to 99"},
@@ -193,6 +199,22 @@ TEST_F(Developer_import, the_digits_open_a_file_for_the_developer_alone) {
     EXPECT_TRUE(director().eat_an_apple);
     EXPECT_TRUE(dialog_open(game(), "collect_gold"));
     EXPECT_THAT(machine().dialogs.messages, ElementsAre(testing::HasSubstr("line 26:")));
+}
+
+TEST_F(Developer_import, a_file_too_large_to_read_is_said_to_be_so_with_its_size) {
+    using level_bounds::largest_developer_file;
+    const std::string level(small_level);
+    const std::string padding = "//" + std::string(largest_developer_file - level.size() - 3, ' ') + "\n";
+    import_level(level + padding);
+    EXPECT_THAT(machine().dialogs.messages, testing::IsEmpty());
+    EXPECT_EQ(count<Unit>(), 1);
+
+    machine().dialogs.messages.clear();
+    import_level(level + padding + " ");
+    EXPECT_THAT(
+        machine().dialogs.messages,
+        ElementsAre(testing::EndsWith(":\nthe whole file, which has 4194305 bytes, and a developer's level file "
+                                      "may have at most 4194304")));
 }
 
 TEST_F(Developer_import, the_file_makes_its_zones_and_objects_in_the_order_of_its_lines_and_sets_their_looks) {

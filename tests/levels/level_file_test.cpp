@@ -44,22 +44,55 @@ TEST(LevelFile, DerivesSlotsStrokesAndPlaces) {
     EXPECT_NEAR(level.objects[2].angle, 159.44, 0.01) << "along its road";
 }
 
-TEST(LevelFile, NamesTheLineOfAFault) {
-    const std::pair<std::string, std::string> faults[] = {
-        {"\ntres = 5", "level:2: unknown key \"tres\""},
-        {"trees = 1.5", "level:1: expected a whole number"},
-        {"roads = ['2-4']", "level:1: there is no zone 4"},
-        {"roads = ['2-3',\n'3-2']", "level:2: the road 3-2 is a loop or written twice"},
-        {"rocks = ['2-3']", "level:1: there is no road 2-3"},
-        {"rocks = [{ zone = 2, dst = 3 }]", "level:1: unknown key \"dst\""},
-        {"lianas = ['2-3']", "level:1: there is no monkey road 2-3"},
-        {"mission_text = 'collect'", "level:1: unknown mission"},
-        {"\n\nroads = ]", "level:3: "},
+TEST(LevelFile, NamesTheLineOfAFaultAndWhatHoldsIt) {
+    // Settings from line 1 on, the triangle's zones on the lines after them, and zone 9 after those.
+    struct Fault {
+        std::string settings;
+        std::string zone_9;
+        std::string message;
     };
-    for (const auto& [text, message] : faults) {
-        const auto read = [level = text + triangle] { parse_level(level); };
-        EXPECT_THAT(read, testing::ThrowsMessage<Level_error>(testing::StartsWith(message)));
+    const Fault faults[] = {
+        {"\ntres = 5", "", "level:2: unknown key \"tres\""},
+        {"trees = 1.5", "", "level:1: trees: expected a whole number"},
+        {"lakes = 5", "", "level:1: lakes: expected a list"},
+        {"courses = [[[0, 'a']]]", "", "level:1: courses: expected a number"},
+        {"roads = ['2-4']", "", "level:1: roads[0]: there is no zone 4"},
+        {"roads = ['2-3',\n'3-2']", "", "level:2: roads[1]: the road 3-2 is a loop or written twice"},
+        {"roads = ['2']", "", "level:1: roads[0]: expected zone ids joined by \"-\""},
+        {"unpainted = ['2-11']", "", "level:1: unpainted[0]: there is no road 2-11"},
+        {"rocks = ['2-3']", "", "level:1: rocks[0]: there is no road 2-3"},
+        {"rocks = [{ zone = 2, dst = 3 }]", "", "level:1: rocks[0]: unknown key \"dst\""},
+        {"huts = [{ zone = 77 }]", "", "level:1: huts[0]: zone: there is no zone 77"},
+        {"swamps = [{ road = 3 }]", "", "level:1: swamps[0]: road: expected a text in quotes"},
+        {"roads = ['2-3-10']\nblocks = [{ road = '2-3-10' }]", "",
+         "level:2: blocks[0]: road: expected one road, such as \"3-7\""},
+        {"lianas = ['2-3']", "", "level:1: lianas[0]: there is no monkey road 2-3"},
+        {"croc_paths = [{ seats = '3-2' }]", "",
+         "level:1: croc_paths[0]: seats: expected two seats, the smaller id first"},
+        {"croc_paths = [{ via = [] }]", "", "level:1: croc_paths[0]: \"seats\" is missing"},
+        {"mission_text = 'collect'", "", "level:1: mission_text: unknown mission \"collect\""},
+        // A zone's own faults, each of which named only the line.
+        {"", "9 = { at = [nan, 52] }", "level:7: zone 9: at: expected a number"},
+        {"", "9 = { at = [300] }", "level:7: zone 9: at: expected a point, [x, y]"},
+        {"", "9 = { at = [300, 52], gold = 1.5 }", "level:7: zone 9: gold: expected a whole number"},
+        {"", "9 = { at = [300, 52], has_unit = 1 }", "level:7: zone 9: has_unit: expected true or false"},
+        {"", "9 = { at = [300, 52], connects = [2, 'x'] }", "level:7: zone 9: connects: expected a whole number"},
+        {"", "9 = { at = [300, 52], qqq = 1 }", "level:7: zone 9: unknown key \"qqq\""},
+        {"", "9 = { gold = 1 }", "level:7: zone 9: \"at\" is missing"},
+        {"", "9 = 5", "level:7: zone 9: expected a table"},
+        // A zone's key, which is its id.
+        {"", "-1 = { at = [300, 52] }", "level:7: zone -1: its id must be from 0 to 999"},
+        {"", "99999999999 = { at = [300, 52] }", "level:7: zone 99999999999: its id must be from 0 to 999"},
+        {"", "1000 = { at = [300, 52] }", "level:7: zone 1000: its id must be from 0 to 999"},
+        {"", "a = { at = [300, 52] }", "level:7: zone a: its key must be its id, a whole number from 0 to 999"},
+        {"", "02 = { at = [300, 52] }", "level:7: zone 02: another zone has the id 2"},
+    };
+    for (const auto& [settings, zone_9, message] : faults) {
+        const auto read = [level = settings + triangle + zone_9] { parse_level(level); };
+        EXPECT_THAT(read, testing::ThrowsMessage<Level_error>(testing::StrEq(message))) << settings << zone_9;
     }
+    EXPECT_THAT([] { parse_level("\n\nroads = ]" + triangle); },
+                testing::ThrowsMessage<Level_error>(testing::StartsWith("level:3: ")));
 }
 
 /// `count` copies of an item, joined by ", ".
@@ -107,7 +140,8 @@ TEST(LevelFile, HoldsEveryListTextAndTheFileAndNamesTheKey) {
          "level:6: zone 7: at: a point's x must be from -400 to 1600, and its y from -400 to 880, not [1700, 240]"},
         {level("courses = [[[0, 0], [0, 1e300]]]"), "level:1: courses: a point's x must be from -400 to 1600, and its "
                                                     "y from -400 to 880, not [0, 1e+300]"},
-        {level("mission_text = " + text(1000)), "level:1: unknown mission \"" + std::string(40, 'a') + "...\""},
+        {level("mission_text = " + text(1000)),
+         "level:1: mission_text: unknown mission \"" + std::string(40, 'a') + "...\""},
         {level(std::string(1000, 'k') + " = 1"), "level:1: unknown key \"" + std::string(40, 'k') + "...\""},
         // The fifth hero by line, not by the order of the keys' texts.
         {level("", "",
@@ -121,6 +155,11 @@ TEST(LevelFile, HoldsEveryListTextAndTheFileAndNamesTheKey) {
         {level("huts = [{ zone = 1, offset = [900, 0] }]"), ""},
         {level("huts = [{ zone = 1, offset = [901, 0] }]"), "level:1: huts[0]: the place that offset moves it to"},
         {level("rocks = [{ road = '0-1', offset = [0, 781] }]"), "not [400, 881]"},
+        // A crocodile's way, from seat to seat through the points between.
+        {level("croc_paths = [{ seats = '0-1', via = [[-400, 880]] }]"), ""},
+        {level("croc_paths = [{ seats = '0-1', via = [[1600, 880]] }]"),
+         "level:1: croc_paths[0]: via: a line's length must be from 0 to 2400, and the way from seat 0 to seat 1 is "
+         "2882 long"},
     };
     for (const auto& [file, fault] : cases) {
         SCOPED_TRACE(file.substr(0, 200));

@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <deque>
+#include <optional>
+#include <stdexcept>
 
 namespace trail::solver {
 namespace {
@@ -26,6 +28,24 @@ bool victory_shown(World& world) {
     });
 }
 
+/// Why no play can win the level, or nothing. A campaign level is won only when its heroes have gone out by the exit
+/// command, which sends a hero off only from an exit zone with a road out of the room. A bonus level is won by a rule
+/// of its own.
+std::optional<std::string> why_hopeless(const Chart& chart, bool bonus) {
+    if (bonus)
+        return std::nullopt;
+    bool has_exit = false;
+    for (int id = 0; id < chart.zone_count(); ++id) {
+        if (!chart.has_zone(id))
+            continue;
+        if (chart.zone(id).way_out != no_zone)
+            return std::nullopt;
+        has_exit = has_exit || chart.zone(id).node->is_exit;
+    }
+    return has_exit ? "no road leads out of the room from its exit zones, so no hero can leave the map"
+                    : "none of its zones is an exit, so no hero can leave the map";
+}
+
 /// One try, from the frame in which the heroes first take orders.
 class Attempt {
 public:
@@ -38,6 +58,9 @@ public:
 
     Ending play() {
         Game& game = driver_.game();
+        // Such a level would be tried again and again to no end.
+        if (const auto reason = why_hopeless(chart_, driver_.global().bonus_playing))
+            throw std::runtime_error("level " + std::to_string(driver_.global().level) + " cannot be won: " + *reason);
         const long deadline = game.world.frame() + longest_try;
         while (!victory_shown(game.world)) {
             if (loss_screen_open(game))
