@@ -1,5 +1,7 @@
 #include "creatures/bee.h"
 #include "creatures/hyena.h"
+#include "creatures/route.h"
+#include "creatures/vakuas.h"
 #include "dialogs/dialog_test.h"
 #include "dialogs/tutor_box.h"
 #include "heroes/hero_test.h"
@@ -12,6 +14,7 @@
 
 #include <map>
 #include <numeric>
+#include <queue>
 
 namespace trail {
 namespace {
@@ -249,6 +252,44 @@ TEST_F(Shipped_levels, EveryBonusMapIsInViewInEitherRoom) {
                 EXPECT_EQ(world().view.contains(zone.position), world().bounds().contains(zone.position));
         }
     }
+}
+
+TEST_F(Shipped_levels, TheFirstNativeReachesAHeroWhoStaysAtTheStartAfterFourRoads) {
+    constexpr int level = 30;
+    constexpr int start_zone = 0;
+    enter({.level = level});
+    // The hyenas wander at random, and the native goes round the zones they stand on: without them his way is the
+    // layout's alone.
+    for (Hyena& predator : world().all<Hyena>())
+        if (!predator.is_exactly<Vakuas>())
+            predator.destroy();
+
+    // The shortest ways the level is laid out by, in roads.
+    const auto roads_between = [this](int from, int to) {
+        std::map<int, int> roads{{from, 0}};
+        for (std::queue<int> open{{from}}; !open.empty(); open.pop())
+            for (const Node* next : neighbours_of(game(), open.front()))
+                if (roads.emplace(next->node_id, roads[open.front()] + 1).second)
+                    open.push(next->node_id);
+        return roads.contains(to) ? roads[to] : -1;
+    };
+    const Vakuas& native = the<Vakuas>();
+    const int exit_zone = world().first<Node>([](const Node& zone) { return zone.is_exit; })->node_id;
+    const int gold_zone = world().first<Node>([](const Node& zone) { return zone.gold > 0; })->node_id;
+    for (const auto& [from, to, roads] :
+         {std::tuple{start_zone, exit_zone, 5}, {native.node_id, exit_zone, 2}, {native.node_id, gold_zone, 2}}) {
+        SCOPED_TRACE(testing::Message() << from << " to " << to);
+        EXPECT_EQ(roads_between(from, to), roads);
+    }
+
+    std::vector<int> walked;
+    ASSERT_TRUE(step_until([&] {
+        if (native.moving && (walked.empty() || walked.back() != native.move_to))
+            walked.push_back(native.move_to);
+        return count<Unit>() == 0;
+    }));
+    EXPECT_EQ(walked.size(), 4U) << testing::PrintToString(walked);
+    EXPECT_EQ(walked.back(), start_zone);
 }
 
 TEST(Shipped_road_tables, PaintEachRoadFromBothEndsSaveWhereTheLevelSaysOtherwise) {
