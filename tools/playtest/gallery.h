@@ -63,6 +63,9 @@ public:
     bool read_a_book();
     /// The evening is brought on at once and the dusk cut short, before the creatures have eaten the hero.
     void bring_night(const std::string& where);
+    /// Runs `shoot` in a game of its own, launched on files whose config.ini holds `config`, and then goes back to the
+    /// gallery's game just as it stood.
+    void with_config(std::string_view config, const std::function<void()>& shoot);
     /// A lesson page, which is the one box that stands.
     void take_page(const std::string& name);
     void close_boxes();

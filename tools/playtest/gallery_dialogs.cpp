@@ -248,10 +248,9 @@ void shoot_dialogs(Studio& studio) {
         studio.driver().step(2);
     }
 
-    // The offers come on the world map, where the player sees them.
+    // The offers come on the world map, where the player sees them; the promo-code box opens over the menu, with it.
     studio.enter_map("3");
-    const std::pair<const char*, void (*)(Game&)> offers[]{
-        {"rating", offer_rating}, {"sharing", offer_sharing}, {"code", open_code_box}};
+    const std::pair<const char*, void (*)(Game&)> offers[]{{"rating", offer_rating}, {"sharing", offer_sharing}};
     for (const auto& [name, offer] : offers) {
         offer(studio.game());
         studio.settle();

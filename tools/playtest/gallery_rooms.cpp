@@ -1,10 +1,12 @@
-// The gallery's pictures of the rooms, each staged where a player meets it: the menu, the intro step by step, the
-// choice of heroes, the world map, the library with books read, and the shop.
+// The gallery's pictures of the rooms, each staged where a player meets it: the menu, also with its promo-code box,
+// the intro step by step, the choice of heroes, the world map, the library with books read, and the shop.
 
 #include "dialogs/dialogs.h"
+#include "dialogs/offers.h"
 #include "frontend/english_box.h"
 #include "frontend/intro.h"
 #include "frontend/letter.h"
+#include "frontend/menu.h"
 #include "library/ability_button.h"
 #include "library/flyup_book.h"
 #include "library/skill_window.h"
@@ -12,6 +14,29 @@
 
 namespace trail::gallery {
 namespace {
+
+/// The menu of a game that has a web service to send a promo code to, with the button in its corner, and the box
+/// that a tap on the button opens over the menu.
+void shoot_promo_code(Studio& studio) {
+    constexpr std::string_view with_service = "site_url = games.example.org\n";
+    constexpr int waiting_frames = 60;
+    studio.with_config(with_service, [&studio] {
+        studio.settle(120);
+        studio.take("room-menu-promo-code");
+        const Promo_button* button = studio.world().first<Promo_button>();
+        if (!button)
+            return studio.problem("the menu shows no promo-code button", "room-menu-promo-code.png");
+        studio.driver().tap_in_room(button->position);
+        const auto box = [&studio] {
+            return studio.world().first<Code_box>([](const Code_box& shown) { return shown.ready; });
+        };
+        if (!studio.driver().step_until([&] { return box() != nullptr; }, waiting_frames))
+            return studio.problem("the promo-code box does not open", "offer-code.png");
+        studio.settle();
+        check_boxes(studio.world(), box(), studio.problems(), "offer-code.png");
+        studio.take("offer-code");
+    });
+}
 
 /// The intro as a player goes through it: the logo, the letter written page by page and turned by a press in the
 /// lower right, its fold into the envelope, and the four heroes' cards, each sent off by a press once its caption
@@ -124,6 +149,7 @@ void shoot_world_map(Studio& studio) {
 void shoot_rooms(Studio& studio) {
     studio.settle(120);
     studio.take("room-menu");
+    shoot_promo_code(studio);
     shoot_intro(studio);
     for (const bool first : {true, false}) {
         studio.game().global.just_started = first;

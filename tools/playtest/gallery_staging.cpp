@@ -1,6 +1,6 @@
 // The ways about the game that the gallery's shoots share as they stage each picture where a player meets it: into the
-// map and the library with a profile made for the picture, reading a book, bringing the night, and closing what a
-// picture leaves open.
+// map and the library with a profile made for the picture, reading a book, bringing the night, a game launched with a
+// config of its own, and closing what a picture leaves open.
 
 #include "dialogs/hint_bubble.h"
 #include "dialogs/overlay.h"
@@ -9,6 +9,7 @@
 #include "levelmap/night.h"
 #include "library/ability_button.h"
 #include "playtest/gallery.h"
+#include "runtime/files.h"
 
 namespace trail::gallery {
 
@@ -57,6 +58,17 @@ void Studio::bring_night(const std::string& where) {
                       (night->alpha = 0.99, driver_.step_until([&] { return !night->evening; }, 30));
     if (!dark)
         problem("the night does not fall", where);
+}
+
+void Studio::with_config(std::string_view config, const std::function<void()>& shoot) {
+    Driver other(driver_.options());
+    if (!Disk_files(other.data_folder()).write("config.ini", config))
+        return problem("config.ini cannot be written for a game of its own");
+    other.restart();
+    driver_.swap(other);
+    world().canvas.check_texts = true;
+    shoot();
+    driver_.swap(other);
 }
 
 void Studio::take_page(const std::string& name) {
