@@ -85,6 +85,14 @@ private:
     std::deque<std::future<void>> writing_;
 };
 
+/// A box that the game opens in a room or at a moment of its own, by its kind or its page's key, the name of its
+/// picture, and how the game comes to it.
+struct Staged_box {
+    std::string key;
+    std::string picture;
+    std::function<void()> bring;
+};
+
 // The shoots, in the order that the gallery runs them
 
 /// The menu, the intro, the choice of heroes, the world map, the library and the shop.

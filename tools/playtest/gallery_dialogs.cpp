@@ -150,16 +150,10 @@ void break_the_day(Studio& studio) {
     night->alpha = last_of_the_dawn;
 }
 
-/// A dialog that opens elsewhere than over a level in play, or at a moment of its own, and how the game comes to it.
-struct Staged_dialog {
-    std::string kind;
-    std::string picture;
-    std::function<void()> bring;
-};
-
-/// Each is brought about through the game as a player does it, or with the state arranged as the game would have it
-/// at that moment, in a fresh start, so that nothing of an earlier picture lies over it.
-std::vector<Staged_dialog> staged_dialogs(Studio& studio) {
+/// The dialogs that open elsewhere than over a level in play, or at a moment of their own. Each is brought about
+/// through the game as a player does it, or with the state arranged as the game would have it at that moment, in a
+/// fresh start, so that nothing of an earlier picture lies over it.
+std::vector<Staged_box> staged_dialogs(Studio& studio) {
     const std::string map_level = "13"; ///< no offer comes on the map there
     // Every hero has walked off the map.
     const auto leave = [&studio] {
@@ -229,11 +223,11 @@ std::vector<Staged_dialog> staged_dialogs(Studio& studio) {
 } // namespace
 
 void shoot_dialogs(Studio& studio) {
-    const std::vector<Staged_dialog> staged = staged_dialogs(studio);
+    const std::vector<Staged_box> staged = staged_dialogs(studio);
     studio.driver().start("12");
     studio.driver().skip_to_play();
     for (const std::string& kind : dialog_kinds())
-        if (std::ranges::none_of(staged, [&](const Staged_dialog& dialog) { return dialog.kind == kind; })) {
+        if (std::ranges::none_of(staged, [&](const Staged_box& dialog) { return dialog.key == kind; })) {
             open_dialog(studio.game(), kind);
             take_dialog(studio, kind, "dialog-" + file_word(kind));
         }
@@ -257,9 +251,9 @@ void shoot_dialogs(Studio& studio) {
         studio.take(std::string("offer-") + name);
         studio.close_boxes();
     }
-    for (const Staged_dialog& dialog : staged) {
+    for (const Staged_box& dialog : staged) {
         dialog.bring();
-        take_dialog(studio, dialog.kind, dialog.picture);
+        take_dialog(studio, dialog.key, dialog.picture);
     }
 }
 

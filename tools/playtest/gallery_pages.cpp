@@ -47,14 +47,8 @@ const std::vector<Lesson_page>& lesson_pages() {
     return pages;
 }
 
-/// A page that the game asks for in a room or at a moment of its own, and how the game comes to it.
-struct Staged_page {
-    std::string page;
-    std::string picture;
-    std::function<void()> bring;
-};
-
-std::vector<Staged_page> staged_pages(Studio& studio) {
+/// The pages that the game asks for in a room or at a moment of its own.
+std::vector<Staged_box> staged_pages(Studio& studio) {
     const std::string map_level = "13"; ///< no offer comes on the map there
     const std::string after_the_campaign = std::to_string(last_campaign_level + 1);
     // Back on the map from the library with a book in progress. Only the developer's profile has reading points to go
@@ -187,7 +181,7 @@ void shoot_bubble(Studio& studio, const std::string& key) {
 } // namespace
 
 void shoot_pages(Studio& studio, const std::set<std::string>& pictured_pages) {
-    const std::vector<Staged_page> staged = staged_pages(studio);
+    const std::vector<Staged_box> staged = staged_pages(studio);
     studio.driver().start("12");
     studio.driver().skip_to_play();
     for (const Lesson_page& lesson : lesson_pages()) {
@@ -195,16 +189,16 @@ void shoot_pages(Studio& studio, const std::set<std::string>& pictured_pages) {
             if (!studio.game().texts.has(key))
                 studio.problem("missing text \"" + key + "\"", "the page \"" + lesson.page + '"');
         if (lesson.bubble || pictured_pages.contains(lesson.page) ||
-            std::ranges::any_of(staged, [&](const Staged_page& page) { return page.page == lesson.page; }))
+            std::ranges::any_of(staged, [&](const Staged_box& page) { return page.key == lesson.page; }))
             continue;
         show_tutorial(studio.game(), {lesson.page});
         studio.settle();
         studio.take_page("page-" + file_word(lesson.page));
         studio.close_pages();
     }
-    for (const Staged_page& page : staged) {
+    for (const Staged_box& page : staged) {
         page.bring();
-        take_requested_page(studio, page.page, page.picture);
+        take_requested_page(studio, page.key, page.picture);
     }
     for (const Lesson_page& lesson : lesson_pages())
         if (lesson.bubble)
