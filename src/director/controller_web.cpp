@@ -5,6 +5,7 @@
 #include "director/device_settings.h"
 #include "director/profile.h"
 #include "runtime/strings.h"
+#include "runtime/web_link.h"
 
 #include <cstdio>
 
@@ -86,7 +87,11 @@ void parse_service_answer(Game& game, std::string_view answer) {
         show_code_answer(game, "IAP error");
 
     if (const std::string link = value_in(answer, "rate_url"); !link.empty()) {
-        game.platform.web.open_link(link);
+        // Said without the link itself, which may hold bytes that a terminal would act on.
+        if (const auto fault = web_link_fault(link))
+            std::fprintf(stderr, "ruby-trail: the web service's rate_url refused: %s\n", fault->c_str());
+        else
+            game.platform.web.open_link(link);
         return;
     }
     const std::string action = value_in(answer, "action");
@@ -106,8 +111,7 @@ void announce(Game& game, int amount, Colour colour, Vec2 in_view) {
 } // namespace
 
 std::string Controller::service_url(std::string_view path) const {
-    const std::string& site = game().config.site_url;
-    return join({contains(site, "://") ? site : "http://" + site, std::to_string(api_ver), std::string(path),
+    return join({site_address(game().config.site_url), std::to_string(api_ver), std::string(path),
                  platform_word(game().platform.device.system()), percent_encode(global().language),
                  percent_encode(game().settings().text("Settings", "uid", "0"))},
                 "/");

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace trail {
+
+/// Why a browser must not be sent to the address, or nothing when it may: an http or https address that the opener
+/// takes as one word, so without a space and without a control byte such as a line break.
+std::optional<std::string> web_link_fault(std::string_view url);
+
+inline bool is_web_link(std::string_view url) {
+    return !web_link_fault(url);
+}
+
+} // namespace trail
