@@ -147,6 +147,21 @@ TEST_F(Shop_test, a_purchase_reported_after_its_panel_was_closed_is_granted_in_t
     EXPECT_FALSE(card(2).available);
 }
 
+TEST_F(Shop_test, a_paid_store_id_that_the_record_cannot_hold_leaves_it_one_that_the_game_reads) {
+    go_to(Room::Global_map);
+    report_purchase("");
+    report_purchase("no pack\xff");
+    report_purchase("snake");
+    report_consumption("snake");
+
+    restart();
+    ASSERT_TRUE(load_profile(game()));
+    go_to(Room::Shop_room);
+    step(12);
+    EXPECT_EQ(global().ruby, 45);
+    EXPECT_FALSE(std::filesystem::exists(data_folder() + "/store/iap_data.dat.unread"));
+}
+
 TEST_F(Shop_test, the_numbers_given_out_where_they_run_out_read_back_as_numbers) {
     game().storage.flush();
     ASSERT_TRUE(Disk_files(data_folder()).write("store/iap_data.dat", "[Pending]\nnext=999999998\n"));
