@@ -5,7 +5,6 @@
 #include "director/device_settings.h"
 #include "director/profile.h"
 #include "runtime/strings.h"
-#include "runtime/web_link.h"
 
 #include <cstdio>
 
@@ -87,11 +86,7 @@ void parse_service_answer(Game& game, std::string_view answer) {
         show_code_answer(game, "IAP error");
 
     if (const std::string link = value_in(answer, "rate_url"); !link.empty()) {
-        // Said without the link itself, which may hold bytes that a terminal would act on.
-        if (const auto fault = web_link_fault(link))
-            std::fprintf(stderr, "ruby-trail: the web service's rate_url refused: %s\n", fault->c_str());
-        else
-            game.platform.web.open_link(link);
+        game.platform.web.open_link(link);
         return;
     }
     const std::string action = value_in(answer, "action");

@@ -15,7 +15,7 @@ namespace trail {
 /// the save is, which bounds each of its lists, and so the list of those handed over, whose words are shorter.
 inline constexpr char purchase_record[] = "store/iap_data.dat";
 
-/// The numbers that purchases get run from 0 to this, far more than a device makes; an edited record may say anything.
+/// The numbers that purchases get run from 0 to this, far more than a device makes.
 inline constexpr int last_purchase_number = 999'999'999;
 
 /// Whether a store id can stand in the record: a word of letters, digits and "._-", as every id of ours is.

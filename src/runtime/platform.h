@@ -52,8 +52,8 @@ public:
     virtual bool online() const = 0;
     /// Starts a GET and returns the id that its Web_answer will carry.
     virtual int get(const std::string& url) = 0;
-    /// Shows a page in the browser. Refuses all but a web link, which is_web_link tells.
-    bool open_link(const std::string& url) { return is_web_link(url) && open_page(url); }
+    /// Shows a page in the browser. A link that is no web link is refused, and the error stream says why.
+    bool open_link(const std::string& url);
 
 private:
     virtual bool open_page(const std::string& url) = 0;

@@ -14,4 +14,8 @@ inline bool is_web_link(std::string_view url) {
     return !web_link_fault(url);
 }
 
+/// Tells the player on the error stream that a link was not shown, and why. The link may come from the web service,
+/// so what could steer a terminal is left out and a long one is cut.
+void say_unopened(std::string_view url, std::string_view why);
+
 } // namespace trail
