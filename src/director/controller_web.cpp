@@ -106,8 +106,7 @@ void announce(Game& game, int amount, Colour colour, Vec2 in_view) {
 } // namespace
 
 std::string Controller::service_url(std::string_view path) const {
-    const std::string& site = game().config.site_url;
-    return join({contains(site, "://") ? site : "http://" + site, std::to_string(api_ver), std::string(path),
+    return join({site_address(game().config.site_url), std::to_string(api_ver), std::string(path),
                  platform_word(game().platform.device.system()), percent_encode(global().language),
                  percent_encode(game().settings().text("Settings", "uid", "0"))},
                 "/");

@@ -1,6 +1,7 @@
 #include "director/products.h"
 
 #include "director/game.h"
+#include "director/purchase_record.h"
 #include "runtime/strings.h"
 
 #include <algorithm>
@@ -10,17 +11,11 @@
 namespace trail {
 namespace {
 
-/// In a folder of its own, where no profile's save can take its place. It is read only as far as every file beside
-/// the save is, which bounds each of its lists, and so the list of those handed over, whose words are shorter.
-constexpr char purchase_record[] = "store/iap_data.dat";
-
 /// What was handed over while the record may still list it as waiting: the purchase's number, or the store id of an
 /// entry without one. It is kept in the settings, which reach the disk in one step with the save that got the rubies,
 /// so that a record that could not be written, or a run that ended before it was, gives no pack twice.
 constexpr char handed_over_section[] = "Store";
 constexpr char handed_over_key[] = "handed_over";
-/// The numbers that purchases get run from 0 to this, far more than a device makes; an edited record may say anything.
-constexpr int last_purchase_number = 999'999'999;
 
 constexpr std::array<Product, 6> products{{
     {20, "Тарелка", "plate", "000000574501"},
@@ -36,14 +31,6 @@ std::string sold_key(int number) {
     return "Product " + std::to_string(number);
 }
 
-/// Both of a pack's store ids count on every system.
-std::optional<int> product_number(std::string_view id) {
-    for (int number = 1; !id.empty() && number <= std::ssize(products); ++number)
-        if (id == product(number).word || id == product(number).tizen_id)
-            return number;
-    return {};
-}
-
 /// How the record lists the purchase.
 std::string record_entry(const Pending_purchase& purchase) {
     return purchase.number ? std::to_string(*purchase.number) + ":" + purchase.store_id : purchase.store_id;
@@ -56,8 +43,11 @@ std::string handed_over_word(const Pending_purchase& purchase) {
 
 void save_purchases(Game& game) {
     Ini record;
+    // The map decides nothing, so a store id that the record could not hold as it is, which none of ours is, is
+    // left out rather than making the record one that the game would not read.
     for (const auto& [id, bought] : game.global.purchaseMap)
-        record.write("Purchases", id, bought);
+        if (is_record_word(id))
+            record.write("Purchases", id, bought);
     // A consumed pack is not consumed again: the store would have nothing to answer.
     std::vector<std::string> pending, consumed;
     for (const Pending_purchase& purchase : game.global.pending_purchases)
@@ -135,7 +125,7 @@ void for_each_listed(std::string_view list, Take take) {
 
 void read_purchases(Game& game) {
     Globals& global = game.global;
-    const auto contents = game.storage.read_file(purchase_record);
+    const auto contents = game.storage.read_file(purchase_record, purchase_record_fault);
     const Ini record(contents.value_or(""));
     for (int number = 1; number <= products_on_sale; ++number) {
         const std::string id = store_id(game, number);
@@ -202,6 +192,13 @@ void read_purchases(Game& game) {
 
 const Product& product(int number) {
     return products.at(static_cast<std::size_t>(number - 1));
+}
+
+std::optional<int> product_number(std::string_view id) {
+    for (int number = 1; !id.empty() && number <= std::ssize(products); ++number)
+        if (id == product(number).word || id == product(number).tizen_id)
+            return number;
+    return {};
 }
 
 std::string store_id(const Game& game, int number) {

@@ -24,6 +24,8 @@ inline constexpr int products_on_sale = 5;
 /// Numbered from 1 to 6.
 const Product& product(int number);
 std::string store_id(const Game& game, int number);
+/// The pack that a store id names. Both of a pack's store ids count on every system.
+std::optional<int> product_number(std::string_view id);
 
 /// Reads the record of purchases, or begins it, and registers the packs with the store.
 void set_up_store(Game& game);

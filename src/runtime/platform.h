@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/input.h"
+#include "runtime/web_link.h"
 
 #include <cstdint>
 #include <optional>
@@ -44,11 +45,6 @@ struct Push_notice {
 
 using Notice = std::variant<Web_answer, Dialog_answer, Store_event, Push_notice>;
 
-/// Whether a browser may be sent there: http and https only.
-inline bool is_web_link(std::string_view url) {
-    return url.starts_with("http://") || url.starts_with("https://");
-}
-
 class Web {
 public:
     virtual ~Web() = default;
@@ -56,8 +52,8 @@ public:
     virtual bool online() const = 0;
     /// Starts a GET and returns the id that its Web_answer will carry.
     virtual int get(const std::string& url) = 0;
-    /// Shows a page in the browser. Refuses anything but http and https.
-    bool open_link(const std::string& url) { return is_web_link(url) && open_page(url); }
+    /// Shows a page in the browser. A link that is no web link is refused, and the error stream says why.
+    bool open_link(const std::string& url);
 
 private:
     virtual bool open_page(const std::string& url) = 0;

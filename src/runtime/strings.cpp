@@ -124,6 +124,12 @@ std::string percent_encode(std::string_view text) {
     return encoded;
 }
 
+std::string byte_name(char byte) {
+    std::string name = "0x";
+    append_hex(name, static_cast<unsigned char>(byte));
+    return name;
+}
+
 std::string md5(std::string_view bytes) {
     char digest[MD5_DIGEST_STRING_LENGTH];
     return MD5Data(reinterpret_cast<const std::uint8_t*>(bytes.empty() ? "" : bytes.data()), bytes.size(), digest);

@@ -37,6 +37,9 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
 /// Fit for one element of a URL's path: all but letters, digits and "-_.~" is percent-encoded.
 std::string percent_encode(std::string_view text);
 
+/// A byte as a reader of a message names it: "0x0A".
+std::string byte_name(char byte);
+
 /// The MD5 digest as 32 lower-case hexadecimal digits.
 std::string md5(std::string_view bytes);
 

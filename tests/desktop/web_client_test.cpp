@@ -80,10 +80,14 @@ TEST(Web_client, SaysWhichLinkItCouldNotShowAndWhy) {
              Case{"no xdg-open", Opener::none, true, false,
                   said + "xdg-open could not be started (No such file or directory)\n"},
              Case{"an opener that fails", Opener::failing, true, true, said + "xdg-open ended with status 3\n"},
-             Case{"a link that would steer the terminal", Opener::none, true, false,
-                  "ruby-trail: cannot open the link https://example.org/help?page=2[2J: xdg-open could not be started "
-                  "(No such file or directory)\n",
+             // Refused before the opener, and said without what would steer the terminal.
+             Case{"a link that would steer the terminal", Opener::working, true, false,
+                  "ruby-trail: cannot open the link https://example.org/help?page=2[2J: it holds the control byte "
+                  "0x1B\n",
                   "https://example.org/help?page=2\x1b[2J\r"},
+             Case{"a link of two words", Opener::working, true, false,
+                  "ruby-trail: cannot open the link https://example.org/a b: it holds a space\n",
+                  "https://example.org/a b"},
          }) {
         SCOPED_TRACE(refused.name);
         const Opener_folder opener(refused.opener);

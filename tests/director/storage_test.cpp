@@ -285,5 +285,35 @@ TEST(Config, a_marker_is_a_hundred_letters_and_digits_unlike_the_other) {
     }
 }
 
+TEST(Config, a_refused_link_is_said_with_its_key_and_why) {
+    const struct {
+        std::string line;
+        std::string site, maker; ///< as taken
+        std::string told;        ///< on the error stream
+    } cases[] = {
+        {"site_url=games.example.org", "games.example.org", "", ""},
+        {"maker_url=https://example.org/games?from=menu", "", "https://example.org/games?from=menu", ""},
+        {"maker_url=file:///etc/passwd", "", "", "maker_url is refused: it is not an http or https address"},
+        {"site_url=file:///etc/passwd", "", "", "site_url is refused: it is not an http or https address"},
+        {"maker_url=https://example.org/a b", "", "", "maker_url is refused: it holds a space"},
+        {"site_url=games.example.org/a b", "", "", "site_url is refused: it holds a space"},
+        {"maker_url=\"https://example.org/\\nx\"", "", "", "maker_url is refused: it holds the control byte 0x0A"},
+        {"maker_url=https://example.org/\tx", "", "", "maker_url is refused: it holds the control byte 0x09"},
+        {"site_url=https://example.org/\x01", "", "", "site_url is refused: it holds the control byte 0x01"},
+        {"maker_url=https://example.org/\x7f", "", "", "maker_url is refused: it holds the control byte 0x7F"},
+    };
+    for (const auto& [line, site, maker, told] : cases) {
+        SCOPED_TRACE(line);
+        const Scratch_folder folder;
+        folder.write("config.ini", line + "\n");
+        testing::internal::CaptureStderr();
+        const Config config = read_config(Disk_files(folder.path()));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(config.site_url, site);
+        EXPECT_EQ(config.maker_url, maker);
+        EXPECT_EQ(said, told.empty() ? "" : "ruby-trail: config.ini: " + told + "\n");
+    }
+}
+
 } // namespace
 } // namespace trail

@@ -95,6 +95,8 @@ TEST(Maker_link, stands_on_the_menu_while_a_web_address_is_set_and_opens_exactly
         {"maker_url = file:///etc/passwd", ""},
         {"maker_url = javascript:alert(1)", ""},
         {"maker_url = example.org", ""},
+        // Nor to one that the opener would take as more than one word.
+        {"maker_url = https://example.org/a b", ""},
     };
     for (const auto& [config, link] : cases) {
         SCOPED_TRACE(config);

@@ -5,6 +5,7 @@
 #include "frontend/buy_obj.h"
 #include "frontend/shop_buttons.h"
 #include "runtime/desktop/local_services.h"
+#include "runtime/random.h"
 #include "runtime/strings.h"
 #include "support/level_test.h"
 #include "support/scratch_folder.h"
@@ -144,6 +145,21 @@ TEST_F(Shop_test, a_purchase_reported_after_its_panel_was_closed_is_granted_in_t
     EXPECT_EQ(global().ruby, 45);
     EXPECT_EQ(the<Buy_obj>().text, game().texts["IAP done"]);
     EXPECT_FALSE(card(2).available);
+}
+
+TEST_F(Shop_test, a_paid_store_id_that_the_record_cannot_hold_leaves_it_one_that_the_game_reads) {
+    go_to(Room::Global_map);
+    report_purchase("");
+    report_purchase("no pack\xff");
+    report_purchase("snake");
+    report_consumption("snake");
+
+    restart();
+    ASSERT_TRUE(load_profile(game()));
+    go_to(Room::Shop_room);
+    step(12);
+    EXPECT_EQ(global().ruby, 45);
+    EXPECT_FALSE(std::filesystem::exists(data_folder() + "/store/iap_data.dat.unread"));
 }
 
 TEST_F(Shop_test, the_numbers_given_out_where_they_run_out_read_back_as_numbers) {
@@ -434,9 +450,21 @@ TEST(Purchase_record, every_purchase_is_granted_once_whatever_the_record_holds_a
     constexpr int snake = 2;
     // It grants a snake pack, if it is read.
     const std::string oversized = "[Pending]\nconsumed=0:snake\nnext=1\n;" + std::string(5 << 20, '-') + "\n";
+    // Bytes that the game never writes, which a fixed seed draws.
+    std::string noise;
+    Random random(43);
+    while (noise.size() < 3000)
+        noise += static_cast<char>(random.next());
+    const std::string written = "[Pending]\nconsumed=0:snake\nnext=1\npacks=\n[Purchases]\nbench=0\nfigurine=0\n"
+                                "plate=0\nsculpture=0\nsnake=1\n";
+    const std::string unread = "cannot be read in full; it is kept as store/iap_data.dat.unread";
+    const auto damaged = [](std::string_view why) {
+        return "is not as the game writes it: " + std::string(why) + "; it is kept as store/iap_data.dat.unread";
+    };
     const struct {
         Left_behind left;
-        int rubies; ///< granted in all, to the profile and to one that begins in its place
+        int rubies;       ///< granted in all, to the profile and to one that begins in its place
+        std::string told; ///< on the error stream, after the record's name; nothing when the record is read
     } cases[] = {
         // A pack paid for twice is granted twice, also to a profile that has had it.
         {{"[Pending]\nconsumed=0:snake,1:snake\nnext=2\n"}, 90},
@@ -459,13 +487,23 @@ TEST(Purchase_record, every_purchase_is_granted_once_whatever_the_record_holds_a
         {{"[Pending]\nconsumed=0:snake,snake\nnext=1\n", "", snake}, 45},
         {{"[Pending]\nconsumed=snake\n", "snake"}, 0},
         // A record that cannot be read is kept as it is, and the shop goes on without it.
-        {{oversized}, 0},
-        {{"[Pending]\nconsumed=0:snake\nnext=1\n", "", 0, true}, 0},
+        {{oversized}, 0, unread},
+        {{"[Pending]\nconsumed=0:snake\nnext=1\n", "", 0, true}, 0, unread},
+        // So is one that is not wholly as the game writes it, which is damaged: read in part, it would lose a pack.
+        {{written}, 45},
+        {{std::string("[Pending]\nconsumed=0:sn\0ake\nnext=1\n", 35)}, 0, damaged("line 2 holds the byte 0x00")},
+        {{"[Pending]\nconsumed\xff=0:snake\nnext=1\n"}, 0, damaged("line 2 holds the byte 0xFF")},
+        {{std::string("\0\xff\xfe", 3) + written}, 0, damaged("line 1 holds the byte 0x00")},
+        {{noise}, 0, damaged("line 1 holds the byte 0x88")},
+        {{"[Pending]\r\nconsumed=0:snake\r\nnext=1\r\n"}, 0, damaged("line 1 holds the byte 0x0D")},
+        {{"[Pending]\nconsumed=0:snake\nnext=1"}, 0, damaged("its last line has no end")},
+        {{"[Pending]\nconsumed=0:snake\nconsumed=\nnext=1\n"}, 0, damaged("line 3 names its key a second time")},
+        {{"[Pending]\nconsumed=0:snake,00:plate\nnext=1\n"}, 0, damaged("line 2 is no entry that the game writes")},
+        {{"consumed=0:snake\n[Pending]\nnext=1\n"}, 0, damaged("line 1 is no entry that the game writes")},
     };
-    for (const auto& [left, rubies] : cases) {
+    for (const auto& [left, rubies, kept_aside] : cases) {
         SCOPED_TRACE(left.record.substr(0, 60) + "handed over: " + left.handed_over +
                      ", had: " + std::to_string(left.had));
-        const bool unreadable = left.in_a_folder || left.record.size() > (4 << 20);
         bool stopped = true;
         for (std::size_t stop = 0; stopped; ++stop) {
             SCOPED_TRACE(stop);
@@ -484,13 +522,13 @@ TEST(Purchase_record, every_purchase_is_granted_once_whatever_the_record_holds_a
             EXPECT_EQ(visit_shop(folder), for_a_new_profile) << "in a later run";
 
             const std::string told = testing::internal::GetCapturedStderr();
-            EXPECT_EQ(told.empty(), !unreadable) << told;
+            EXPECT_EQ(told.empty(), kept_aside.empty()) << told;
             const std::string aside = folder.path() + "/store/iap_data.dat.unread" + (left.in_a_folder ? "/note" : "");
-            if (unreadable) {
-                EXPECT_THAT(told, testing::HasSubstr("store/iap_data.dat.unread"));
+            if (!kept_aside.empty()) {
+                EXPECT_THAT(told, testing::HasSubstr("ruby-trail: store/iap_data.dat " + kept_aside));
                 EXPECT_TRUE(read_file(aside, 2 * left.record.size()) == left.record);
             }
-            EXPECT_EQ(std::filesystem::exists(aside), unreadable);
+            EXPECT_EQ(std::filesystem::exists(aside), !kept_aside.empty());
             EXPECT_FALSE(std::filesystem::exists(folder.path() + "/store/iap_data.dat.unread.2"));
         }
     }

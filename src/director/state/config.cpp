@@ -2,24 +2,45 @@
 
 #include "runtime/files.h"
 #include "runtime/ini.h"
-#include "runtime/platform.h"
 #include "runtime/strings.h"
+#include "runtime/web_link.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace trail {
 namespace {
 
-bool is_digits(std::string_view text) {
-    return std::ranges::all_of(text, [](unsigned char character) { return std::isdigit(character) != 0; });
+/// Why a value of the file is refused, or nothing when it is taken.
+using Check = std::optional<std::string> (*)(std::string_view);
+
+std::optional<std::string> anything(std::string_view) {
+    return {};
+}
+
+std::optional<std::string> digits(std::string_view text) {
+    if (std::ranges::all_of(text, [](unsigned char character) { return std::isdigit(character) != 0; }))
+        return {};
+    return "it is not digits alone";
 }
 
 /// A marker is compared with what the save holds, where "0" stands for none: it has to be a long text of its own.
-bool is_marker(std::string_view text) {
+std::optional<std::string> marker(std::string_view text) {
     constexpr std::size_t marker_length = 100;
-    return text.size() == marker_length &&
-           std::ranges::all_of(text, [](unsigned char character) { return std::isalnum(character) != 0; });
+    if (text.size() == marker_length &&
+        std::ranges::all_of(text, [](unsigned char character) { return std::isalnum(character) != 0; }))
+        return {};
+    return "it is not " + std::to_string(marker_length) + " letters and digits";
+}
+
+std::optional<std::string> site(std::string_view text) {
+    return web_link_fault(site_address(text));
+}
+
+void say_refused(std::string_view keys, std::string_view why) {
+    std::fprintf(stderr, "ruby-trail: config.ini: %.*s refused: %.*s\n", static_cast<int>(keys.size()), keys.data(),
+                 static_cast<int>(why.size()), why.data());
 }
 
 } // namespace
@@ -28,20 +49,25 @@ Config read_config(const Files& files) {
     // The keys may stand at the top of the file or under [Settings], and the file may begin with a byte order mark.
     const std::string contents = files.read("config.ini").value_or("");
     const Ini file("[Settings]\n" + std::string(without_byte_order_mark(contents)));
-    const auto take = [&file](std::string_view key, std::string& value, bool (*sound)(std::string_view)) {
-        if (std::string text = file.text("Settings", key); !text.empty() && sound(text))
+    const auto take = [&file](std::string_view key, std::string& value, Check check) {
+        std::string text = file.text("Settings", key);
+        if (text.empty())
+            return;
+        if (const auto fault = check(text))
+            say_refused(std::string(key) + " is", *fault);
+        else
             value = std::move(text);
     };
-    const auto anything = [](std::string_view) { return true; };
 
     Config config;
-    take("site_url", config.site_url, anything);
-    take("maker_url", config.maker_url, is_web_link);
+    take("site_url", config.site_url, site);
+    take("maker_url", config.maker_url, web_link_fault);
     take("developer_profile", config.developer_profile, anything);
-    take("developer_digits", config.developer_digits, is_digits);
-    take("pirate_code", config.pirate_code, is_marker);
-    take("vakuas_code", config.vakuas_code, is_marker);
+    take("developer_digits", config.developer_digits, digits);
+    take("pirate_code", config.pirate_code, marker);
+    take("vakuas_code", config.vakuas_code, marker);
     if (config.pirate_code == config.vakuas_code) {
+        say_refused("pirate_code and vakuas_code are", "the two discounts need markers of their own");
         const Config built_in;
         config.pirate_code = built_in.pirate_code;
         config.vakuas_code = built_in.vakuas_code;
@@ -52,6 +78,10 @@ Config read_config(const Files& files) {
     if (const int count = file.whole("Settings", "filler_count"); count > 1 && count <= most_fillers)
         config.filler_count = count;
     return config;
+}
+
+std::string site_address(std::string_view site_url) {
+    return contains(site_url, "://") ? std::string(site_url) : "http://" + std::string(site_url);
 }
 
 } // namespace trail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace trail {
 
@@ -20,7 +21,10 @@ struct Config {
     int filler_count = 3;
 };
 
-/// The built-in values for whatever the file does not set.
+/// The built-in values for whatever the file does not set. A value that is refused is said on the error stream.
 Config read_config(const Files& files);
+
+/// The address of the web service that `site_url` names: one without a scheme is an http address.
+std::string site_address(std::string_view site_url);
 
 } // namespace trail

@@ -47,21 +47,30 @@ bool is_continuation_byte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
 }
 
+/// Under the first name with ".unread" that is free, so that nothing put aside before is lost.
+void put_aside(Files& files, const std::string& name, std::string_view why) {
+    std::string aside = name + ".unread";
+    for (int number = 2; files.exists(aside); ++number)
+        aside = name + ".unread." + std::to_string(number);
+    const auto said = static_cast<int>(why.size());
+    // A folder that refuses this refuses the writes that would replace the file as well.
+    if (files.rename(name, aside))
+        std::fprintf(stderr, "ruby-trail: %s %.*s; it is kept as %s and begun anew\n", name.c_str(), said, why.data(),
+                     aside.c_str());
+    else
+        std::fprintf(stderr, "ruby-trail: %s %.*s, nor put aside\n", name.c_str(), said, why.data());
+}
+
 } // namespace
 
-std::optional<std::string> read_or_put_aside(Files& files, const std::string& name) {
-    if (auto contents = files.read(name))
-        return contents;
-    if (files.exists(name)) {
-        std::string aside = name + ".unread";
-        for (int number = 2; files.exists(aside); ++number)
-            aside = name + ".unread." + std::to_string(number);
-        // A folder that refuses this refuses the writes that would replace the file as well.
-        if (files.rename(name, aside))
-            std::fprintf(stderr, "ruby-trail: %s cannot be read in full; it is kept as %s and begun anew\n",
-                         name.c_str(), aside.c_str());
-        else
-            std::fprintf(stderr, "ruby-trail: %s cannot be read in full, nor put aside\n", name.c_str());
+std::optional<std::string> read_or_put_aside(Files& files, const std::string& name, Form_check check) {
+    if (auto contents = files.read(name)) {
+        const auto fault = check ? check(*contents) : std::nullopt;
+        if (!fault)
+            return contents;
+        put_aside(files, name, "is not as the game writes it: " + *fault);
+    } else if (files.exists(name)) {
+        put_aside(files, name, "cannot be read in full");
     }
     return {};
 }
@@ -169,9 +178,9 @@ void Storage::renew_mark(const std::string& player_name) {
     state_->save(player_name).needs_mark = true;
 }
 
-std::optional<std::string> Storage::read_file(const std::string& name) {
+std::optional<std::string> Storage::read_file(const std::string& name, Form_check check) {
     state_->writer.wait();
-    return read_or_put_aside(state_->files, name);
+    return read_or_put_aside(state_->files, name, check);
 }
 
 void Storage::write_file(const std::string& name, std::string contents) {

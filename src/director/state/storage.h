@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace trail {
 
@@ -13,10 +15,13 @@ class Files;
 /// most `longest` bytes.
 std::string clean_profile_name(std::string_view name, std::size_t longest);
 
+/// Why a file's contents are not in the form in which the game writes it, or nothing when they are.
+using Form_check = std::optional<std::string> (*)(std::string_view contents);
+
 /// The file's contents, or nothing when there is none. A file that is there but cannot be read in full, such as one
-/// far over the size that is read, is put aside byte for byte under the name with ".unread" after it, rather than
-/// written over, and the error stream says so.
-std::optional<std::string> read_or_put_aside(Files& files, const std::string& name);
+/// far over the size that is read, or that the check finds damaged, is put aside byte for byte under the name with
+/// ".unread" after it, rather than written over, and the error stream says so.
+std::optional<std::string> read_or_put_aside(Files& files, const std::string& name, Form_check check = nullptr);
 
 /// The settings file and the save of the current profile, kept in memory.
 ///
@@ -44,8 +49,9 @@ public:
     /// Accepts the profile's file as it is now, and marks it.
     void renew_mark(const std::string& player_name);
 
-    /// For the few small files beside these two. One that cannot be read is put aside, as the settings are.
-    std::optional<std::string> read_file(const std::string& name);
+    /// For the few small files beside these two. One that cannot be read, or that the check finds damaged, is put
+    /// aside, as the settings are.
+    std::optional<std::string> read_file(const std::string& name, Form_check check = nullptr);
     void write_file(const std::string& name, std::string contents);
 
     /// At the end of every frame.

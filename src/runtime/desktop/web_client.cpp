@@ -1,6 +1,5 @@
 #include "runtime/desktop/web_client.h"
 
-#include <cstdio>
 #include <cstring>
 #include <curl/curl.h>
 #include <spawn.h>
@@ -23,19 +22,6 @@ std::size_t receive(char* data, std::size_t, std::size_t size, Body* body) {
         return 0; // ends the transfer as failed
     body->text.append(data, size);
     return size;
-}
-
-/// Tells the player on the error stream that a link was not shown, and why. The link may come from the web service,
-/// so what could steer a terminal is left out and a long one is cut.
-void say_unopened(std::string_view url, const std::string& why) {
-    constexpr std::size_t longest_shown = 200;
-    std::string shown;
-    for (const char character : url.substr(0, longest_shown))
-        if (static_cast<unsigned char>(character) >= ' ' && character != '\x7f')
-            shown += character;
-    if (url.size() > longest_shown)
-        shown += "...";
-    std::fprintf(stderr, "ruby-trail: cannot open the link %s: %s\n", shown.c_str(), why.c_str());
 }
 
 } // namespace
