@@ -90,7 +90,7 @@ void Controller::watch_level() {
     }
     if (world().first<Unit>([](const Unit& hero) { return !hero.left; }))
         return;
-    // Everyone has gone. The tasks are asked once more: a death judged them by heroes who were still on their way.
+    // Everyone has gone. The level is won only by tasks still met, whatever has happened since the heroes were let out.
     if (mission_met(game()))
         show_victory(game());
     else
