@@ -84,10 +84,17 @@ void Controller::watch_level() {
     if (outcome_on_hold() || pers_off > 0)
         return;
     // A death that lost the level while the start countdown kept the game over off comes to its loss screen here.
-    if (!any<Unit>() || lost_by_death_)
+    if (!any<Unit>() || lost_by_death_) {
         game_over_.start(loss_after_last_hero);
-    else if (!world().first<Unit>([](const Unit& hero) { return !hero.left; }))
+        return;
+    }
+    if (world().first<Unit>([](const Unit& hero) { return !hero.left; }))
+        return;
+    // Everyone has gone. The level is won only by tasks still met, whatever has happened since the heroes were let out.
+    if (mission_met(game()))
         show_victory(game());
+    else
+        game_over_.start(loss_after_last_hero);
 }
 
 void Controller::arm_game_over() {

@@ -86,7 +86,7 @@ bool command_bar_shown(Game& game);
 
 /// Opens the victory dialog; for the watcher, once every hero has left.
 void show_victory(Game& game);
-/// Whether a hero has walked off the map with a ruby, which is what a level that asks for one is won by.
-bool ruby_taken_off_the_map(World& world);
+/// Whether the level's tasks are met, so that the heroes may leave it and, once they all have, it is won.
+bool mission_met(Game& game);
 
 } // namespace trail

@@ -47,6 +47,15 @@ std::vector<std::string_view> unmet_tasks(Game& game) {
     return unmet;
 }
 
+/// Whether a hero takes a ruby off the map: gone with it, on his way, or standing with it where he may leave.
+bool ruby_carried_out(Game& game) {
+    return game.world.first<Unit>([&game](const Unit& hero) {
+        const Node* goal = zone_of(game, hero.move_to);
+        const bool leaving = !hero.death && (hero.left || hero.bound_off_the_map());
+        return hero.gold > 0 && (leaving || (!hero.moving && goal && goal->is_exit));
+    });
+}
+
 } // namespace
 
 bool Exit_button::serves(const Unit& hero) const {
@@ -67,16 +76,8 @@ void Exit_button::command(Unit& hero) {
     try_leave_level(hero);
 }
 
-bool Exit_button::ruby_carried_out() const {
-    return world().first<Unit>([this](const Unit& hero) {
-        const Node* goal = zone_of(game(), hero.move_to);
-        const bool leaving = !hero.death && (hero.left || hero.right > 0);
-        return hero.gold > 0 && (leaving || (!hero.moving && goal && goal->is_exit));
-    });
-}
-
 bool Exit_button::check_victory() const {
-    return unmet_tasks(game()).empty() && (!director().collect_gold || ruby_carried_out());
+    return mission_met(game());
 }
 
 void Exit_button::try_leave_level(Unit& hero) {
@@ -103,8 +104,8 @@ void Exit_button::expose(Fields& fields) {
     fields.show("victory", check_victory());
 }
 
-bool ruby_taken_off_the_map(World& world) {
-    return world.first<Unit>([](const Unit& hero) { return hero.left && !hero.death && hero.gold > 0; });
+bool mission_met(Game& game) {
+    return unmet_tasks(game).empty() && (!game.director().collect_gold || ruby_carried_out(game));
 }
 
 void show_victory(Game& game) {

@@ -20,7 +20,6 @@ private:
     Face face(const Unit* hero) const override;
     const Unit* pupil() const override;
     void try_leave_level(Unit& hero);
-    bool ruby_carried_out() const;
 };
 
 } // namespace trail

@@ -227,12 +227,13 @@ void Unit::on_destroy() {
         save().write("General", "ach_life_c", 0);
     }
 
-    // With nobody left on the map, what has gone off it is all that the level can still be won by.
-    const bool anyone_on_map = world().first<Unit>([](const Unit& other) { return !other.left; });
+    // With nobody left in play, what has gone off the map or is on its way is all that the level can still be won by.
+    // A hero on the road out no longer counts: he does not come back for the rubies that fall here.
+    const bool anyone_in_play =
+        world().first<Unit>([](const Unit& other) { return !other.left && !other.bound_off_the_map(); });
     const bool rubies_lost = gold > 0 && director().collect_all_gold;
-    const bool none_carried_out = director().collect_gold && !ruby_taken_off_the_map(world());
-    const bool task_lost = !anyone_on_map && (rubies_lost || none_carried_out);
     drop_rubies_here(gold);
+    const bool task_lost = !anyone_in_play && (rubies_lost || !mission_met(game()));
 
     const bool second_death = world().first<Unit>([](const Unit& other) { return other.death; });
     if (task_lost || second_death || !any<Unit>())
@@ -267,13 +268,14 @@ void Unit::drop_rubies_here(int count) {
         return;
     // Off the map nobody could ever pick them up again, nor on a road out of it, which a hero takes only once he may
     // leave: they lie on the exit zone instead.
-    const auto outside = [this](int zone) {
-        const Node* end = zone_of(game(), zone);
-        return end && !is_in_room(world(), end->position);
-    };
-    const bool on_road_out = moving && (outside(move_to) || outside(last_node));
+    const bool on_road_out = moving && (off_the_map(move_to) || off_the_map(last_node));
     drop_rubies(game(), is_in_room(world(), position) && !on_road_out ? position : last_foothold_, count);
     gain_rubies(-count);
+}
+
+bool Unit::off_the_map(int zone) const {
+    const Node* end = zone_of(game(), zone);
+    return end && !is_in_room(world(), end->position);
 }
 
 void Unit::gain_rubies(int count) {

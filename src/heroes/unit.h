@@ -95,6 +95,8 @@ public:
     /// Whether he is still in play: neither gone through an exit nor the stand-in for a dead hero. Only such a hero
     /// lends his skills to the rules that ask whether someone on the map knows a thing.
     bool on_map() const { return !left && !death; }
+    /// Whether he walks the road out of the map: he is leaving, and comes back for nothing that lies on it.
+    bool bound_off_the_map() const { return moving && off_the_map(move_to); }
     bool busy() const;
     bool idle() const { return !moving && !busy(); }
     /// Whether a tap on a zone may send him or open his commands.
@@ -195,6 +197,8 @@ private:
     void regenerate();
     void leave_stand_in();
     void drop_rubies_here(int count);
+    /// Whether the zone lies beyond the room's edge, where only a road out of the map leads.
+    bool off_the_map(int zone) const;
     void gain_rubies(int count);
     void save_force();
     void save_fruit();

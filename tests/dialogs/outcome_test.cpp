@@ -150,7 +150,11 @@ TEST_F(Outcomes, APauseInAnyFrameOfAVictorysBuildPutsItOffAndLosesNothing) {
         int bonus_slot;
         std::function<void()> earn;
     };
-    const std::function<void()> leave = [this] { the<Unit>().left = true; };
+    // He leaves with the ruby that the level asks for.
+    const std::function<void()> leave = [this] {
+        the<Unit>().gold = global().gold_collected = 1;
+        the<Unit>().left = true;
+    };
     const Case cases[]{
         {"victory", "collect_gold", 0, leave},
         // Only a level of the developer's own can be a morning bonus.

@@ -4,6 +4,7 @@
 #include "dialogs/result_tokens.h"
 #include "dialogs/tutorial.h"
 #include "heroes/exit_button.h"
+#include "heroes/hero_test.h"
 #include "heroes/unit.h"
 #include "support/screen_area.h"
 
@@ -217,18 +218,6 @@ TEST(Bonus_gauge, TheNeedleRunsThroughTheBandOfItsSlot) {
     EXPECT_FALSE((Bonus_gauge{299, 3}.reached()));
     EXPECT_TRUE((Bonus_gauge{300, 3}.reached()));
 }
-
-/// Two heroes, each a step from an exit of his own.
-constexpr std::string_view two_ways_out = R"(
-roads = ["0-1-2", "3-4-5"]
-[zones]
-0 = { at = [560, 120], has_unit = true }
-1 = { at = [700, 120], is_exit = true }
-2 = { at = [860, 120] }
-3 = { at = [560, 360], has_unit = true }
-4 = { at = [700, 360], is_exit = true }
-5 = { at = [860, 360] }
-)";
 
 TEST_F(Victory, ALevelThatAsksForARubyIsWonOnlyByOneCarriedOffTheMap) {
     struct Case {

@@ -262,6 +262,7 @@ protected:
             choose(the<Big_monkey>(), ending == Ending::death_then_leave ? Slot::no : Slot::yes);
             break;
         case Ending::victory:
+            global().deers_cought = 1; // the level's task
             the<Unit>().left = true;
             choose(wait_for_dialog("victory"), Slot::yes);
             break;

@@ -3,6 +3,8 @@
 #include "creatures/hyena.h"
 #include "creatures/monkey.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/loss_screen.h"
+#include "dialogs/message_box.h"
 #include "heroes/hero_test.h"
 #include "levelmap/markers.h"
 #include "levelmap/puzzle.h"
@@ -351,6 +353,107 @@ TEST_F(Hero_fate, rubies_lost_with_the_last_hero_on_the_map_lose_a_level_that_ne
     hero(0).gold = 1;
     hero(0).destroy();
     EXPECT_TRUE(step_until([this] { return loss_screen_open(game()); }, 41));
+}
+
+/// A hero on the road out of the map does not come back for what lies on it: a death that leaves the rubies a level
+/// asks for to him alone loses the level, as it does once he is out. While a hero still stands on the map, he can fetch
+/// them, and the level goes on.
+TEST_F(Hero_fate, a_death_is_judged_by_who_can_still_carry_the_rubies_out) {
+    enum class Other { none, stands, on_his_way, gone };
+    struct Case {
+        const char* name;
+        std::string_view mission;
+        Other other;
+        int other_carries, dead_carries;
+        std::string_view ending; ///< a loss screen's kind, "victory", or empty where the level goes on
+    };
+    const Case cases[] = {
+        {"all rubies, while the other walks out", "collect_all_gold", Other::on_his_way, 0, 1, "game_over"},
+        {"all rubies, once the other is out", "collect_all_gold", Other::gone, 0, 1, "game_over"},
+        {"all rubies, while the other stands", "collect_all_gold", Other::stands, 0, 1, ""},
+        {"all rubies, none with the dead", "collect_all_gold", Other::on_his_way, 1, 0, "victory"},
+        {"all rubies, one hero", "collect_all_gold", Other::none, 0, 1, "game_over"},
+        {"a ruby, while the other walks out", "collect_gold", Other::on_his_way, 0, 1, "game_over"},
+        {"a ruby, once the other is out", "collect_gold", Other::gone, 0, 1, "game_over"},
+        {"a ruby, on its way out", "collect_gold", Other::on_his_way, 1, 1, "victory"},
+        {"a ruby, while the other stands", "collect_gold", Other::stands, 0, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string mission = "mission_text = \"" + std::string(c.mission) + "\"";
+        if (c.other == Other::none)
+            play(two_clearings(mission), {.level = 3});
+        else
+            play(mission + std::string(two_ways_out), {.level = 48});
+        Unit& dead = hero(c.other == Other::none ? 0 : 1);
+        dead.gold = c.dead_carries;
+        global().gold_collected = global().all_gold = c.other_carries + c.dead_carries;
+        // He dies on an exit zone, where he would show the others' ruby out.
+        dead.select();
+        tap_zone(c.other == Other::none ? 1 : 4);
+        ASSERT_TRUE(step_until([&] { return dead.zone()->is_exit && !dead.moving; }));
+
+        if (c.other == Other::on_his_way || c.other == Other::gone) {
+            Unit& other = hero(0);
+            other.gold = c.other_carries;
+            other.select();
+            tap_zone(1);
+            ASSERT_TRUE(step_until([&] { return other.node_id == 1 && !other.moving; }));
+            command<Exit_button>(0);
+            ASSERT_TRUE(step_until([&] { return distance(other.position, zone_position(1)) > 20; }, 60));
+            if (c.other == Other::gone)
+                ASSERT_TRUE(step_until([&] { return other.left; }, 200));
+            else
+                ASSERT_TRUE(other.bound_off_the_map());
+        }
+
+        dead.destroy();
+        int victories = 0;
+        int losses = 0;
+        int loss_frame = -1;
+        for (int frame = 1; frame <= 300; ++frame) {
+            step();
+            const auto boxes = world().including_inactive<MessageBox>();
+            victories = std::max(victories, static_cast<int>(std::ranges::count(boxes, "victory", &MessageBox::type)));
+            losses = std::max(losses, count<Big_monkey>());
+            if (losses > 0 && loss_frame < 0)
+                loss_frame = frame;
+        }
+        EXPECT_EQ(victories, c.ending == "victory" ? 1 : 0);
+        EXPECT_EQ(losses, c.ending == "game_over" ? 1 : 0);
+        if (losses > 0) {
+            EXPECT_EQ(the<Big_monkey>().type, c.ending);
+            EXPECT_LE(loss_frame, 41) << "the death itself loses the level";
+        }
+        if (!c.ending.empty())
+            continue;
+
+        // The one who stands fetches the ruby from the exit zone where the other fell, and leaves with it.
+        Unit& other = hero(0);
+        other.select();
+        tap_zone(1);
+        ASSERT_TRUE(step_until([&] { return other.node_id == 1 && !other.moving; }));
+        tap_zone(4);
+        ASSERT_TRUE(step_until([&] { return other.node_id == 4 && !other.moving; }));
+        EXPECT_EQ(other.gold, 1);
+        command<Exit_button>(0);
+        EXPECT_TRUE(step_until([this] { return dialog_open(game(), "victory"); }, 300));
+        EXPECT_FALSE(loss_screen_open(game()));
+    }
+}
+
+/// The watcher asks the level's tasks once more when the last hero is out, whatever sent the heroes off.
+TEST_F(Hero_fate, heroes_sent_off_with_a_task_unmet_lose_the_level) {
+    for (const bool carries : {false, true}) {
+        play(two_clearings("mission_text = \"collect_gold\""), {.level = 3});
+        hero().gold = global().gold_collected = carries;
+        walk_to(1);
+        hero().leave_by(2);
+        ASSERT_TRUE(step_until([this] { return hero().left; }, 200));
+        EXPECT_TRUE(step_until([this] { return dialog_open(game(), "victory") || loss_screen_open(game()); }, 100));
+        EXPECT_EQ(dialog_open(game(), "victory"), carries);
+        EXPECT_EQ(loss_screen_open(game()), !carries);
+    }
 }
 
 TEST_F(Hero_fate, nobody_leaves_before_a_ruby_is_carried_out) {

@@ -72,4 +72,16 @@ roads = ["0-1-2", "1-3"]
 )";
 }
 
+/// Two heroes, each a step from an exit of his own, and a road between the two exits.
+inline constexpr std::string_view two_ways_out = R"(
+roads = ["0-1-2", "3-4-5", "1-4"]
+[zones]
+0 = { at = [560, 120], has_unit = true }
+1 = { at = [700, 120], is_exit = true }
+2 = { at = [860, 120] }
+3 = { at = [560, 360], has_unit = true }
+4 = { at = [700, 360], is_exit = true }
+5 = { at = [860, 360] }
+)";
+
 } // namespace trail

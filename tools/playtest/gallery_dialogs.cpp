@@ -155,12 +155,13 @@ void break_the_day(Studio& studio) {
 /// fresh start, so that nothing of an earlier picture lies over it.
 std::vector<Staged_box> staged_dialogs(Studio& studio) {
     const std::string map_level = "13"; ///< no offer comes on the map there
-    // Every hero has walked off the map.
+    // Every hero has walked off the map, with the ruby that the level asks for, which alone lets them win it.
     const auto leave = [&studio] {
         for (Unit& hero : studio.world().all<Unit>()) {
             hero.left = hero.hidden = true;
             hero.position = {-view_width, -view_height};
         }
+        studio.world().first<Unit>()->gold = studio.game().global.gold_collected = 1;
     };
     // Only a level of the developer's own has this mission, and the game plays it as the developer level.
     const auto play_morning_bonus = [&studio] {
