@@ -10,7 +10,9 @@ namespace trail {
 namespace {
 
 constexpr Vec2 text_origin{220, 100};
-constexpr Vec2 beacon_place{520, 330};
+// The islands stand on the sea, which ends above the next-page marker.
+constexpr Vec2 lit_beacon_place{430, 316};
+constexpr Vec2 beacon_place{520, 315};
 
 void write(Canvas& canvas, std::string_view text, Vec2 origin) {
     canvas.text(text, origin,
@@ -49,7 +51,8 @@ void Intro2::draw_picture(Canvas& canvas, int number) const {
     switch (number) {
     case 1:
         canvas.sprite(sprites::Letter_islands_spr, centre, {.alpha = opacity});
-        canvas.sprite(sprites::Letter_beacon_spr, {430, 335}, {.frame = beacon_frame_, .scale = 0.5, .alpha = opacity});
+        canvas.sprite(sprites::Letter_beacon_spr, lit_beacon_place,
+                      {.frame = beacon_frame_, .scale = 0.5, .alpha = opacity});
         break;
     case 2:
         canvas.sprite(sprites::Menu_img8, {285, 302}, {.scale = 0.5, .angle = -13, .alpha = opacity});
