@@ -1,0 +1,76 @@
+// The checks of a picture just drawn: its boxes, the margins of its texts, what overlaps and its dialog's captions.
+
+#include "playtest/gallery_checks.h"
+
+#include "dialogs/labels.h"
+#include "dialogs/loss_screen.h"
+#include "dialogs/message_box.h"
+#include "dialogs/panel.h"
+#include "dialogs/settings_controls.h"
+#include "frontend/english_box.h"
+
+#include <cstdio>
+#include <set>
+
+namespace trail::gallery {
+
+void Problems::print() const {
+    for (const auto& [problem, where] : found_)
+        std::printf("%s%s\n", problem.c_str(), where.empty() ? "" : (" (" + where + ")").c_str());
+}
+
+/// A text, a number in digits or a figure keeps clear of the rest of its own drawer's; the copies of a text that make
+/// its shadow or its outline lie under it. A floating label, which comes over whatever stands at its place, keeps
+/// clear of everything. Where two drawers meet otherwise, the later one may well hide the first under its own ground,
+/// which the texts do not tell.
+void check_overlaps(World& world, Problems& problems, const std::string& where) {
+    std::set<int> labels;
+    for (const Inscription* label : world.including_inactive<Inscription>())
+        labels.insert(label->id());
+    const std::vector<Drawn_text>& drawn = world.canvas.texts_of_last_frame();
+    for (auto under = drawn.begin(); under != drawn.end(); ++under)
+        for (auto over = under + 1; over != drawn.end(); ++over) {
+            const bool own = under->drawer == over->drawer;
+            const bool checked =
+                own ? under->text != over->text : labels.contains(under->drawer) || labels.contains(over->drawer);
+            if (checked && under->inked.touches(over->inked))
+                problems.add('"' + over->text + "\" covers \"" + under->text + '"', where);
+        }
+}
+
+/// The captions of the cog, the switch, the sliders and the flags must not reach the dialog's boards even where each
+/// keeps to its own box. Its controls are those made after it: the menu's cog, which stays awake over any dialog of
+/// the menu, stands on the menu.
+void check_captions(World& world, const MessageBox& box, Problems& problems, const std::string& where) {
+    std::set<int> controls;
+    for (const Dialog_control& control : world.all<Dialog_control>())
+        if (control.id() > box.id())
+            controls.insert(control.id());
+    const Rect parchment = parchment_area.moved(box.position).widened(1);
+    for (const Drawn_text& drawn : world.canvas.texts_of_last_frame())
+        if (controls.contains(drawn.drawer) && !parchment.contains(drawn.covered))
+            problems.add('"' + drawn.text + "\" leaves the parchment of its dialog", where);
+}
+
+/// A loss screen or another dialog would hide what the picture is for.
+void check_boxes(World& world, const Overlay* pictured, Problems& problems, const std::string& where) {
+    for (const Overlay* box : world.including_inactive<Overlay>())
+        if (box != pictured)
+            problems.add(dynamic_cast<const Big_monkey*>(box)
+                             ? "a loss screen stands over the picture"
+                             : "the box " + type_name(*box) + " stands over the picture",
+                         where);
+}
+
+void check_price(World& world, Problems& problems, const std::string& where) {
+    constexpr double rim_margin = 2;
+    const Inscription* label = world.first<Inscription>();
+    if (!label)
+        return problems.add("the price does not show", where);
+    for (const Drawn_text& drawn : world.canvas.texts_of_last_frame())
+        if (drawn.drawer == label->id() &&
+            !English_box::inside_panel(drawn.inked.box().moved(-world.view.origin()), rim_margin))
+            problems.add('"' + drawn.text + "\" reaches the rim of the top bar's panel", where);
+}
+
+} // namespace trail::gallery
