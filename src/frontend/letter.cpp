@@ -19,6 +19,8 @@ constexpr std::array<std::string_view, Intro2::last_page + 1> page_keys{
     "Intro address", "Intro page1", "Intro page2", "Intro page3", "Intro page4", "Intro page5_1"};
 
 constexpr int blink_frames = 15;
+constexpr Vec2 marker_place{590, 365};
+constexpr Look marker_look{.frame = 2};
 constexpr double zoom_rate = 10.0 / 3;
 constexpr double zoomed_width = 670;
 
@@ -162,7 +164,9 @@ void Intro2::draw(Canvas& canvas) {
         draw_fold(canvas);
     if (available) {
         const double left = static_cast<double>(blinking_.left()) / blink_frames;
-        canvas.sprite(sprites::Price_spr, {590, 365}, {.frame = 2, .alpha = marker_fading_ ? left : 1 - left});
+        Look blinking = marker_look;
+        blinking.alpha = marker_fading_ ? left : 1 - left;
+        canvas.sprite(sprites::Price_spr, marker_place, blinking);
     }
     draw_opening(canvas);
     if (turn_ && *turn_ > pi / 2)
@@ -171,6 +175,10 @@ void Intro2::draw(Canvas& canvas) {
     canvas.stretched(sprites::Intro_glow_spr, view(), {.frame = 1});
     if (page > last_page)
         advance_fold();
+}
+
+Area Intro2::marker_area() const {
+    return available ? drawn_area(sprites::Price_spr, marker_place, marker_look) : Area();
 }
 
 void Intro2::draw_opening(Canvas& canvas) {

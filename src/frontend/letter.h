@@ -28,7 +28,20 @@ public:
     void draw(Canvas& canvas) override;
     void expose(Fields& fields) override;
 
+    // For the checks of the pictures, as the page was drawn last
+    /// What each sprite of the page's picture covers; none on the address and in the fold.
+    std::vector<Area> picture_areas() const;
+    /// What the next-page marker covers; nowhere while it does not show.
+    Area marker_area() const;
+
 private:
+    /// A sprite of a page's picture where it is drawn now.
+    struct Placed {
+        Sprite sprite;
+        Vec2 position;
+        Look look;
+    };
+
     enum class Fold { over, flat, to_envelope, into_envelope, sealing, leaving, gone };
 
     // letter.cpp
@@ -48,8 +61,8 @@ private:
 
     // letter_pages.cpp
     void draw_page(Canvas& canvas, int number) const;
-    void draw_picture(Canvas& canvas, int number) const;
-    void draw_seascape(Canvas& canvas, double opacity) const;
+    std::vector<Placed> picture(int number) const;
+    std::vector<Placed> seascape() const;
     void animate_picture();
 
     // letter_fold.cpp

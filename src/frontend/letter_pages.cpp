@@ -10,7 +10,9 @@ namespace trail {
 namespace {
 
 constexpr Vec2 text_origin{220, 100};
-constexpr Vec2 beacon_place{520, 330};
+// The islands stand on the sea, which ends above the next-page marker.
+constexpr Vec2 lit_beacon_place{430, 316};
+constexpr Vec2 beacon_place{520, 315};
 
 void write(Canvas& canvas, std::string_view text, Vec2 origin) {
     canvas.text(text, origin,
@@ -29,7 +31,8 @@ void run_phase(double& phase, double rate, double end) {
 
 void Intro2::draw_page(Canvas& canvas, int number) const {
     canvas.sprite(sprites::Letter_paper_spr, centre);
-    draw_picture(canvas, number);
+    for (const auto& [sprite, position, look] : picture(number))
+        canvas.sprite(sprite, position, look);
 
     const std::string written = encode_utf8(std::u32string_view(text_).substr(0, letter));
     if (signing_) {
@@ -43,46 +46,57 @@ void Intro2::draw_page(Canvas& canvas, int number) const {
                     {.font = fonts::Font_intro, .colour = colours::script, .scale = 0.7, .align = Align{}});
 }
 
-void Intro2::draw_picture(Canvas& canvas, int number) const {
+std::vector<Intro2::Placed> Intro2::picture(int number) const {
     const double opacity = picture_alpha_;
     const double rocking = 3 * std::sin(rocking_phase_);
     switch (number) {
     case 1:
-        canvas.sprite(sprites::Letter_islands_spr, centre, {.alpha = opacity});
-        canvas.sprite(sprites::Letter_beacon_spr, {430, 335}, {.frame = beacon_frame_, .scale = 0.5, .alpha = opacity});
-        break;
+        return {
+            {sprites::Letter_islands_spr, centre, {.alpha = opacity}},
+            {sprites::Letter_beacon_spr, lit_beacon_place, {.frame = beacon_frame_, .scale = 0.5, .alpha = opacity}}};
     case 2:
-        canvas.sprite(sprites::Menu_img8, {285, 302}, {.scale = 0.5, .angle = -13, .alpha = opacity});
-        canvas.sprite(sprites::Menu_img9, {425, 298}, {.scale = 2.0 / 3, .alpha = opacity});
-        canvas.sprite(sprites::Menu_img9_2, {560, 288}, {.scale = 0.4, .angle = 13, .alpha = opacity});
-        break;
+        return {{sprites::Menu_img8, {285, 302}, {.scale = 0.5, .angle = -13, .alpha = opacity}},
+                {sprites::Menu_img9, {425, 298}, {.scale = 2.0 / 3, .alpha = opacity}},
+                {sprites::Menu_img9_2, {560, 288}, {.scale = 0.4, .angle = 13, .alpha = opacity}}};
     case 3: {
         const double sailed = std::sin(voyage_phase_);
-        draw_seascape(canvas, opacity);
-        canvas.sprite(sprites::Menu_img3, centre + Vec2{-150, 100} + Vec2{77, -32} * sailed,
-                      {.scale = 0.5 - sailed / 7, .angle = rocking, .alpha = opacity});
-        break;
+        std::vector<Placed> placed = seascape();
+        placed.push_back({sprites::Menu_img3,
+                          centre + Vec2{-150, 100} + Vec2{77, -32} * sailed,
+                          {.scale = 0.5 - sailed / 7, .angle = rocking, .alpha = opacity}});
+        return placed;
     }
     case 4: {
         const double out = std::sin(flight_phase_);
         const double back = std::cos(flight_phase_);
-        draw_seascape(canvas, opacity);
-        canvas.sprite(sprites::Menu_img3, centre + Vec2{-100, 80},
-                      {.scale = 0.389, .angle = rocking, .alpha = opacity});
-        canvas.sprite(sprites::Menu_img1, centre + Vec2{-100, 100} + Vec2{140, -180} * out + Vec2{20, -100} * back,
-                      {.scale = 1.0 / 15 + (out + back) / 1.9, .angle = 10 * back - 10, .alpha = opacity});
-        break;
+        std::vector<Placed> placed = seascape();
+        placed.push_back(
+            {sprites::Menu_img3, centre + Vec2{-100, 80}, {.scale = 0.389, .angle = rocking, .alpha = opacity}});
+        placed.push_back({sprites::Menu_img1,
+                          centre + Vec2{-100, 100} + Vec2{140, -180} * out + Vec2{20, -100} * back,
+                          {.scale = 1.0 / 15 + (out + back) / 1.9, .angle = 10 * back - 10, .alpha = opacity}});
+        return placed;
     }
-    case last_page: canvas.sprite(sprites::Gru_spr, centre + Vec2{140, -50}, {.scale = 0.5, .alpha = opacity}); break;
+    case last_page: return {{sprites::Gru_spr, centre + Vec2{140, -50}, {.scale = 0.5, .alpha = opacity}}};
     }
+    return {};
 }
 
-void Intro2::draw_seascape(Canvas& canvas, double opacity) const {
+std::vector<Intro2::Placed> Intro2::seascape() const {
+    const double opacity = picture_alpha_;
     const double drift = 50 - 100 * std::sin(cloud_phase_);
-    canvas.sprite(sprites::Menu_back22, centre, {.scale = 0.5, .alpha = opacity});
-    canvas.sprite(sprites::Menu_img4, beacon_place, {.frame = beacon_frame_, .scale = 0.5, .alpha = opacity});
-    canvas.sprite(sprites::Cloud_spr, centre + Vec2{drift, -12}, {.scale = 0.7, .alpha = opacity});
-    canvas.sprite(sprites::Cloud_spr, centre + Vec2{-drift, -26}, {.frame = 1, .scale = 0.7, .alpha = opacity});
+    return {{sprites::Menu_back22, centre, {.scale = 0.5, .alpha = opacity}},
+            {sprites::Menu_img4, beacon_place, {.frame = beacon_frame_, .scale = 0.5, .alpha = opacity}},
+            {sprites::Cloud_spr, centre + Vec2{drift, -12}, {.scale = 0.7, .alpha = opacity}},
+            {sprites::Cloud_spr, centre + Vec2{-drift, -26}, {.frame = 1, .scale = 0.7, .alpha = opacity}}};
+}
+
+std::vector<Area> Intro2::picture_areas() const {
+    std::vector<Area> areas;
+    if (page <= last_page)
+        for (const auto& [sprite, position, look] : picture(page))
+            areas.push_back(drawn_area(sprite, position, look));
+    return areas;
 }
 
 void Intro2::animate_picture() {

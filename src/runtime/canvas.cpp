@@ -1,6 +1,7 @@
 #include "runtime/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace trail {
@@ -147,6 +148,14 @@ void Canvas::frame(const Sprite_frame& frame, Vec2 position, const Look& look) {
                          (std::abs(place.y) + place.height) * std::abs(look.scale.y);
     if (frame.page && look.alpha > 0 && shown().widened(reach).contains(position))
         quad(texture_of(*frame.page), frame.pixels, place, position, look);
+}
+
+Area drawn_area(Sprite sprite, Vec2 position, const Look& look) {
+    if (!sprite)
+        return {};
+    const Rect place = sprite.frame(look.frame).place;
+    const std::array<Vec2, 4> corners{place.at(0, 0), place.at(1, 0), place.at(1, 1), place.at(0, 1)};
+    return {Shape::polygon(corners), position, look.scale, look.angle};
 }
 
 void Canvas::sprite(Sprite sprite, Vec2 position, const Look& look) {

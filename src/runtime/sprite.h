@@ -72,6 +72,10 @@ struct Look {
     double alpha = 1;
 };
 
+/// What a sprite's frame covers where it is drawn with the given look: its picture's box, scaled and turned about the
+/// origin.
+Area drawn_area(Sprite sprite, Vec2 position, const Look& look = {});
+
 /// Every sprite of the game; defined by the asset build.
 std::span<const Sprite> all_sprites();
 

@@ -1,4 +1,5 @@
-// The checks of a picture just drawn: its boxes, the margins of its texts, what overlaps and its dialog's captions.
+// The checks of a picture just drawn: its boxes, the margins of its texts, what overlaps, its dialog's captions and
+// the letter's marker.
 
 #include "playtest/gallery_checks.h"
 
@@ -8,7 +9,9 @@
 #include "dialogs/panel.h"
 #include "dialogs/settings_controls.h"
 #include "frontend/english_box.h"
+#include "frontend/letter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -71,6 +74,19 @@ void check_price(World& world, Problems& problems, const std::string& where) {
         if (drawn.drawer == label->id() &&
             !English_box::inside_panel(drawn.inked.box().moved(-world.view.origin()), rim_margin))
             problems.add('"' + drawn.text + "\" reaches the rim of the top bar's panel", where);
+}
+
+/// The arrow that asks for a press is no part of the picture: where it stood on the sea, it read as the picture's own.
+void check_letter_marker(World& world, Problems& problems, const std::string& where) {
+    const Intro2* letter = world.first<Intro2>();
+    if (!letter)
+        return problems.add("the letter is not there", where);
+    const Area marker = letter->marker_area();
+    if (marker.empty())
+        return problems.add("the letter's next-page marker does not show", where);
+    if (std::ranges::any_of(letter->picture_areas(), [&](const Area& picture) { return picture.touches(marker); }))
+        problems.add("the next-page marker stands on the picture of the letter's page " + std::to_string(letter->page),
+                     where);
 }
 
 } // namespace trail::gallery

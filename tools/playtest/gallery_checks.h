@@ -38,6 +38,8 @@ void check_captions(World& world, const MessageBox& box, Problems& problems, con
 void check_boxes(World& world, const Overlay* pictured, Problems& problems, const std::string& where);
 /// The price of a book read floats in the top bar's panel, clear of its rim.
 void check_price(World& world, Problems& problems, const std::string& where);
+/// The letter's next-page marker, once a page is finished, stands on the parchment clear of the page's picture.
+void check_letter_marker(World& world, Problems& problems, const std::string& where);
 
 // What is checked without drawing
 

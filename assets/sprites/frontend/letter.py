@@ -67,6 +67,12 @@ declare("Hand_writing_spr",
 
 # The pictures on the pages
 
+# A picture's sea ends this far below the letter's centre, above the next-page marker, which the letter shows at the
+# sheet's lower right: the arrow stands on the parchment, not on the water. What floats in the picture stays above it.
+PICTURE_TOP, PICTURE_BOTTOM = -14, 96
+ISLAND_SIZE = 0.85  # of the beacon's island, so that it stands on that shallow sea with its light clear of the text
+
+
 def seascape(half, top, horizon, bottom, sky, sea):
     """A watercolour of sky and sea with a brushed edge."""
     edge = "".join(slab(-half + rng.uniform(0, 16), y, 2 * half - rng.uniform(10, 30), (bottom - top) / 5, 12)
@@ -76,12 +82,13 @@ def seascape(half, top, horizon, bottom, sky, sea):
                 + wavelets(rng, -half, horizon + 4, 2 * half, bottom - horizon, 46))
 
 
-night = seascape(215, -14, 62, 128, ("#2c3f7c", "#7c64a8", "#f0a098"), ("#3f6cb8", "#24488c"))
-far = "".join(ridge(rng, x, x + width, 64, 20, "#3c5c84") for x, width in ((-200, 70), (-122, 60), (80, 56), (140, 62)))
-declare("Letter_islands_spr", night + far + at(-140, 34, sprite("airship", outline=4), 0.24, 14),
-        (-220, -20, 440, 155), zoom=2.4)
-declare("Menu_back22", at(0, 0, seascape(215, -14, 58, 128, ("#6fd0f0", "#e8f8e0"), ("#6fe0d0", "#2bb8d0")), 2),
-        (-440, -40, 880, 310), zoom=1.2)
+night = seascape(215, PICTURE_TOP, 48, PICTURE_BOTTOM, ("#2c3f7c", "#7c64a8", "#f0a098"), ("#3f6cb8", "#24488c"))
+far = "".join(ridge(rng, x, x + width, 50, 17, "#3c5c84") for x, width in ((-200, 70), (-122, 60), (80, 56), (140, 62)))
+declare("Letter_islands_spr", night + far + at(-150, 28, sprite("airship", outline=4), 0.21, 12),
+        (-220, -20, 440, 122), zoom=2.4)
+declare("Menu_back22", at(0, 0, seascape(215, PICTURE_TOP, 44, PICTURE_BOTTOM, ("#6fd0f0", "#e8f8e0"),
+                                         ("#6fe0d0", "#2bb8d0")), 2),
+        (-440, -40, 880, 244), zoom=1.2)
 declare("Cloud_spr", [at(0, 36, cloud(rng, 80)), at(0, 48, cloud(rng, 60))], (-50, 0, 100, 70))
 
 island = (sand_bank(rng, 0, 6, 140, 18) + at(-30, 0, volcano(100, 120))
@@ -102,8 +109,10 @@ def dark_beacon(frame):
     return island + smoke + at(66, -8, sprite("beacon", outline=2.4), 1.15, 7)
 
 
-declare("Letter_beacon_spr", [beacon(frame) for frame in range(6)], (-165, -215, 330, 260), zoom=1.2)
-declare("Menu_img4", [dark_beacon(frame) for frame in range(6)], (-165, -215, 330, 260), zoom=1.2)
+declare("Letter_beacon_spr", [at(0, 0, beacon(frame), ISLAND_SIZE) for frame in range(6)], (-140, -185, 280, 220),
+        zoom=1.2)
+declare("Menu_img4", [at(0, 0, dark_beacon(frame), ISLAND_SIZE) for frame in range(6)], (-140, -185, 280, 220),
+        zoom=1.2)
 
 
 def snapshot(sky, ground, subject, half=96):
@@ -126,8 +135,9 @@ declare("Menu_img9_2", at(0, 0, snapshot(("#1c2450", "#3f6cb8"), "#24488c", at(5
                                          + at(-56, -30, sprite("sparkle"), 0.6)
                                          + at(0, 46, sprite("canoe"), 1.3, -6)
                                          + at(0, 46, surf(rng, 84, 24, "#24488c"))), 1.5), centred(310, 270), zoom=1)
-declare("Menu_img3", at(0, 10, sprite("ship", outline=4) + at(-6, 3, surf(rng, 58, 6, "#48ccd0"), 1.7), 0.9),
-        (-120, -160, 250, 210), zoom=1.2)
+# The letter sails the ship from low in the picture: her origin lies below her wake, so that she floats on the sea.
+declare("Menu_img3", at(0, -45, sprite("ship", outline=4) + at(-6, 3, surf(rng, 58, 6, "#48ccd0"), 1.7), 0.9),
+        (-120, -215, 250, 210), zoom=1.2)
 declare("Menu_img1", at(0, 136, sprite("airship", outline=4), 0.44), (-60, 60, 120, 82))
 
 
