@@ -1,6 +1,8 @@
 #include "dialogs/dialogs.h"
+#include "dialogs/labels.h"
 #include "dialogs/loading.h"
 #include "dialogs/message_box.h"
+#include "dialogs/web_buttons.h"
 #include "director/controller.h"
 #include "director/profile.h"
 #include "director/sound_control.h"
@@ -15,10 +17,10 @@ void MessageBox::press_dialog_button(Slot slot) {
     switch (slot) {
     case Slot::yes: press_yes(); break;
     case Slot::no:
-        if (is_a(Family::about))
-            game().platform.web.open_link(director().service_url("help"));
-        else
+        if (!is_a(Family::about))
             close_and_destroy();
+        else if (!director().open_service_page("help"))
+            adopt(say_unavailable(game(), button(Slot::no)->position + over_button));
         break;
     case Slot::b3: open_dialog(game(), "retry"); break;
     }

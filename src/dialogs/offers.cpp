@@ -8,7 +8,6 @@
 #include "dialogs/labels.h"
 #include "dialogs/lettering.h"
 #include "dialogs/panel.h"
-#include "dialogs/result_tokens.h"
 #include "dialogs/web_buttons.h"
 #include "director/controller.h"
 #include "runtime/fields.h"
@@ -21,6 +20,7 @@ constexpr int rating_reward = 10;
 constexpr Vec2 left_answer{-120, 40};
 constexpr Vec2 right_answer{120, 40};
 constexpr Vec2 under_button{0, 50};
+constexpr Vec2 refusal_place{0, 15};
 
 constexpr Vec2 code_field{0, 12};
 constexpr Rect code_field_reach{-150, -10, 250, 55};
@@ -37,13 +37,6 @@ void Offer_box::open() {
     freeze();
     for (const Button_plan& plan : button_plans_)
         add_button(plan);
-}
-
-bool Offer_box::check_online() {
-    if (game().platform.web.online())
-        return true;
-    float_label(game(), position + Vec2{0, 15}, {.text = text_of("IAP error")}).depth = result_depth;
-    return false;
 }
 
 void Offer_box::draw(Canvas& canvas) {
@@ -71,8 +64,10 @@ Rate_box::Rate_box()
 void Rate_box::press_dialog_button(Slot slot) {
     if (slot == Slot::no)
         close_and_destroy();
-    else if (check_online())
+    else if (director().service_reachable())
         accept_offer();
+    else
+        say_unavailable(game(), position + refusal_place);
 }
 
 void Rate_box::accept_offer() {
@@ -103,11 +98,8 @@ Share_box::Share_box()
                  {Slot::no, "Button tell 2", Role::back, right_answer}}) {}
 
 void Share_box::press_dialog_button(Slot slot) {
-    if (slot == Slot::yes) {
-        if (!check_online())
-            return;
-        visit_bonus_page(game());
-    }
+    if (slot == Slot::yes && !visit_bonus_page(game(), position + refusal_place))
+        return;
     close_and_destroy();
 }
 

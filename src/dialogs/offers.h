@@ -17,8 +17,6 @@ protected:
 
     void on_create() override { opening_.start(5); }
     virtual void draw_contents(Canvas& canvas) = 0;
-    /// Tells the player when there is no network.
-    bool check_online();
     void draw_plea(Canvas& canvas, std::string_view text_key) const;
 
 private:

@@ -6,6 +6,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/labels.h"
 #include "dialogs/lettering.h"
+#include "dialogs/result_tokens.h"
 #include "director/controller.h"
 
 namespace trail {
@@ -25,9 +26,19 @@ void dress(Entity& button, Sprite sprite, int frame) {
 
 } // namespace
 
-void visit_bonus_page(Game& game) {
+Inscription& say_unavailable(Game& game, Vec2 at) {
+    Inscription& label = float_label(game, at, {.text = game.texts["IAP error"]});
+    label.depth = result_depth;
+    return label;
+}
+
+bool visit_bonus_page(Game& game, Vec2 at) {
+    if (!game.director().open_service_page("bonus")) {
+        say_unavailable(game, at);
+        return false;
+    }
     game.settings().write("Settings", "variable5", ++game.global.rated_app2);
-    game.platform.web.open_link(game.director().service_url("bonus"));
+    return true;
 }
 
 void Code_button::on_create() {
@@ -46,7 +57,7 @@ void Code_button::on_press() {
     if (!box().touches(Area::circle(pointer(), 5)))
         return;
     game().vibrate();
-    visit_bonus_page(game());
+    visit_bonus_page(game(), position + over_button);
 }
 
 void Code_button::draw(Canvas& canvas) {

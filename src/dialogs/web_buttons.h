@@ -12,8 +12,15 @@ inline constexpr int hourglass = 2;
 inline constexpr int chest = 3;
 } // namespace round_button
 
-/// Counts the visit and opens the game's bonus page in the browser.
-void visit_bonus_page(Game& game);
+class Inscription;
+
+/// Says at the point, over any dialog, that the game's web service cannot be had here.
+Inscription& say_unavailable(Game& game, Vec2 at);
+/// From a button to where that label stands, clear of the button's own label.
+inline constexpr Vec2 over_button{0, -30};
+/// Opens the game's bonus page in the browser and counts the visit, or says at the point that it cannot be opened and
+/// counts nothing. True when it opened.
+bool visit_bonus_page(Game& game, Vec2 at);
 
 /// The share button in the corner of the world map, there from level 12 on.
 class Code_button final : public Game_entity {

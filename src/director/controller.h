@@ -79,6 +79,11 @@ public:
 
     /// The address of a page of the web service, such as "help".
     std::string service_url(std::string_view path) const;
+    /// Whether the web service can be reached: one is set up and the device is online. Every web button and offer
+    /// asks this, and not whether the device is online alone.
+    bool service_reachable() const;
+    /// Shows a page of the web service in the browser; false when there is none to reach or the page did not open.
+    bool open_service_page(std::string_view path);
     /// Asks the web service, with the detail as a last segment, and reads its answer when it comes. Returns its id.
     int send_request(std::string_view path, std::string_view detail = {});
     /// Also works while the director is frozen, so that no reward is lost behind a dialog.

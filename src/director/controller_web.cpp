@@ -112,6 +112,15 @@ std::string Controller::service_url(std::string_view path) const {
                 "/");
 }
 
+// The desktop counts itself online also for the store's sandbox, which sells with no web service behind it.
+bool Controller::service_reachable() const {
+    return !game().config.site_url.empty() && game().platform.web.online();
+}
+
+bool Controller::open_service_page(std::string_view path) {
+    return service_reachable() && game().platform.web.open_link(service_url(path));
+}
+
 int Controller::send_request(std::string_view path, std::string_view detail) {
     const std::string url = service_url(path) + (detail.empty() ? "" : "/" + percent_encode(detail));
     return requests_.emplace_back(game().platform.web.get(url));

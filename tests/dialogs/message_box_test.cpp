@@ -483,6 +483,8 @@ TEST_F(Dialogs, SettingsActAtOnceAndAreStoredWhenTheLanguageDialogTakesOver) {
 }
 
 TEST_F(Dialogs, HelpAndTheSocialNetworkAreReached) {
+    start_over_with_config(with_service);
+    machine().web.connected = true;
     const MessageBox& about = show("about");
     choose(about, Slot::no);
     EXPECT_THAT(machine().web.links, ElementsAre(testing::HasSubstr("/2/help/linux/en/")));

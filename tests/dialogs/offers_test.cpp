@@ -34,6 +34,7 @@ protected:
 };
 
 TEST_F(Offers, RatingPaysOnlyWithANetwork) {
+    start_over_with_config(with_service);
     visit_map(12);
     choose(the<Rate_box>(), Slot::yes);
     EXPECT_EQ(the<Inscription>().text, game().texts["IAP error"]);
@@ -48,6 +49,7 @@ TEST_F(Offers, RatingPaysOnlyWithANetwork) {
 }
 
 TEST_F(Offers, TheSharingOfferAndTheShareButtonCountTheirVisits) {
+    start_over_with_config(with_service);
     visit_map(11);
     EXPECT_EQ(count<Code_button>(), 0);
 
@@ -63,6 +65,68 @@ TEST_F(Offers, TheSharingOfferAndTheShareButtonCountTheirVisits) {
     tap_in_room(the<Code_button>().position);
     EXPECT_EQ(game().settings().whole("Settings", "variable5"), 2);
     EXPECT_THAT(web().links, ElementsAre(HasSubstr("/bonus/"), HasSubstr("/bonus/")));
+}
+
+// A page of the web service opens only where the service can be reached. Elsewhere each button and offer says so,
+// counts nothing and asks nothing, and an offer stays open to be declined.
+TEST_F(Offers, EveryWebButtonAndOfferSaysWhenTheServiceCannotBeReached) {
+    struct Use {
+        std::string_view name;
+        int level;                // the first level not passed, where it stands on the map
+        std::string_view counter; // the settings key that counts its uses, if any
+        std::string_view address; // a part of the page that it opens or of the request that it sends
+        bool offer;
+        std::function<void()> press;
+    };
+    const Use uses[] = {
+        {"help", 13, "", "/2/help/linux/en/", false, [this] { choose(show("about"), Slot::no); }},
+        {"share", 13, "variable5", "/2/bonus/linux/en/", false, [this] { tap_in_room(the<Code_button>().position); }},
+        {"sharing offer", 18, "variable5", "/2/bonus/linux/en/", true, [this] { choose(the<Share_box>(), Slot::yes); }},
+        {"rating offer", 12, "variable2", "/2/store/linux/en/", true, [this] { choose(the<Rate_box>(), Slot::yes); }},
+    };
+    struct Machine {
+        bool service;
+        std::string_view store;
+        bool online;
+    };
+    const Machine machines[] = {
+        {false, "none", false},
+        // The desktop counts itself online for the store's sandbox, with no web service behind it.
+        {false, "sandbox", true},
+        {true, "sandbox", false},
+        {true, "none", true},
+    };
+    for (const Use& use : uses) {
+        for (const auto& [service, store, online] : machines) {
+            const std::string config =
+                (service ? std::string(with_service) + "\n" : "") + "store = " + std::string(store);
+            SCOPED_TRACE(std::string(use.name) + (service ? ", a service" : ", no service") + ", store " +
+                         std::string(store) + (online ? ", online" : ", offline"));
+            start_over_with_config(config);
+            visit_map(use.level);
+            web().connected = online;
+            use.press();
+            step(2);
+
+            const bool opens = service && online;
+            std::vector<std::string> reached = web().links;
+            std::ranges::copy(web().requests, std::back_inserter(reached));
+            if (opens)
+                EXPECT_THAT(reached, ElementsAre(HasSubstr(use.address)));
+            else
+                EXPECT_THAT(reached, testing::IsEmpty());
+            const bool said =
+                std::ranges::any_of(world().including_inactive<Inscription>(),
+                                    [&](const Inscription* label) { return label->text == game().texts["IAP error"]; });
+            EXPECT_EQ(said, !opens);
+            if (!use.counter.empty()) {
+                EXPECT_EQ(game().settings().whole("Settings", use.counter), opens ? 1 : 0);
+            }
+            if (use.offer) {
+                EXPECT_EQ(offer_open(game()), !opens);
+            }
+        }
+    }
 }
 
 TEST_F(Offers, APromoCodeTravelsAsOneSegmentAndOnlyARewardClosesTheBox) {

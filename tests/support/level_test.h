@@ -43,9 +43,23 @@ protected:
         return step_until([this] { return world().any<T>(); }, limit);
     }
 
+    /// Goes on with a new game of the same options in a new folder, whose config.ini holds the lines.
+    void start_over_with_config(std::string_view lines) {
+        Driver_options fresh_options = options();
+        fresh_options.data_folder.clear();
+        Driver fresh(fresh_options);
+        if (!Disk_files(fresh.data_folder()).write("config.ini", std::string(lines) + "\n"))
+            throw std::runtime_error("config.ini cannot be written");
+        fresh.restart();
+        swap(fresh);
+    }
+
     Vec2 zone_position(int id) { return director().definition.zone(id)->position; }
     void tap_zone(int id, int frames = 1) { tap_in_room(zone_position(id), frames); }
 };
+
+/// The config.ini line of a game that has a web service.
+inline constexpr std::string_view with_service = "site_url = games.example.org";
 
 /// Three clearings in a row, the hero on the first and the exit on the last.
 inline constexpr std::string_view short_trail = R"(
