@@ -4,6 +4,7 @@
 #include "frontend/rooms.h"
 #include "runtime/arguments.h"
 #include "runtime/desktop/desktop.h"
+#include "runtime/strings.h"
 
 #include <cstdio>
 
@@ -49,6 +50,6 @@ int main(int argc, char** argv) try {
     }
     return 0;
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "ruby-trail: %s\n", error.what());
+    std::fprintf(stderr, "ruby-trail: %s\n", printable(error.what()).c_str());
     return 1;
 }

@@ -58,7 +58,7 @@ void Controller::parse_level_file() {
     const auto text = read_file(parse_file_, largest_developer_file);
     Developer_level level = parse_developer_level(text.value_or(""));
     if (!text) {
-        const auto fault = level_bounds::fault_in_size(parse_file_, largest_developer_file, "a developer's level file");
+        const auto fault = fault_in_size(parse_file_, largest_developer_file, "a developer's level file");
         level.problems.push_back("the whole file, which " + fault.value_or("cannot be read"));
     }
 

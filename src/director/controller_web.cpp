@@ -152,7 +152,7 @@ void Controller::pay_reward() {
 
 void Controller::on_push_notice(const Push_notice& notice) {
     if (notice.status == 0)
-        std::fprintf(stderr, "error=%s\n", notice.error.c_str());
+        std::fprintf(stderr, "error=%s\n", printable(notice.error).c_str());
     else if (notice.type != "register")
         open_push_dialog(game(), notice.data);
 }

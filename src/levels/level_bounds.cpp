@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <stdexcept>
 
 namespace trail::level_bounds {
@@ -38,11 +37,7 @@ bool begins_character(char byte) {
 
 std::string shown(std::string_view text) {
     constexpr std::size_t most_shown = 40;
-    for (std::size_t end = 0, characters = 0; end < text.size(); ++end) {
-        if (begins_character(text[end]) && characters++ == most_shown)
-            return std::string(text.substr(0, end)) + "...";
-    }
-    return std::string(text);
+    return shortened(text, most_shown);
 }
 
 std::size_t characters_in(std::string_view text) {
@@ -91,19 +86,6 @@ std::optional<std::string> fault_in_point(Vec2 point) {
         return std::nullopt;
     return "a point's x must be " + x.text() + ", and its y " + y.text() + ", not [" + shown(point.x) + ", " +
            shown(point.y) + "]";
-}
-
-std::optional<std::string> fault_in_size(const std::string& file, std::size_t most, std::string_view kind) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    return error ? std::nullopt : fault_in_size(size, most, kind);
-}
-
-std::optional<std::string> fault_in_size(std::uintmax_t size, std::size_t most, std::string_view kind) {
-    if (size <= most)
-        return std::nullopt;
-    return "has " + std::to_string(size) + " bytes, and " + std::string(kind) + " may have at most " +
-           std::to_string(most);
 }
 
 std::optional<std::string> fault_in_cycle(std::string_view cycle) {

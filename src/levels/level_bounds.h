@@ -3,7 +3,6 @@
 #include "levels/level_definition.h"
 
 #include <climits>
-#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -231,12 +230,6 @@ Owner owner_of(Object_kind kind);
 
 /// What is wrong with a point that lies beyond the map, as "a point's x must be ..."; nothing when it lies on it.
 std::optional<std::string> fault_in_point(Vec2 point);
-
-/// What is wrong with a file on the disk that is larger than a file of its kind may be, as "has 5 bytes, and a level
-/// file may have at most 4"; nothing when it is not, or when its size cannot be told. `kind` is "a level file", say.
-std::optional<std::string> fault_in_size(const std::string& file, std::size_t most, std::string_view kind);
-/// The same of a size.
-std::optional<std::string> fault_in_size(std::uintmax_t size, std::size_t most, std::string_view kind);
 
 /// What is wrong with a puzzle's cycle, which is "-1" or at most 14 stone ids joined by "."; nothing when it is right.
 std::optional<std::string> fault_in_cycle(std::string_view cycle);

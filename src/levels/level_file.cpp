@@ -247,6 +247,12 @@ private:
 
     Placed_object read_object(const toml::node& node, Object_kind kind, int index, const std::string& whose) {
         // An object that has nothing to say but its road or its point may be written as just that.
+        if (kind == Object_kind::liana && !node.is_string() && !node.is_table())
+            fail(node.source(), whose + ": expected a monkey road, such as \"38-40\", or a table with monkey_road and "
+                                        "along");
+        if (!node.is_string() && !node.is_table() && !node.is_array())
+            fail(node.source(), whose + ": expected a road, such as \"3-7\", a point, [x, y], or a table with road, "
+                                        "zone or at");
         const toml::table nothing;
         Fields fields(node.is_table() ? node : nothing, level_bounds::owner_of(kind), whose);
         if (kind == Object_kind::liana)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/level_definition.h"
+#include "runtime/strings.h"
 
 #include <optional>
 #include <stdexcept>
@@ -10,8 +11,9 @@
 namespace trail {
 
 /// A fault in a level file. The message begins with the file's name and the line, or for the whole file with its name.
+/// What it quotes of the file is printable, whatever the file holds.
 struct Level_error : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit Level_error(const std::string& message) : std::runtime_error(printable(message)) {}
 };
 
 /// Reads a level file (docs/levels.md). Its river comes from the rivers.toml beside it. Throws `Level_error`.

@@ -34,7 +34,7 @@ void fail(const toml::source_region& place, const std::string& message) {
 }
 
 toml::table parse_text(std::string_view text, const std::string& name) {
-    if (const auto fault = level_bounds::fault_in_size(text.size(), level_bounds::largest_file, file_kind))
+    if (const auto fault = fault_in_size(text.size(), level_bounds::largest_file, file_kind))
         throw Level_error(name + ": the file " + *fault);
     try {
         return toml::parse(text, std::string_view(name));
@@ -46,7 +46,7 @@ toml::table parse_text(std::string_view text, const std::string& name) {
 toml::table parse_file(const std::string& file) {
     const std::optional<std::string> text = read_file(file, level_bounds::largest_file);
     if (!text) {
-        const auto fault = level_bounds::fault_in_size(file, level_bounds::largest_file, file_kind);
+        const auto fault = fault_in_size(file, level_bounds::largest_file, file_kind);
         throw Level_error(file + ": the file " + fault.value_or("cannot be read"));
     }
     return parse_text(*text, file);
@@ -131,9 +131,10 @@ void hold_length(const toml::node& node, const Polyline& line, const std::string
     for (std::size_t i = 1; i < line.size(); ++i)
         length += distance(line[i - 1], line[i]);
     const level_bounds::Range& longest = level_bounds::range(level_bounds::Owner::point, "length");
+    constexpr double tenths = 10;
     if (!longest.holds(length))
         fail(node.source(), what + ": a line's length must be " + longest.text() + ", and " + std::string(line_name) +
-                                " is " + number_text(std::round(length)) + " long");
+                                " is " + number_text(std::ceil(length * tenths) / tenths) + " long");
 }
 
 void hold(const level_bounds::Range& range, const std::string& whose, const toml::node& node, double value) {

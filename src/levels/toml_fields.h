@@ -62,7 +62,8 @@ void hold_count(std::string_view list, const toml::node& node, std::size_t count
 void hold_point(const toml::node& node, Vec2 point, const std::string& what);
 /// Of no more points than a line may have, and no longer.
 void hold_line(const toml::node& node, const Polyline& line, const std::string& what);
-/// No longer than a line may be. `line_name` says which line it is, where that is more than the points at `what`.
+/// No longer than a line may be. `line_name` says which line it is, where that is more than the points at `what`. The
+/// length of one that is too long is given rounded up to a tenth, so that it never reads as one within the limit.
 void hold_length(const toml::node& node, const Polyline& line, const std::string& what,
                  std::string_view line_name = "this one");
 /// A point, read and held.
@@ -111,7 +112,7 @@ public:
         } else if constexpr (std::is_same_v<Value, Polyline>) {
             hold_line(node, value, what(key));
         } else if constexpr (std::is_same_v<Value, std::vector<Polyline>>) {
-            hold_count("courses", node, value.size());
+            hold_count("courses", node, value.size(), whose_);
             for (const Polyline& line : value)
                 hold(key, node, line);
         } else if constexpr (std::is_same_v<Value, std::vector<int>>) {

@@ -47,6 +47,19 @@ std::optional<std::string> read_file(const std::string& path, std::size_t size_l
     return failed ? std::nullopt : std::optional(std::move(contents));
 }
 
+std::optional<std::string> fault_in_size(const std::string& path, std::size_t most, std::string_view kind) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    return error ? std::nullopt : fault_in_size(size, most, kind);
+}
+
+std::optional<std::string> fault_in_size(std::uintmax_t size, std::size_t most, std::string_view kind) {
+    if (size <= most)
+        return std::nullopt;
+    return "has " + std::to_string(size) + " bytes, and " + std::string(kind) + " may have at most " +
+           std::to_string(most);
+}
+
 Disk_files::Disk_files(std::string folder) : folder_(std::move(folder)) {
     std::error_code error;
     fs::create_directories(folder_, error);
@@ -67,6 +80,12 @@ bool Disk_files::exists(const std::string& name) const {
 
 std::optional<std::string> Disk_files::read(const std::string& name) const {
     return read_file(path(name));
+}
+
+std::optional<std::uintmax_t> Disk_files::size(const std::string& name) const {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path(name), error);
+    return error ? std::nullopt : std::optional(size);
 }
 
 bool Disk_files::write(const std::string& name, std::string_view contents) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,8 +14,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Bytes of the largest file that is read, unless a reader asks for another limit.
+inline constexpr std::size_t largest_read = 4 << 20;
+
 /// Nothing for a file that is missing, unreadable, no regular file or larger than the limit.
-std::optional<std::string> read_file(const std::string& path, std::size_t size_limit = 4 << 20);
+std::optional<std::string> read_file(const std::string& path, std::size_t size_limit = largest_read);
+
+/// What is wrong with a file on the disk that is larger than a file of its kind may be, as "has 5 bytes, and a level
+/// file may have at most 4"; nothing when it is not, or when its size cannot be told. `kind` is "a level file", say.
+std::optional<std::string> fault_in_size(const std::string& path, std::size_t most, std::string_view kind);
+/// The same of a size.
+std::optional<std::string> fault_in_size(std::uintmax_t size, std::size_t most, std::string_view kind);
 
 /// The folder of the player's own files. Names are relative to it. Different threads may use different files.
 class Files {
@@ -23,6 +33,8 @@ public:
 
     virtual bool exists(const std::string& name) const = 0;
     virtual std::optional<std::string> read(const std::string& name) const = 0;
+    /// In bytes; nothing when there is no such file or its size cannot be told.
+    virtual std::optional<std::uintmax_t> size(const std::string& name) const = 0;
     /// Replaces the file whole or not at all, also across a crash. Makes a subfolder that the name needs.
     [[nodiscard]] virtual bool write(const std::string& name, std::string_view contents) = 0;
     [[nodiscard]] virtual bool append(const std::string& name, std::string_view contents) = 0;
@@ -42,6 +54,7 @@ public:
 
     bool exists(const std::string& name) const override;
     std::optional<std::string> read(const std::string& name) const override;
+    std::optional<std::uintmax_t> size(const std::string& name) const override;
     bool write(const std::string& name, std::string_view contents) override;
     bool append(const std::string& name, std::string_view contents) override;
     bool rename(const std::string& from, const std::string& to) override;

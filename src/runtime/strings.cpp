@@ -37,20 +37,36 @@ std::optional<Number> parse_all(std::string_view text) {
 
 } // namespace
 
+Utf8_character utf8_character_at(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80)
+        return {lead, 1};
+    const int more = lead < 0xc2 ? 0 : lead < 0xe0 ? 1 : lead < 0xf0 ? 2 : lead < 0xf5 ? 3 : 0;
+    if (more == 0)
+        return {std::nullopt, 1};
+    // The byte after the lead lies in a narrower range where the others would give a character written too long, a
+    // surrogate or a code beyond U+10FFFF.
+    unsigned char lowest = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
+    unsigned char highest = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
+    char32_t code = lead & (0x3fu >> more);
+    for (std::size_t bytes = 1; bytes <= static_cast<std::size_t>(more); ++bytes) {
+        const auto next = at + bytes < text.size() ? static_cast<unsigned char>(text[at + bytes]) : 0;
+        if (next < lowest || next > highest)
+            return {std::nullopt, bytes};
+        code = code << 6 | (next & 0x3fu);
+        lowest = 0x80;
+        highest = 0xbf;
+    }
+    return {code, static_cast<std::size_t>(more) + 1};
+}
+
 std::u32string decode_utf8(std::string_view text) {
     std::u32string codes;
     codes.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i++]);
-        if (lead < 0x80) {
-            codes += lead;
-            continue;
-        }
-        int missing = lead >= 0xf8 || lead < 0xc2 ? -1 : lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1;
-        char32_t code = lead & (0x3fu >> std::max(missing, 0));
-        for (; missing > 0 && i < text.size() && (text[i] & 0xc0) == 0x80; --missing)
-            code = code << 6 | (text[i++] & 0x3fu);
-        codes += missing == 0 ? code : replacement_character;
+        const auto [code, bytes] = utf8_character_at(text, i);
+        codes += code.value_or(replacement_character);
+        i += bytes;
     }
     return codes;
 }
@@ -65,6 +81,25 @@ std::string encode_utf8(std::u32string_view text) {
             bytes += static_cast<char>(0x80 | (code >> 6 * more & 0x3f));
     }
     return bytes;
+}
+
+bool is_control(char32_t code) {
+    return code < 0x20 || (code >= 0x7f && code <= 0x9f);
+}
+
+std::string printable(std::string_view text) {
+    std::u32string codes = decode_utf8(text);
+    std::ranges::replace_if(codes, is_control, replacement_character);
+    return encode_utf8(codes);
+}
+
+std::string shortened(std::string_view text, std::size_t most_characters) {
+    std::size_t characters = 0;
+    for (std::size_t end = 0; end < text.size(); end += utf8_character_at(text, end).bytes) {
+        if (characters++ == most_characters)
+            return std::string(text.substr(0, end)) + "...";
+    }
+    return std::string(text);
 }
 
 std::string number_text(double number) {

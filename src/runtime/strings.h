@@ -7,9 +7,28 @@
 
 namespace trail {
 
+/// The character that begins at a byte of a text, and how many bytes it takes. A byte that begins no character of
+/// UTF-8 gives none: one that cannot begin one, a character cut short, one written in more bytes than it needs, a
+/// surrogate or a code beyond U+10FFFF. Its bytes are then those that belong to the fault, at least one.
+struct Utf8_character {
+    std::optional<char32_t> code;
+    std::size_t bytes;
+};
+Utf8_character utf8_character_at(std::string_view text, std::size_t at);
+
 /// Bytes that are no UTF-8 become U+FFFD.
 std::u32string decode_utf8(std::string_view text);
 std::string encode_utf8(std::u32string_view text);
+
+/// C0 and C1 controls and DEL: characters that a terminal may take as a command.
+bool is_control(char32_t code);
+
+/// A text from outside the game, such as a link or a line of a file, as a message may quote it on the error stream:
+/// each control character and each byte that is no UTF-8 becomes U+FFFD, so that it cannot steer the terminal and the
+/// reader still sees where it stood.
+std::string printable(std::string_view text);
+/// At most that many characters of a text, and "..." when some are left out.
+std::string shortened(std::string_view text, std::size_t most_characters);
 
 /// Whole numbers have no decimals; others have as many as reading them back needs.
 std::string number_text(double number);

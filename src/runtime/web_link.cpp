@@ -3,30 +3,65 @@
 #include "runtime/platform.h"
 #include "runtime/strings.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace trail {
+namespace {
+
+bool is_ascii_letter(char character) {
+    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+}
+
+bool may_stand_in_scheme(char character) {
+    return is_ascii_letter(character) || (character >= '0' && character <= '9') || character == '+' ||
+           character == '-' || character == '.';
+}
+
+/// As "U+009B".
+std::string code_name(char32_t code) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+    return name;
+}
+
+} // namespace
+
+std::string with_lower_case_scheme(std::string_view url) {
+    std::string link(url);
+    const std::size_t end = link.find("://");
+    const std::string_view scheme = std::string_view(link).substr(0, end);
+    if (end == std::string::npos || scheme.empty() || !is_ascii_letter(scheme.front()) ||
+        !std::ranges::all_of(scheme, may_stand_in_scheme))
+        return link;
+    for (std::size_t i = 0; i < end; ++i) {
+        if (link[i] >= 'A' && link[i] <= 'Z')
+            link[i] = static_cast<char>(link[i] - 'A' + 'a');
+    }
+    return link;
+}
 
 std::optional<std::string> web_link_fault(std::string_view url) {
-    if (!url.starts_with("http://") && !url.starts_with("https://"))
+    const std::string link = with_lower_case_scheme(url);
+    if (!link.starts_with("http://") && !link.starts_with("https://"))
         return "it is not an http or https address";
-    for (const char character : url) {
-        if (character == ' ')
+    for (std::size_t at = 0; at < url.size();) {
+        const auto [code, bytes] = utf8_character_at(url, at);
+        if (!code)
+            return "it holds the byte " + byte_name(url[at]) + ", which is not UTF-8";
+        if (*code == ' ')
             return "it holds a space";
-        if (static_cast<unsigned char>(character) < ' ' || character == '\x7f')
-            return "it holds the control byte " + byte_name(character);
+        if (is_control(*code))
+            return *code < 0x80 ? "it holds the control byte " + byte_name(url[at])
+                                : "it holds the control character " + code_name(*code);
+        at += bytes;
     }
     return {};
 }
 
 void say_unopened(std::string_view url, std::string_view why) {
     constexpr std::size_t longest_shown = 200;
-    std::string shown;
-    for (const char character : url.substr(0, longest_shown))
-        if (static_cast<unsigned char>(character) >= ' ' && character != '\x7f')
-            shown += character;
-    if (url.size() > longest_shown)
-        shown += "...";
+    const std::string shown = shortened(printable(url), longest_shown);
     std::fprintf(stderr, "ruby-trail: cannot open the link %s: %.*s\n", shown.c_str(), static_cast<int>(why.size()),
                  why.data());
 }
@@ -36,7 +71,7 @@ bool Web::open_link(const std::string& url) {
         say_unopened(url, *fault);
         return false;
     }
-    return open_page(url);
+    return open_page(with_lower_case_scheme(url));
 }
 
 } // namespace trail

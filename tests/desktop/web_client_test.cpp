@@ -53,16 +53,25 @@ std::vector<Notice> collect_until_the_opener_ends(Web_client& web) {
 }
 
 TEST(Web_client, ShowsALinkThroughXdgOpenAndLeavesNoProcessBehind) {
-    const Opener_folder opener(Opener::working);
-    Web_client web({.online = true, .may_connect = true});
-    ASSERT_TRUE(web.open_link("https://example.org/help?page=2&language=ru"));
+    // A scheme is not case-sensitive, and the opener is given it in lower case.
+    const std::pair<std::string, std::string> links[]{
+        {"https://example.org/help?page=2&language=ru", "https://example.org/help?page=2&language=ru"},
+        {"HTTPS://example.org/Help", "https://example.org/Help"},
+        {"Http://example.org/", "http://example.org/"},
+    };
+    for (const auto& [link, shown] : links) {
+        SCOPED_TRACE(link);
+        const Opener_folder opener(Opener::working);
+        Web_client web({.online = true, .may_connect = true});
+        ASSERT_TRUE(web.open_link(link));
 
-    testing::internal::CaptureStderr();
-    const std::vector<Notice> notices = collect_until_the_opener_ends(web);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_FALSE(has_children());
-    EXPECT_EQ(opener.shown(), "https://example.org/help?page=2&language=ru\n");
-    EXPECT_TRUE(notices.empty());
+        testing::internal::CaptureStderr();
+        const std::vector<Notice> notices = collect_until_the_opener_ends(web);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_FALSE(has_children());
+        EXPECT_EQ(opener.shown(), shown + "\n");
+        EXPECT_TRUE(notices.empty());
+    }
 }
 
 TEST(Web_client, SaysWhichLinkItCouldNotShowAndWhy) {
@@ -82,9 +91,21 @@ TEST(Web_client, SaysWhichLinkItCouldNotShowAndWhy) {
              Case{"an opener that fails", Opener::failing, true, true, said + "xdg-open ended with status 3\n"},
              // Refused before the opener, and said without what would steer the terminal.
              Case{"a link that would steer the terminal", Opener::working, true, false,
-                  "ruby-trail: cannot open the link https://example.org/help?page=2[2J: it holds the control byte "
-                  "0x1B\n",
+                  "ruby-trail: cannot open the link https://example.org/help?page=2\ufffd[2J\ufffd: it holds the "
+                  "control byte 0x1B\n",
                   "https://example.org/help?page=2\x1b[2J\r"},
+             Case{"a C1 control", Opener::working, true, false,
+                  "ruby-trail: cannot open the link https://example.org/\ufffd"
+                  "2J: it holds the control character "
+                  "U+009B\n",
+                  "https://example.org/\xc2\x9b"
+                  "2J"},
+             Case{"a byte that is no UTF-8, as the web service may send", Opener::working, true, false,
+                  "ruby-trail: cannot open the link https://example.org/rate?\ufffd"
+                  "2J: it holds the byte 0x9B, "
+                  "which is not UTF-8\n",
+                  "https://example.org/rate?\x9b"
+                  "2J"},
              Case{"a link of two words", Opener::working, true, false,
                   "ruby-trail: cannot open the link https://example.org/a b: it holds a space\n",
                   "https://example.org/a b"},

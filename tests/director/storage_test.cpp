@@ -301,6 +301,20 @@ TEST(Config, a_refused_link_is_said_with_its_key_and_why) {
         {"maker_url=https://example.org/\tx", "", "", "maker_url is refused: it holds the control byte 0x09"},
         {"site_url=https://example.org/\x01", "", "", "site_url is refused: it holds the control byte 0x01"},
         {"maker_url=https://example.org/\x7f", "", "", "maker_url is refused: it holds the control byte 0x7F"},
+        {"maker_url=https://example.org/\xc2\x9b"
+         "2J",
+         "", "", "maker_url is refused: it holds the control character U+009B"},
+        {"site_url=example.org/\xc2\x85", "", "", "site_url is refused: it holds the control character U+0085"},
+        {"maker_url=https://example.org/\x9b"
+         "2J",
+         "", "", "maker_url is refused: it holds the byte 0x9B, which is not UTF-8"},
+        {"maker_url=https://example.org/\xe0\x80\xa0", "", "",
+         "maker_url is refused: it holds the byte 0xE0, which is not UTF-8"},
+        {"maker_url=https://example.org/ёж", "", "https://example.org/ёж", ""},
+        // A scheme is not case-sensitive; the rest of an address may be.
+        {"maker_url=HTTPS://example.org/Games", "", "https://example.org/Games", ""},
+        {"site_url=Http://Games.example.org", "http://Games.example.org", "", ""},
+        {"maker_url=Ftp://example.org/", "", "", "maker_url is refused: it is not an http or https address"},
     };
     for (const auto& [line, site, maker, told] : cases) {
         SCOPED_TRACE(line);
@@ -312,6 +326,33 @@ TEST(Config, a_refused_link_is_said_with_its_key_and_why) {
         EXPECT_EQ(config.site_url, site);
         EXPECT_EQ(config.maker_url, maker);
         EXPECT_EQ(said, told.empty() ? "" : "ruby-trail: config.ini: " + told + "\n");
+    }
+}
+
+TEST(Config, a_file_that_cannot_be_read_is_said_and_every_key_keeps_its_built_in_value) {
+    const std::string developer = "developer_profile=anna\n";
+    const std::string refused = "ruby-trail: config.ini: the whole file is refused: it ";
+    const std::string kept = "; every key keeps its built-in value\n";
+    const struct {
+        std::string name;
+        std::string contents; ///< of the file, or of a file in a folder named config.ini
+        bool folder;
+        std::string developer_profile;
+        std::string told;
+    } cases[] = {
+        {"as large as may be", developer + std::string(largest_read - developer.size(), '#'), false, "anna", ""},
+        {"one byte larger", developer + std::string(largest_read + 1 - developer.size(), '#'), false, "quor",
+         refused + "has 4194305 bytes, and config.ini may have at most 4194304" + kept},
+        {"a folder", developer, true, "quor", refused + "cannot be read" + kept},
+    };
+    for (const auto& [name, contents, folder, developer_profile, told] : cases) {
+        SCOPED_TRACE(name);
+        const Scratch_folder data;
+        data.write(folder ? "config.ini/config.ini" : "config.ini", contents);
+        testing::internal::CaptureStderr();
+        const Config config = read_config(Disk_files(data.path()));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), told);
+        EXPECT_EQ(config.developer_profile, developer_profile);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "levels/level_bounds.h"
 #include "levels/level_file.h"
 #include "levels/waterways.h"
+#include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -51,6 +52,8 @@ TEST(LevelFile, NamesTheLineOfAFaultAndWhatHoldsIt) {
         std::string zone_9;
         std::string message;
     };
+    const std::string liana = "a monkey road, such as \"38-40\", or a table with monkey_road and along";
+    const std::string object = "a road, such as \"3-7\", a point, [x, y], or a table with road, zone or at";
     const Fault faults[] = {
         {"\ntres = 5", "", "level:2: unknown key \"tres\""},
         {"trees = 1.5", "", "level:1: trees: expected a whole number"},
@@ -67,10 +70,23 @@ TEST(LevelFile, NamesTheLineOfAFaultAndWhatHoldsIt) {
         {"roads = ['2-3-10']\nblocks = [{ road = '2-3-10' }]", "",
          "level:2: blocks[0]: road: expected one road, such as \"3-7\""},
         {"lianas = ['2-3']", "", "level:1: lianas[0]: there is no monkey road 2-3"},
+        // An entry of a list of objects that is none of the forms that it may take.
+        {"lianas = [true]", "", "level:1: lianas[0]: expected " + liana},
+        {"lianas = [{ monkey_road = '2-10' },\n5]", "", "level:2: lianas[1]: expected " + liana},
+        {"lianas = [3.5]", "", "level:1: lianas[0]: expected " + liana},
+        {"lianas = [[1, 2]]", "", "level:1: lianas[0]: expected " + liana},
+        {"lianas = [2026-01-05]", "", "level:1: lianas[0]: expected " + liana},
+        {"swamps = [true]", "", "level:1: swamps[0]: expected " + object},
+        {"hives = [\n1979-05-27T07:32:00]", "", "level:2: hives[0]: expected " + object},
+        {"croc_paths = [\n5]", "", "level:2: croc_paths[0]: expected a table"},
         {"croc_paths = [{ seats = '3-2' }]", "",
          "level:1: croc_paths[0]: seats: expected two seats, the smaller id first"},
         {"croc_paths = [{ via = [] }]", "", "level:1: croc_paths[0]: \"seats\" is missing"},
         {"mission_text = 'collect'", "", "level:1: mission_text: unknown mission \"collect\""},
+        // What a message quotes of the file cannot steer the terminal that shows it.
+        {"mission_text = \"\\u009b2J\\u001b]0;x\\u0007\"", "",
+         "level:1: mission_text: unknown mission \"\ufffd2J\ufffd]0;x\ufffd\""},
+        {"\"tr\\u009bes\" = 5", "", "level:1: unknown key \"tr\ufffdes\""},
         // A zone's own faults, each of which named only the line.
         {"", "9 = { at = [nan, 52] }", "level:7: zone 9: at: expected a number"},
         {"", "9 = { at = [300] }", "level:7: zone 9: at: expected a point, [x, y]"},
@@ -159,7 +175,16 @@ TEST(LevelFile, HoldsEveryListTextAndTheFileAndNamesTheKey) {
         {level("croc_paths = [{ seats = '0-1', via = [[-400, 880]] }]"), ""},
         {level("croc_paths = [{ seats = '0-1', via = [[1600, 880]] }]"),
          "level:1: croc_paths[0]: via: a line's length must be from 0 to 2400, and the way from seat 0 to seat 1 is "
-         "2882 long"},
+         "2881.7 long"},
+        // A length just beyond the limit reads as beyond it.
+        {level("croc_paths = [{ seats = '0-1', via = [[1600, 100]] }]"), ""},
+        {level("croc_paths = [{ seats = '0-1', via = [[1600, 100.01]] }]"),
+         "level:1: croc_paths[0]: via: a line's length must be from 0 to 2400, and the way from seat 0 to seat 1 is "
+         "2400.1 long"},
+        {level("croc_paths = [{ seats = '0-1', via = [[1600, 130]] }]"), "seat 1 is 2400.8 long"},
+        {level("courses = [[[0, 0], [1200, 0], [0, 0]]]"), ""},
+        {level("courses = [[[0, 0], [1200, 0], [-0.04, 0]]]"),
+         "level:1: courses: a line's length must be from 0 to 2400, and this one is 2400.1 long"},
     };
     for (const auto& [file, fault] : cases) {
         SCOPED_TRACE(file.substr(0, 200));
@@ -167,6 +192,35 @@ TEST(LevelFile, HoldsEveryListTextAndTheFileAndNamesTheKey) {
             EXPECT_NO_THROW(parse_level(file));
         else
             EXPECT_THAT([&] { parse_level(file); }, testing::ThrowsMessage<Level_error>(testing::HasSubstr(fault)));
+    }
+}
+
+TEST(LevelFile, AFaultOfTheRiversFileNamesTheRiver) {
+    // The river's table on line 1, its courses from line 2 on.
+    const auto river = [](const std::string& course, std::size_t count) {
+        std::string rivers = "[0]\ncourses = [\n";
+        for (std::size_t i = 0; i < count; ++i)
+            rivers += "  " + course + ",\n";
+        return rivers + "]\n";
+    };
+    const std::string course = "[[0, 250], [900, 250]]";
+    const std::pair<std::string, std::string> cases[]{
+        {river(course, 4), ""},
+        {river(course, 5), "rivers.toml:2: river 0: courses: there are 5, and there may be at most 4"},
+        {river("[[0, 0], [1200, 0], [-0.04, 0]]", 1),
+         "rivers.toml:2: river 0: courses: a line's length must be from 0 to 2400, and this one is 2400.1 long"},
+        {"[0]\ncourses = [\n5]\n", "rivers.toml:3: river 0: courses: expected a list"},
+        {"0 = 5\n", "rivers.toml:1: river 0: expected a table"},
+    };
+    for (const auto& [rivers, fault] : cases) {
+        SCOPED_TRACE(rivers);
+        const Scratch_folder folder;
+        folder.write("rivers.toml", rivers);
+        const std::string level = folder.write("7.toml", "river_image = 0\nroads = ['2-3']" + triangle);
+        if (fault.empty())
+            EXPECT_EQ(read_level(level).river_courses.size(), 4u);
+        else
+            EXPECT_THAT([&] { read_level(level); }, testing::ThrowsMessage<Level_error>(testing::HasSubstr(fault)));
     }
 }
 

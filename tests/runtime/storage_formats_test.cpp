@@ -65,5 +65,38 @@ TEST(Strings, Encodings) {
               U"\ufffda\ufffd");
 }
 
+TEST(Strings, AMessageQuotesOutsideTextWithoutControlsOrBytesThatAreNoUtf8) {
+    const std::string marked = "\ufffd";
+    const std::pair<std::string, std::string> cases[]{
+        {"https://example.org/ёж?a=1", "https://example.org/ёж?a=1"},
+        {"a\x1b[2J\r\n\t\x7f", "a" + marked + "[2J" + marked + marked + marked + marked},
+        // C1 controls, written in UTF-8 and as the bare byte that an 8-bit terminal takes as one.
+        {"a\xc2\x9b"
+         "2J\xc2\x85",
+         "a" + marked + "2J" + marked},
+        {"a\x9b"
+         "2J\xff",
+         "a" + marked + "2J" + marked},
+        // What is no UTF-8 though each byte could stand in it: written too long (0x1B in two and in three bytes),
+        // a surrogate, beyond U+10FFFF, and cut short at the end.
+        {"\xc0\x9b", marked + marked},
+        {"\xe0\x80\x9b", marked + marked + marked},
+        {"\xed\xa0\x80", marked + marked + marked},
+        {"\xf4\x90\x80\x80", marked + marked + marked + marked},
+        {"\xf0\x9f\x98\x80 \xe2\x82", "\U0001F600 " + marked},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(printable(text), shown) << text;
+    EXPECT_EQ(decode_utf8("\xe0\x80\xaf"), U"\ufffd\ufffd\ufffd") << "not \"/\" written in three bytes";
+
+    EXPECT_EQ(shortened("ёжик", 4), "ёжик");
+    EXPECT_EQ(shortened("ёжик", 3), "ёжи...");
+    EXPECT_EQ(shortened("a\xff\xff"
+                        "b",
+                        2),
+              "a\xff...")
+        << "a byte that is no UTF-8 counts as a character";
+}
+
 } // namespace
 } // namespace trail

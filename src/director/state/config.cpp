@@ -1,5 +1,6 @@
 #include "director/state/config.h"
 
+#include "director/state/storage.h"
 #include "runtime/files.h"
 #include "runtime/ini.h"
 #include "runtime/strings.h"
@@ -12,8 +13,7 @@
 namespace trail {
 namespace {
 
-/// Why a value of the file is refused, or nothing when it is taken.
-using Check = std::optional<std::string> (*)(std::string_view);
+constexpr const char* config_file = "config.ini";
 
 std::optional<std::string> anything(std::string_view) {
     return {};
@@ -39,17 +39,31 @@ std::optional<std::string> site(std::string_view text) {
 }
 
 void say_refused(std::string_view keys, std::string_view why) {
-    std::fprintf(stderr, "ruby-trail: config.ini: %.*s refused: %.*s\n", static_cast<int>(keys.size()), keys.data(),
-                 static_cast<int>(why.size()), why.data());
+    std::fprintf(stderr, "ruby-trail: %s: %.*s refused: %.*s\n", config_file, static_cast<int>(keys.size()),
+                 keys.data(), static_cast<int>(why.size()), why.data());
+}
+
+/// The file's contents, empty when there is none. One that is there but cannot be read, such as one larger than a
+/// file that is read, is said and left: every key keeps its built-in value.
+std::string read_contents(const Files& files) {
+    if (auto contents = files.read(config_file))
+        return std::move(*contents);
+    if (files.exists(config_file)) {
+        const std::optional<std::uintmax_t> size = files.size(config_file);
+        const auto fault = size ? fault_in_size(*size, largest_read, config_file) : std::nullopt;
+        say_refused("the whole file is",
+                    "it " + fault.value_or("cannot be read") + "; every key keeps its built-in value");
+    }
+    return {};
 }
 
 } // namespace
 
 Config read_config(const Files& files) {
     // The keys may stand at the top of the file or under [Settings], and the file may begin with a byte order mark.
-    const std::string contents = files.read("config.ini").value_or("");
+    const std::string contents = read_contents(files);
     const Ini file("[Settings]\n" + std::string(without_byte_order_mark(contents)));
-    const auto take = [&file](std::string_view key, std::string& value, Check check) {
+    const auto take = [&file](std::string_view key, std::string& value, Form_check check) {
         std::string text = file.text("Settings", key);
         if (text.empty())
             return;
@@ -62,6 +76,9 @@ Config read_config(const Files& files) {
     Config config;
     take("site_url", config.site_url, site);
     take("maker_url", config.maker_url, web_link_fault);
+    // Opened and compared as the opener is given them.
+    for (std::string* link : {&config.site_url, &config.maker_url})
+        *link = with_lower_case_scheme(*link);
     take("developer_profile", config.developer_profile, anything);
     take("developer_digits", config.developer_digits, digits);
     take("pirate_code", config.pirate_code, marker);

@@ -15,8 +15,9 @@ class Files;
 /// most `longest` bytes.
 std::string clean_profile_name(std::string_view name, std::size_t longest);
 
-/// Why a file's contents are not in the form in which the game writes it, or nothing when they are.
-using Form_check = std::optional<std::string> (*)(std::string_view contents);
+/// Why a text that is read is not in its form, or nothing when it is: a file's contents, in the form in which the game
+/// writes it, or a value of a file that a person writes.
+using Form_check = std::optional<std::string> (*)(std::string_view text);
 
 /// The file's contents, or nothing when there is none. A file that is there but cannot be read in full, such as one
 /// far over the size that is read, or that the check finds damaged, is put aside byte for byte under the name with
