@@ -85,6 +85,10 @@ void Font::each_line(std::u32string_view codes, double wrap_width,
     take(line);
 }
 
+std::string as_typed(std::string_view typed) {
+    return join(split(typed, '#'), "\\#");
+}
+
 Vec2 Font::measure(std::string_view text, Wrap wrap) const {
     return text.empty() ? Vec2{} : block_size(lines(text, wrap.width), wrap.spacing);
 }

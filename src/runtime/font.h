@@ -65,6 +65,11 @@ private:
     const Font_data* data_ = nullptr;
 };
 
+/// What a player typed, to be drawn as it stands: each "#" in it is the sign itself, and the text stays on one line.
+/// The game's own texts are drawn as they are, with their "#" line breaks. An entry takes no control characters, so
+/// it holds no line feed.
+std::string as_typed(std::string_view typed);
+
 /// A font of equally wide glyphs: the frames of a sprite, in code order from `first`.
 class Sprite_font {
 public:
