@@ -163,7 +163,7 @@ void Code_box::end_step() {
 
 void Code_box::draw_contents(Canvas& canvas) {
     canvas.sprite(sprites::Code_field_spr, position + code_field, {.frame = code_input_ ? 1 : 0});
-    draw_fitted_line(canvas, code.empty() ? text_of("Code example") : code,
+    draw_fitted_line(canvas, code.empty() ? text_of("Code example") : as_typed(code),
                      Rect::around(position + code_field, {142, 18}),
                      {.font = fonts::Font_text, .colour = code.empty() ? colours::grey : colours::ink, .scale = 1.2});
     draw_fitted_line(canvas, answer, Rect::around(position + Vec2{0, -32}, {200, 14}),

@@ -17,7 +17,7 @@ void report_problems(Game& game, const std::string& file, std::vector<std::strin
         problems.resize(most_shown);
         problems.push_back("and " + std::to_string(others) + " more");
     }
-    game.platform.dialogs.show_message("Skipped in " + file + ":\n" + join(problems, "\n"));
+    game.platform.dialogs.show_message("Skipped in " + as_typed(file) + ":\n" + join(problems, "\n"));
 }
 
 } // namespace

@@ -40,7 +40,7 @@ void draw_entry(Canvas& canvas, const Prompt& prompt, long frame) {
     // A default that the first key replaces is shown selected.
     if (prompt.preset_ready)
         canvas.rectangle(Rect{start.x - 2, start.y - 11, width + 4, 22}, selection, 0.45);
-    canvas.text(join(split(encode_utf8(shown), '#'), "\\#"), start,
+    canvas.text(as_typed(encode_utf8(shown)), start,
                 {.font = fonts::Font_text, .colour = brown, .align = Align{Across::left}});
     if (frame % frames_per_second < frames_per_second / 2)
         canvas.rectangle(Rect::around(start + Vec2{width + 2, 0}, {0.8, 10}), brown);

@@ -5,6 +5,32 @@
 #include <algorithm>
 
 namespace trail {
+namespace {
+
+/// The Russian prepositions, conjunctions and negations of one or two letters. A careful typesetter never leaves one
+/// at the end of a line: it goes to the next line with the word that it belongs to. The pronoun "я" is a word of its
+/// own and may end a line, and "ли", "же" and "бы" belong to the word before them.
+constexpr std::u32string_view clinging_words[]{
+    U"а",  U"в",  U"и",  U"к",  U"о",  U"с",  U"у",  U"во", U"да", U"до", U"за",
+    U"из", U"ко", U"на", U"не", U"ни", U"но", U"об", U"от", U"по", U"со",
+};
+
+char32_t lower_case(char32_t code) {
+    if (code >= U'А' && code <= U'Я')
+        return code + (U'а' - U'А');
+    return code == U'Ё' ? U'ё' : code;
+}
+
+/// Whether the line may not be broken after this word. An opening bracket or quote before it is no part of it.
+bool clings_to_next(std::u32string_view word) {
+    constexpr std::u32string_view openings = U"(«„“\"'";
+    word.remove_prefix(std::min(word.find_first_not_of(openings), word.size()));
+    return std::ranges::any_of(clinging_words, [&](std::u32string_view short_word) {
+        return std::ranges::equal(word, short_word, {}, lower_case);
+    });
+}
+
+} // namespace
 
 const Glyph* Font::find(char32_t code) const {
     const std::span<const Glyph> glyphs = data_->glyphs;
@@ -41,14 +67,17 @@ std::vector<std::u32string> Font::lines(std::string_view text, double wrap_width
     return lines;
 }
 
-// Each letter is looked at once, and a word is measured again only when it moves to a line of its own, which it does
-// once at most: a text takes time in proportion to its length, with or without blanks.
+// Each letter is looked at once, and a word, with the short words that cling to it, is measured again only when it
+// moves to the next line, which it does once at most: a text takes time in proportion to its length, with or without
+// blanks.
 void Font::each_line(std::u32string_view codes, double wrap_width,
                      const std::function<bool(std::u32string_view line)>& take,
                      const std::function<bool(double width)>& overlong) const {
+    constexpr std::size_t none = std::u32string::npos;
     std::u32string line;
     double width = 0;
-    std::size_t last_blank = codes.npos; ///< in the line
+    // In the line: its last blank, and the last one that the line may be broken at, which no short word comes before.
+    std::size_t last_blank = none, last_break = none;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         char32_t code = codes[i];
         if (code == U'\r')
@@ -58,31 +87,42 @@ void Font::each_line(std::u32string_view codes, double wrap_width,
                 return;
             line.clear();
             width = 0;
-            last_blank = codes.npos;
+            last_blank = last_break = none;
             continue;
         }
         if (code == U'\\' && i + 1 < codes.size() && codes[i + 1] == U'#')
             code = codes[++i];
-        if (code == U' ')
+        if (code == U' ') {
+            const std::size_t word_start = last_blank == none ? 0 : last_blank + 1;
+            if (!clings_to_next(std::u32string_view(line).substr(word_start)))
+                last_break = line.size();
             last_blank = line.size();
+        }
         line += code;
         width += glyph(code).advance;
 
-        // Too wide: the line is broken at its last blank, if it has one, and the word after it begins the next.
-        if (wrap_width > 0 && width > wrap_width && code != U' ' && last_blank != codes.npos) {
-            std::u32string word = line.substr(last_blank + 1);
-            line.resize(last_blank);
+        // Too wide: the line is broken at its last blank that no short word comes before, or else at its last blank,
+        // and what follows begins the next line. Every blank that moves on has a short word before it.
+        if (wrap_width > 0 && width > wrap_width && code != U' ' && last_blank != none) {
+            const std::size_t at = last_break != none ? last_break : last_blank;
+            std::u32string rest = line.substr(at + 1);
+            line.resize(at);
             if (!take(line))
                 return;
-            line = std::move(word);
+            line = std::move(rest);
             width = line_width(line);
-            last_blank = codes.npos;
+            last_blank = line.rfind(U' ');
+            last_break = none;
         }
         // The width is summed letter by letter from the line's start, as `line_width` sums it.
-        if (overlong && wrap_width > 0 && width > wrap_width && last_blank == codes.npos && !overlong(width))
+        if (overlong && wrap_width > 0 && width > wrap_width && last_blank == none && !overlong(width))
             return;
     }
     take(line);
+}
+
+std::string as_typed(std::string_view typed) {
+    return join(split(typed, '#'), "\\#");
 }
 
 Vec2 Font::measure(std::string_view text, Wrap wrap) const {

@@ -23,7 +23,9 @@ struct Font_data {
 
 /// How lines are set; both numbers are in unscaled font units.
 struct Wrap {
-    double width = 0;   ///< lines are broken at spaces to stay within it; 0 for no wrapping
+    /// Lines are broken at blanks to stay within it, but never after a short Russian preposition or conjunction, which
+    /// goes on to the next line with its word (unless the line has no other blank). 0 for no wrapping.
+    double width = 0;
     double spacing = 0; ///< from one line to the next; 0 for the font's own
 };
 
@@ -64,6 +66,11 @@ public:
 private:
     const Font_data* data_ = nullptr;
 };
+
+/// What a player typed, to be drawn as it stands: each "#" in it is the sign itself, and the text stays on one line.
+/// The game's own texts are drawn as they are, with their "#" line breaks. An entry takes no control characters, so
+/// it holds no line feed.
+std::string as_typed(std::string_view typed);
 
 /// A font of equally wide glyphs: the frames of a sprite, in code order from `first`.
 class Sprite_font {

@@ -1,3 +1,4 @@
+#include "assets/fonts.h"
 #include "dialogs/dialogs.h"
 #include "director/developer_level.h"
 #include "heroes/unit.h"
@@ -146,14 +147,14 @@ TEST(Developer_level, a_number_beyond_what_a_level_can_be_skips_its_line) {
 class Developer_import : public Level_test {
 protected:
     /// Plays a level file from the world map, as the developer does.
-    void import_level(std::string_view text) {
+    void import_level(std::string_view text, const std::string& name = "level.txt") {
         start({.level = 4});
         global().player_name = game().config.developer_profile;
         game().go_to(Room::Global_map);
         step(30);
         for (const char digit : game().config.developer_digits)
             type(key_of(digit));
-        for (const auto& file : {folder_.write("level.txt", std::string(text)), folder_.write("level_a.txt", "")}) {
+        for (const auto& file : {folder_.write(name, std::string(text)), folder_.write("level_a.txt", "")}) {
             ASSERT_TRUE(machine().answer(true, file));
             step();
         }
@@ -199,6 +200,15 @@ TEST_F(Developer_import, the_digits_open_a_file_for_the_developer_alone) {
     EXPECT_TRUE(director().eat_an_apple);
     EXPECT_TRUE(dialog_open(game(), "collect_gold"));
     EXPECT_THAT(machine().dialogs.messages, ElementsAre(testing::HasSubstr("line 26:")));
+}
+
+TEST_F(Developer_import, the_lines_skipped_are_said_under_the_file_name_as_it_was_given) {
+    import_level(std::string(small_level) + "briefing=soon;", "level#2.txt");
+    ASSERT_THAT(machine().dialogs.messages, ElementsAre(testing::HasSubstr("line 26:")));
+    const auto lines = fonts::Font_text.lines(machine().dialogs.messages.front());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(encode_utf8(lines.front()),
+                testing::AllOf(testing::StartsWith("Skipped in "), testing::EndsWith("/level#2.txt:")));
 }
 
 TEST_F(Developer_import, a_file_too_large_to_read_is_said_to_be_so_with_its_size) {

@@ -2,8 +2,11 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/offers.h"
 #include "dialogs/settings_controls.h"
+#include "director/prompt_look.h"
 #include "frontend/menu.h"
 #include "playtest/driver.h"
+#include "runtime/prompts.h"
+#include "runtime/strings.h"
 #include "support/scratch_folder.h"
 #include "support/screen_area.h"
 
@@ -136,6 +139,33 @@ TEST(Promo_code, a_typed_code_is_sent_and_a_refusal_is_shown_until_a_reward_clos
     EXPECT_THAT(menu.run().global().bonus_que, ElementsAre("amulet105"));
     EXPECT_TRUE(menu.run().world().first<Exit_game>()) << "the menu is awake again";
     EXPECT_EQ(menu.run().game().room(), Room::Menu);
+}
+
+/// Whether the last frame drew the text on one line, as it was typed.
+bool drawn_as_typed(Driver& run, std::string_view typed) {
+    const auto& drawn = run.world().canvas.texts_of_last_frame();
+    return std::ranges::any_of(drawn, [&](const Drawn_text& text) {
+        return fonts::Font_text.lines(text.text) == std::vector{decode_utf8(typed)};
+    });
+}
+
+TEST(Promo_code, a_typed_code_is_drawn_as_it_was_typed_on_one_line_in_the_box_and_in_the_entry) {
+    for (const std::string code : {"RT/2026?x y#%", "#", "##1", "a\\#b\\"}) {
+        SCOPED_TRACE(code);
+        Menu_with_config menu(with_service);
+        menu.open_box();
+        menu.run().world().canvas.check_texts = true;
+        menu.run().tap(code_field);
+        ASSERT_TRUE(menu.run().machine().answer(true, code));
+        menu.run().step(2);
+        EXPECT_TRUE(drawn_as_typed(menu.run(), code)) << "in the box";
+        EXPECT_THAT(menu.run().world().faults.list(), testing::IsEmpty());
+
+        // The window's own text entry, as it is drawn after the frame.
+        draw_prompt(menu.run().game(), Prompt{1, Prompt::Kind::text, "Code?", code});
+        menu.run().step();
+        EXPECT_TRUE(drawn_as_typed(menu.run(), code)) << "in the entry";
+    }
 }
 
 TEST(Promo_code, cancel_the_back_key_and_m_close_the_box_and_only_a_press_on_the_bare_menu_quits) {

@@ -3,6 +3,7 @@
 #include "runtime/canvas.h"
 #include "runtime/desktop/sdl_renderer.h"
 #include "runtime/files.h"
+#include "runtime/strings.h"
 
 #include <gmock/gmock.h>
 
@@ -89,6 +90,45 @@ TEST(Font, BreaksAndWrapsByCodePoint) {
     EXPECT_THAT(font.lines("ёж ёж ёж непереносимо", font.width("ёж ёж") + 1),
                 testing::ElementsAre(U"ёж ёж", U"ёж", U"непереносимо"));
     EXPECT_EQ(font.height("a#b#c", {.spacing = 30}), 60 + font.line_height());
+}
+
+TEST(Font, KeepsAShortRussianWordWithTheNextOneAndATypedTextOnOneLine) {
+    const Font font = fonts::Font_text;
+    struct Case {
+        const char* text;
+        const char* widest; ///< the wrap is just wider than this
+        std::vector<std::u32string> lines;
+    };
+    const Case cases[]{
+        {"а находил в основном щебень.", "а находил в", {U"а находил", U"в основном", U"щебень."}},
+        {"растёт и вкусно ли это с маслом.", "растёт и вкусно ли это с", {U"растёт и вкусно ли это", U"с маслом."}},
+        {"всего за 1 единицу силы. С рубином в руках",
+         "всего за 1 единицу силы. С",
+         {U"всего за 1 единицу силы.", U"С рубином в руках"}},
+        {"Переправляйтесь только на плывущем бревне",
+         "Переправляйтесь только на",
+         {U"Переправляйтесь только", U"на плывущем бревне"}},
+        // A run of short words goes on with the word after them, and brackets and capitals make no difference.
+        {"скалы, а в болотах", "а в болотах", {U"скалы,", U"а в болотах"}},
+        {"щебень (в основном)", "(в основном)", {U"щебень", U"(в основном)"}},
+        {"Не спорьте. Но И В ряд", "Не спорьте. Но И В", {U"Не спорьте.", U"Но И В ряд"}},
+        // Other words end a line as before: the pronoun, longer words that begin as a short one does, English.
+        {"Зато я купил корабль", "Зато я", {U"Зато я", U"купил", U"корабль"}},
+        {"кругл вдвое она", "кругл вдвое", {U"кругл вдвое", U"она"}},
+        {"She is a cook", "She is a", {U"She is a", U"cook"}},
+        // A line whose only blank comes after a short word is broken there all the same.
+        {"в непереносимо", "в", {U"в", U"непереносимо"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(font.lines(c.text, font.width(c.widest) + 0.5), c.lines);
+    }
+
+    // A typed "#" is the sign, also beside a typed backslash, and breaks no line.
+    for (const std::u32string typed : {U"RT/2026?x y#%", U"#", U"##", U"\\#", U"a\\"}) {
+        SCOPED_TRACE(encode_utf8(typed));
+        EXPECT_THAT(font.lines(as_typed(encode_utf8(typed)), 1000), testing::ElementsAre(typed));
+    }
 }
 
 TEST(Canvas, ReportsMissingGlyphsAndTextOutOfItsBoxAlsoUndrawn) {
