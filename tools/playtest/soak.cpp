@@ -38,18 +38,13 @@ void append_line(const std::string& file, std::string_view line) {
 } // namespace
 
 Soak::Soak(const Options& options)
-    : random_(options.seed),
-      driver_({.data_folder = options.data_folder, .seed = options.seed, .render = options.render}),
+    : random_(options.seed), driver_({.data_folder = options.data_folder,
+                                      .seed = options.seed,
+                                      .render = options.render,
+                                      .before_commit = [this](Storage& storage) { watch_last_profile(storage); }}),
       player_(driver_, options.seed) {
-    if (!options.discard_note.empty()) {
+    if (!options.discard_note.empty())
         discard_note_ = driver_.data_folder() + "/" + options.discard_note;
-        player_.after_each_frame = [this, had_profile = false]() mutable {
-            Storage& storage = driver_.game().storage;
-            const bool has_profile = storage.has_save(storage.last_profile());
-            if (std::exchange(had_profile, has_profile) && !has_profile)
-                note_discard();
-        };
-    }
     for (int level = 1; level <= level_count; ++level)
         if (std::filesystem::exists(find_content_folder() + "/levels/" + std::to_string(level) + ".toml"))
             levels_.push_back(level);
@@ -65,6 +60,16 @@ void Soak::play_episode() {
     }
     find_way_to_menu();
     check();
+}
+
+// The writer may delete a save as soon as it is handed the changes of the frame that gave its profile up, and a kill
+// may come before the soak goes on: so the note goes to the disk before the writer is handed them.
+void Soak::watch_last_profile(Storage& storage) {
+    if (discard_note_.empty())
+        return;
+    const bool has_profile = storage.has_save(storage.last_profile());
+    if (std::exchange(had_profile_, has_profile) && !has_profile)
+        note_discard();
 }
 
 void Soak::note_discard() {
