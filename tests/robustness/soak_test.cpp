@@ -8,6 +8,7 @@
 namespace trail {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// Freezes all else, as a dialog would that nothing closes.
@@ -23,6 +24,21 @@ TEST(Soak, a_short_run_breaks_nothing_and_goes_all_over_the_game) {
     for (const char* room : {"Menu", "Global_map", "Level_room"})
         EXPECT_GT(soak.frames_by_room().count(room) ? soak.frames_by_room().at(room) : 0, 100) << room;
     EXPECT_GE(soak.levels_played().size(), 6u);
+}
+
+TEST(Soak, counts_each_level_played_under_its_own_name) {
+    const std::pair<Start_options, const char*> cases[] = {
+        {{.level = 7}, "7"},
+        {{.level = 12, .bonus_slot = 3}, "bonus3"},
+        {{.level = 40, .bonus_slot = 8}, "bonus8"},
+    };
+    for (const auto& [start, name] : cases) {
+        SCOPED_TRACE(name);
+        Soak soak({.seed = 2});
+        soak.driver().start(start);
+        soak.find_way_to_menu();
+        EXPECT_THAT(soak.levels_played(), ElementsAre(name));
+    }
 }
 
 TEST(Soak, notes_a_profile_given_up_before_the_files_can_show_it_gone) {

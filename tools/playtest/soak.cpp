@@ -1,6 +1,7 @@
 // `playtest soak`: random play in many short episodes, each followed by the search for a way back to the menu.
 
 #include "playtest/soak.h"
+#include "director/controller.h"
 #include "director/state/commit_writer.h"
 #include "director/state/save_mark.h"
 #include "playtest/commands.h"
@@ -83,10 +84,12 @@ std::string Soak::room_name() {
 
 void Soak::note_where_the_frames_went(long frames) {
     frames_by_room_[room_name()] += frames;
-    const Globals& global = driver_.global();
-    if (driver_.game().room() == Room::Level_room && frames > 0)
-        levels_played_.insert(global.bonus_playing ? "bonus" + std::to_string(global.next_bonus_slot())
-                                                   : std::to_string(global.level));
+    // A bonus level uses its slot up as it is built, and the next slot stands open from then on.
+    const Controller& director = driver_.game().director();
+    if (driver_.game().room() == Room::Level_room && frames > 0 && director.level_built()) {
+        const int slot = director.bonus_slot_built();
+        levels_played_.insert(slot > 0 ? "bonus" + std::to_string(slot) : std::to_string(driver_.global().level));
+    }
 }
 
 void Soak::begin_somewhere() {
