@@ -63,6 +63,8 @@ public:
     bool starting() const { return time_from_start > 0; }
     /// True from the frame in which the level's definition has run until the try is over.
     bool level_built() const { return level_built_; }
+    /// The slot of the bonus level last built, or 0 when that was a campaign level.
+    int bonus_slot_built() const { return bonus_slot_built_; }
 
     /// A hero's death has lost the level: the loss screen follows, and the watcher waits for it.
     void arm_game_over();
@@ -175,6 +177,7 @@ private:
     Head_up_display display_;
     bool level_to_build_ = false;
     bool level_built_ = false;
+    int bonus_slot_built_ = 0;
     bool level_to_set_up_ = false;
     bool lost_by_death_ = false;
     int kept_countdown_ = 0; ///< the start countdown of a level that waits behind the library or the shop

@@ -121,6 +121,7 @@ void Controller::load_level() {
 }
 
 void Controller::build_campaign_level() {
+    bonus_slot_built_ = 0;
     show_first_try_tutorial(game());
     const auto level = substitute ? substitute : read_campaign_level(level_folder(game()), global().level);
     apply(level.value_or(Level_definition{}));
@@ -132,7 +133,7 @@ void Controller::build_campaign_level() {
 
 void Controller::build_bonus_level() {
     full_points = global().total_points();
-    const int slot = global().next_bonus_slot();
+    const int slot = bonus_slot_built_ = global().next_bonus_slot();
     const auto level = substitute ? substitute : read_bonus_level(level_folder(game()), slot);
     if (level)
         use_up_bonus_slot(game(), slot);

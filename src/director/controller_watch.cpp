@@ -1,6 +1,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/tutorial.h"
 #include "director/controller.h"
+#include "director/mission.h"
 #include "heroes/command_bar.h"
 #include "heroes/unit.h"
 #include "levelmap/night.h"

@@ -86,7 +86,5 @@ bool command_bar_shown(Game& game);
 
 /// Opens the victory dialog; for the watcher, once every hero has left.
 void show_victory(Game& game);
-/// Whether the level's tasks are met, so that the heroes may leave it and, once they all have, it is won.
-bool mission_met(Game& game);
 
 } // namespace trail

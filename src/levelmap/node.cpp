@@ -109,22 +109,10 @@ void Node::spawn_inhabitants() {
 
 void Node::refresh() {
     refreshing_.start(refresh_period);
-    exit_ok = mission_met();
+    exit_ok = exit_arrows_lit(game());
     if (exit_dir < 0)
         find_way_out();
     note_honey();
-}
-
-bool Node::mission_met() const {
-    const Mission& mission = director();
-    const Globals& done = global();
-    return !(mission.eat_an_apple && done.apples_eaten == 0) &&
-           !(mission.eat_all_apples && done.apples_eaten < sum_over_zones(world(), &Node::full_apples)) &&
-           !(mission.catch_a_deer && done.deers_cought == 0) &&
-           !(mission.catch_all_deers && done.deers_cought < sum_over_zones(world(), &Node::has_deer)) &&
-           !(mission.collect_gold && done.gold_collected == 0) &&
-           !(mission.collect_all_gold && done.gold_collected < done.all_gold) &&
-           !(mission.leave_a_ruby && done.ruby_left == 0);
 }
 
 void Node::find_way_out() {

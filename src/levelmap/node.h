@@ -83,7 +83,6 @@ private:
     void restore_earlier_tries();
     void spawn_inhabitants();
     void refresh();
-    bool mission_met() const;
     void find_way_out();
     void note_honey();
     void teach_underground(Unit& hero);

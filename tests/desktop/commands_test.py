@@ -1,9 +1,12 @@
-"""The words of the two programs that outside scripts rely on: ruby-trail's arguments and playtest drive's commands.
+"""The words of the programs that outside scripts rely on: ruby-trail's arguments, playtest drive's commands and
+check-level's arguments.
 
 Usage: commands_test.py BUILD_FOLDER [unittest arguments]
 """
 import json
 import os
+import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -12,6 +15,7 @@ import unittest
 from pathlib import Path
 
 BUILD = Path(sys.argv.pop(1)).resolve()
+LEVELS = Path(__file__).resolve().parents[2] / "levels"
 PATIENCE = 120  # seconds
 
 
@@ -112,6 +116,46 @@ class Drive(unittest.TestCase):
         self.assertEqual(header[:8], b"\x89PNG\r\n\x1a\n")
         self.assertEqual(struct.unpack(">II", header[16:24]), (1600, 960))
         self.assertIn("error", drive(f"shot {shot}")[0])  # an undrawn run has nothing to show
+
+
+class Check_level(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.levels = {name: (LEVELS / name).read_bytes() for name in ("7.toml", "30.toml")}
+        for name, contents in self.levels.items():
+            (self.folder / name).write_bytes(contents)
+
+    def test_every_level_named_is_checked_and_only_the_diagrams_asked_for_are_written(self):
+        cases = [
+            # arguments, exit status, the levels checked, the diagrams written, what it says
+            (["7.toml", "30.toml"], 0, ["7.toml", "30.toml"], [], None),
+            (["7.toml", "plan.svg"], 0, ["7.toml"], ["plan.svg"], None),
+            (["7.toml", "7.svg", "30.toml", "30.svg"], 0, ["7.toml", "30.toml"], ["7.svg", "30.svg"], None),
+            (["7.toml", "30.toml", "30.svg"], 0, ["7.toml", "30.toml"], ["30.svg"], None),
+            (["missing.toml", "30.toml"], 2, ["30.toml"], [], "missing.toml: the file cannot be read"),
+            (["--help"], 0, [], [], "Usage: check-level LEVEL.toml [DIAGRAM.svg]"),
+            (["7.toml", "--help"], 0, [], [], "Usage: check-level"),
+            (["plan.svg"], 2, [], [], "which level is plan.svg the diagram of?"),
+            (["7.toml", "a.svg", "b.svg"], 2, [], [], "which level is b.svg the diagram of?"),
+            (["7.toml", "a.svg", "30.toml", "a.svg"], 2, [], [], "a.svg is named for two diagrams"),
+            (["--plan", "7.toml"], 2, [], [], 'what is "--plan"?'),
+            ([], 2, [], [], "name a level file"),
+        ]
+        for arguments, status, checked, diagrams, said in cases:
+            with self.subTest(arguments=arguments):
+                run = subprocess.run([BUILD / "check-level", *arguments], cwd=self.folder, capture_output=True,
+                                     text=True, timeout=PATIENCE)
+                self.assertEqual(run.returncode, status, run.stderr)
+                self.assertEqual(re.findall(r"^(\S+): \d+ zones", run.stdout, re.MULTILINE), checked)
+                if said is not None:
+                    self.assertIn(said, run.stdout + run.stderr)
+                written = sorted(path.name for path in self.folder.iterdir() if path.name not in self.levels)
+                self.assertEqual(written, sorted(diagrams))
+                for name in diagrams:
+                    self.assertTrue((self.folder / name).read_text().startswith("<svg"), name)
+                    (self.folder / name).unlink()
+                for name, contents in self.levels.items():
+                    self.assertEqual((self.folder / name).read_bytes(), contents, name)
 
 
 unittest.main()

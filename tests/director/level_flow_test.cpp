@@ -6,6 +6,7 @@
 #include "dialogs/loss_screen.h"
 #include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
+#include "director/mission.h"
 #include "director/pers_off.h"
 #include "frontend/english_box.h"
 #include "heroes/unit.h"
@@ -207,6 +208,60 @@ TEST_F(Level_flow, the_watcher_sees_victory_and_defeat) {
 
     play("[zones]\n0 = { at = [100, 240] }", {.level = 4});
     EXPECT_TRUE(step_until([&] { return loss_screen_open(game()); }, 40));
+}
+
+TEST_F(Level_flow, the_tasks_decide_whether_the_heroes_may_leave_what_they_are_told_and_what_the_arrows_show) {
+    struct Case {
+        const char* what;
+        Mission mission;
+        int apples_eaten;
+        int deer_caught;
+        int rubies_collected; ///< of the two buried
+        int rubies_carried;   ///< by the hero on the exit
+        bool met;
+        std::vector<std::string_view> briefings;
+        bool arrows_lit;
+    };
+    const Case cases[] = {
+        {"nothing asked", {}, 0, 0, 0, 0, true, {}, true},
+        {"an apple, none eaten", {.eat_an_apple = true}, 0, 0, 0, 0, false, {"eat_an_apple"}, false},
+        {"an apple, one eaten", {.eat_an_apple = true}, 1, 0, 0, 0, true, {}, true},
+        {"every apple, three of four eaten", {.eat_all_apples = true}, 3, 0, 0, 0, false, {"eat_all_apples"}, false},
+        {"every apple, all eaten", {.eat_all_apples = true}, 4, 0, 0, 0, true, {}, true},
+        {"every deer, none caught", {.catch_all_deers = true}, 0, 0, 0, 0, false, {"catch_all_deers"}, false},
+        {"a ruby, collected and carried by nobody", {.collect_gold = true}, 0, 0, 1, 0, false, {}, true},
+        {"a ruby, carried to the exit", {.collect_gold = true}, 0, 0, 1, 1, true, {}, true},
+        {"every ruby, one of two", {.collect_all_gold = true}, 0, 0, 1, 1, false, {"collect_all_gold"}, false},
+        {"more than half, half", {.take_more_than_ai = true}, 0, 0, 1, 1, true, {"take_more_than_ai"}, true},
+        {"two tasks",
+         {.catch_all_deers = true, .eat_an_apple = true},
+         0,
+         0,
+         0,
+         0,
+         false,
+         {"eat_an_apple", "catch_all_deers"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play(R"(
+roads = ["0-1", "0-2"]
+[zones]
+0 = { at = [400, 240], has_unit = true, is_exit = true }
+1 = { at = [400, -40] }
+2 = { at = [600, 240], apples = 4, has_deer = true, gold = 2 }
+)",
+             {.level = 4});
+        static_cast<Mission&>(director()) = c.mission;
+        global().apples_eaten = c.apples_eaten;
+        global().deers_cought = c.deer_caught;
+        global().gold_collected = c.rubies_collected;
+        the<Unit>().gold = c.rubies_carried;
+        EXPECT_EQ(mission_met(game()), c.met);
+        EXPECT_EQ(unmet_briefings(game()), c.briefings);
+        EXPECT_EQ(exit_arrows_lit(game()), c.arrows_lit);
+    }
 }
 
 /// A level with a first-try page, from which the library and the shop can be reached, a deer to catch and a hint icon.

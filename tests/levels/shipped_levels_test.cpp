@@ -1,3 +1,4 @@
+#include "assets/sprites/levelmap.h"
 #include "creatures/bee.h"
 #include "creatures/hyena.h"
 #include "creatures/route.h"
@@ -9,8 +10,10 @@
 #include "levelmap/bombardier2.h"
 #include "levelmap/night.h"
 #include "levelmap/puzzle.h"
+#include "levels/backdrop_tables.h"
 #include "levels/id_list.h"
 #include "levels/level_file.h"
+#include "levels/map_sizes.h"
 
 #include <map>
 #include <numeric>
@@ -20,6 +23,22 @@ namespace trail {
 namespace {
 
 constexpr int last_campaign_level = 50;
+
+/// How near the box comes to the line from `from` to `to`.
+double gap_between(const Rect& box, Vec2 from, Vec2 to) {
+    if (box.contains(from) || box.contains(to))
+        return 0;
+    const std::array corners{box.at(0, 0), box.at(1, 0), box.at(1, 1), box.at(0, 1)};
+    double gap = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        if (segments_cross(from, to, a, b))
+            return 0;
+        gap = std::min(
+            {gap, distance_to_segment(a, from, to), distance_to_segment(from, a, b), distance_to_segment(to, a, b)});
+    }
+    return gap;
+}
 
 /// Plays the files in levels/ themselves.
 class Shipped_levels : public Hero_test {
@@ -240,6 +259,34 @@ TEST_F(Shipped_levels, Level17sHivesStingAHeroWalkingTheRoadBesideThemAndOfferHo
         command<Apple_button>();
         EXPECT_TRUE(step_until([&] { return hive.honey < honey; }, 200));
     }
+}
+
+TEST_F(Shipped_levels, EveryHiveStandsWithItsStumpOffThePaintedRoads) {
+    const std::string folder = RUBY_TRAIL_TESTS_DIR "/../levels";
+    std::vector<std::pair<std::string, Level_definition>> levels;
+    for (int number = 1; number <= level_count; ++number)
+        if (auto level = read_campaign_level(folder, number))
+            levels.emplace_back(std::to_string(number), std::move(*level));
+    for (int slot = 1; slot <= 8; ++slot)
+        levels.emplace_back("bonus" + std::to_string(slot), read_bonus_level(folder, slot).value());
+
+    int hives = 0;
+    for (const auto& [name, level] : levels) {
+        const std::vector<Road_row> strokes = painted_strokes(read_road_table(level.lines, level.line_count));
+        for (const Placed_object& hive : level.objects) {
+            if (hive.kind != Object_kind::bee_home)
+                continue;
+            ++hives;
+            Rect stump = sprites::BeeHome_spr_stump.moved(hive.position);
+            if (hive.x_scale < 0)
+                stump.x = 2 * hive.position.x - stump.right();
+            for (const Road_row& stroke : strokes)
+                EXPECT_GE(gap_between(stump, stroke.from, stroke.to), map_sizes::road)
+                    << "level " << name << ", hive " << hive.node_id << ", the road from " << stroke.from.x << ", "
+                    << stroke.from.y << " to " << stroke.to.x << ", " << stroke.to.y;
+        }
+    }
+    EXPECT_GT(hives, 0);
 }
 
 TEST_F(Shipped_levels, EveryBonusMapIsInViewInEitherRoom) {

@@ -1,17 +1,60 @@
 #include "diagram.h"
 #include "levels/level_checker.h"
 #include "levels/level_file.h"
+#include "runtime/files.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 
 namespace {
 
 using namespace trail;
 
-void print_counts(const Level_definition& level) {
+constexpr const char* usage = R"(Checks level files, and draws a diagram of each where asked.
+
+Usage: check-level LEVEL.toml [DIAGRAM.svg] [LEVEL.toml [DIAGRAM.svg]]...
+
+Every level named is read and checked in turn: what it holds, then each finding with its tag. A name that ends in
+.svg, after a level, is where the diagram of that level is written; nothing else is written.
+
+  --help   show this text
+
+Exits 0 when nothing is found, 1 when a level has findings, 2 when a level cannot be read or a diagram cannot be
+written.)";
+
+/// A level to check, and where its diagram goes, if anywhere.
+struct Task {
+    std::string level;
+    std::optional<std::string> diagram;
+};
+
+/// What the command line asks for, in its order. Throws a Fatal_error where it is not plain, before anything is done.
+std::vector<Task> read_command_line(const std::vector<std::string>& words) {
+    std::vector<Task> tasks;
+    std::set<std::string> diagrams;
+    for (const std::string& word : words) {
+        if (word.starts_with('-'))
+            throw Fatal_error("what is \"" + word + "\"? See --help");
+        if (std::filesystem::path(word).extension() != ".svg") {
+            tasks.push_back({word, std::nullopt});
+        } else if (tasks.empty() || tasks.back().diagram) {
+            throw Fatal_error("which level is " + word + " the diagram of? Name it after its level; see --help");
+        } else if (!diagrams.insert(word).second) {
+            throw Fatal_error(word + " is named for two diagrams");
+        } else {
+            tasks.back().diagram = word;
+        }
+    }
+    if (tasks.empty())
+        throw Fatal_error("name a level file; see --help");
+    return tasks;
+}
+
+void print_counts(const std::string& file, const Level_definition& level) {
     std::map<std::ptrdiff_t, std::string> zones_by_roads;
     std::ptrdiff_t empty_slots = 0;
     int inside = 0;
@@ -23,9 +66,9 @@ void print_counts(const Level_definition& level) {
             zones_by_roads[zone.connect_num() - empty] += " " + std::to_string(zone.node_id);
         }
     }
-    std::cout << level.zones.size() << " zones (" << inside << " inside), " << level.roads().size() << " roads, "
-              << level.line_count << " strokes, " << empty_slots << " empty slots, " << level.croc_paths.size()
-              << " crocodile paths\n";
+    std::cout << file << ": " << level.zones.size() << " zones (" << inside << " inside), " << level.roads().size()
+              << " roads, " << level.line_count << " strokes, " << empty_slots << " empty slots, "
+              << level.croc_paths.size() << " crocodile paths\n";
     for (const auto& [roads, zones] : zones_by_roads)
         std::cout << "  with " << roads << " roads:" << zones << '\n';
 
@@ -37,26 +80,40 @@ void print_counts(const Level_definition& level) {
     std::cout << '\n';
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) {
-        std::cerr << "Usage: check-level LEVEL.toml [DIAGRAM.svg]\n";
-        return 2;
-    }
+/// The exit status that the level alone would give.
+int check(const Task& task) {
     try {
-        const Level_definition level = read_level(argv[1]);
-        const std::vector<Finding> findings = check_level(level, played_width(argv[1]));
-        print_counts(level);
+        const Level_definition level = read_level(task.level);
+        const std::vector<Finding> findings = check_level(level, played_width(task.level));
+        print_counts(task.level, level);
         for (const Finding& finding : findings)
-            std::cout << argv[1] << ": \"" << finding.tag << "\": " << finding.explanation << '\n';
-        if (argc == 3 && !(std::ofstream(argv[2]) << diagram_of(level, findings) << std::flush)) {
-            std::cerr << "Cannot write " << argv[2] << '\n';
+            std::cout << task.level << ": \"" << finding.tag << "\": " << finding.explanation << '\n';
+        if (task.diagram && !(std::ofstream(*task.diagram) << diagram_of(level, findings) << std::flush)) {
+            std::cerr << "check-level: cannot write " << *task.diagram << '\n';
             return 2;
         }
         return findings.empty() ? 0 : 1;
     } catch (const Level_error& error) {
         std::cerr << error.what() << '\n';
+        return 2;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (std::ranges::find(words, "--help") != words.end()) {
+        std::cout << usage << '\n';
+        return 0;
+    }
+    try {
+        int status = 0;
+        for (const Task& task : read_command_line(words))
+            status = std::max(status, check(task));
+        return status;
+    } catch (const Fatal_error& error) {
+        std::cerr << "check-level: " << error.what() << '\n';
         return 2;
     }
 }

@@ -37,6 +37,7 @@ void Driver::launch() {
     machine_->device.locale = options_.language;
     machine_->device.kind = options_.system;
     game_ = std::make_unique<Game>(machine_->platform, read_config(*files_));
+    game_->storage.before_commit = options_.before_commit;
 }
 
 void Driver::restart() {

@@ -16,6 +16,8 @@ struct Driver_options {
     bool render = false;
     /// Keeps what every frame saw, so that a second game can be brought to the same point (`catch_up`).
     bool keeps_history = false;
+    /// Given to the storage of every game that the driver launches (see `Storage::before_commit`).
+    std::function<void(Storage&)> before_commit;
 };
 
 /// The new profile that a level is started with: the campaign levels before it are passed and every lesson is off.

@@ -1,6 +1,7 @@
 // `playtest soak`: random play in many short episodes, each followed by the search for a way back to the menu.
 
 #include "playtest/soak.h"
+#include "director/controller.h"
 #include "director/state/commit_writer.h"
 #include "director/state/save_mark.h"
 #include "playtest/commands.h"
@@ -38,18 +39,13 @@ void append_line(const std::string& file, std::string_view line) {
 } // namespace
 
 Soak::Soak(const Options& options)
-    : random_(options.seed),
-      driver_({.data_folder = options.data_folder, .seed = options.seed, .render = options.render}),
+    : random_(options.seed), driver_({.data_folder = options.data_folder,
+                                      .seed = options.seed,
+                                      .render = options.render,
+                                      .before_commit = [this](Storage& storage) { watch_last_profile(storage); }}),
       player_(driver_, options.seed) {
-    if (!options.discard_note.empty()) {
+    if (!options.discard_note.empty())
         discard_note_ = driver_.data_folder() + "/" + options.discard_note;
-        player_.after_each_frame = [this, had_profile = false]() mutable {
-            Storage& storage = driver_.game().storage;
-            const bool has_profile = storage.has_save(storage.last_profile());
-            if (std::exchange(had_profile, has_profile) && !has_profile)
-                note_discard();
-        };
-    }
     for (int level = 1; level <= level_count; ++level)
         if (std::filesystem::exists(find_content_folder() + "/levels/" + std::to_string(level) + ".toml"))
             levels_.push_back(level);
@@ -67,6 +63,16 @@ void Soak::play_episode() {
     check();
 }
 
+// The writer may delete a save as soon as it is handed the changes of the frame that gave its profile up, and a kill
+// may come before the soak goes on: so the note goes to the disk before the writer is handed them.
+void Soak::watch_last_profile(Storage& storage) {
+    if (discard_note_.empty())
+        return;
+    const bool has_profile = storage.has_save(storage.last_profile());
+    if (std::exchange(had_profile_, has_profile) && !has_profile)
+        note_discard();
+}
+
 void Soak::note_discard() {
     if (!discard_note_.empty())
         append_line(discard_note_, "given up");
@@ -78,10 +84,12 @@ std::string Soak::room_name() {
 
 void Soak::note_where_the_frames_went(long frames) {
     frames_by_room_[room_name()] += frames;
-    const Globals& global = driver_.global();
-    if (driver_.game().room() == Room::Level_room && frames > 0)
-        levels_played_.insert(global.bonus_playing ? "bonus" + std::to_string(global.next_bonus_slot())
-                                                   : std::to_string(global.level));
+    // A bonus level uses its slot up as it is built, and the next slot stands open from then on.
+    const Controller& director = driver_.game().director();
+    if (driver_.game().room() == Room::Level_room && frames > 0 && director.level_built()) {
+        const int slot = director.bonus_slot_built();
+        levels_played_.insert(slot > 0 ? "bonus" + std::to_string(slot) : std::to_string(driver_.global().level));
+    }
 }
 
 void Soak::begin_somewhere() {

@@ -38,6 +38,7 @@ public:
     void check();
 
     Driver& driver() { return driver_; }
+    Random_player& player() { return player_; }
     long frames() const { return player_.frames(); }
     const std::map<std::string, long>& frames_by_room() const { return frames_by_room_; }
     /// "7" or "bonus3" for every level that was played for at least a frame.
@@ -49,10 +50,13 @@ private:
     void make_up_a_past(Globals& global);
     void note_where_the_frames_went(long frames);
     std::string active_types();
+    /// Notes the last profile given up, before the commit that gives it up.
+    void watch_last_profile(Storage& storage);
     void note_discard();
 
     Random random_;
     std::string discard_note_; ///< the note's whole path, or empty
+    bool had_profile_ = false;
     Driver driver_;
     Random_player player_;
     std::vector<int> levels_;

@@ -68,9 +68,19 @@ def bridge_planks(flown=0.0):
     return body
 
 
+# The hive stands on the ground 11 units below its middle, drawn at a third of the drawing's size.
+HIVE_FOOT, HIVE_SCALE = 11, 0.33
+
+
+def hive_stump():
+    """The stump that the hive sits on, roots and all, which has to stand beside the road and not on it."""
+    left, top, width, height = -24, -18, 49, 25  # in the drawing
+    return HIVE_SCALE * left, HIVE_FOOT + HIVE_SCALE * top, HIVE_SCALE * width, HIVE_SCALE * height
+
+
 def hive(comb, drips):
     honey = "".join(at(x, y, sprite("honey-drip", outline=3), size) for x, y, size in ((0, -21, 1), (-21, -38, 1), (19, -54, 1.2))[:drips])
-    return glow(2, 11, 15, 6, SHADOW, 0.6, 0.4) + at(0, 11, sprite("hive", outline=7, comb=comb) + honey, 0.33)
+    return glow(2, HIVE_FOOT, 15, 6, SHADOW, 0.6, 0.4) + at(0, HIVE_FOOT, sprite("hive", outline=7, comb=comb) + honey, HIVE_SCALE)
 
 
 declare("Swamp_spr", [swamp(i / 8) for i in range(8)], centred(62, 52), circle(13))
@@ -89,4 +99,5 @@ declare("ShamanHome_spr", glow(3, 17, 32, 11, SHADOW, 0.6, 0.5) + at(0, 17, spri
 declare("Anger_bar_spr", [fill(slab(-12.5, -2.5, 25, 5, 2), "#fff6dc"),
                           line(slab(-12.6, -2.6, 25.2, 5.2, 2.4), INK, 1.4) + line("M-4 -2V2M4 -2V2", INK, 0.6, 0.6)], centred(30, 10))
 declare("BeeHome_spr", [hive(comb, drips) for drips, comb in enumerate(("#d4b078", "#e8b850", "#f6bc38", "#ffc828"))],
-        centred(38, 40), circle(9))
+        centred(38, 40), circle(9),
+        places={"stump": hive_stump()})

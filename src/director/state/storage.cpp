@@ -188,6 +188,8 @@ void Storage::write_file(const std::string& name, std::string contents) {
 }
 
 void Storage::commit() {
+    if (before_commit)
+        before_commit(*this);
     Commit& next = state_->next;
     for (auto& [name, kept] : state_->saves) {
         const bool changed = kept.take_change();

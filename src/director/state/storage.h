@@ -2,6 +2,7 @@
 
 #include "runtime/ini.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,9 @@ public:
 
     /// At the end of every frame.
     void commit();
+    /// When set, called on the game's thread as each commit begins: what it writes is in the files before anything
+    /// of the commit can be.
+    std::function<void(Storage&)> before_commit;
     /// Commits, and waits until everything is in the files. False when something could not be written.
     bool flush();
     /// Whether any write of this run has failed. What it held is tried again with the next one.
