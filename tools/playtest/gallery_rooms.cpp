@@ -58,7 +58,7 @@ void shoot_intro(Studio& studio) {
                                waiting_frames))
             return studio.problem("the letter's page " + std::to_string(page) + " is never finished", name + ".png");
         studio.settle(20);
-        check_letter_marker(world, studio.problems(), name + ".png");
+        check_letter_page(world, studio.problems(), name + ".png");
         studio.take(name);
         driver.tap(turning_point);
     }
