@@ -72,6 +72,8 @@ public:
     void close_pages();
 
 private:
+    /// The checks that every picture passes, and every view of a whole room.
+    void check_picture(const std::string& where);
     void remove_old_pictures();
     void wait_for_oldest();
     void note_faults(const std::string& where);
