@@ -89,7 +89,7 @@ void Intro2::step() {
     if (turn_)
         advance_turn();
     if (at_least(picture_alpha_, 1))
-        animate_picture();
+        motion_.advance(page);
     if (zooming_ && page <= 1 && above(view().width, zoomed_width))
         resize_view(-zoom_rate);
     if (page > last_page)

@@ -29,8 +29,11 @@ public:
     void expose(Fields& fields) override;
 
     // For the checks of the pictures, as the page was drawn last
-    /// What each sprite of the page's picture covers; none on the address and in the fold.
-    std::vector<Area> picture_areas() const;
+    /// What each sprite of the page's picture covers, drawn as it is now and at every step of its motion from now on,
+    /// through each place that the motion takes it to; none on the address and in the fold.
+    std::vector<Area> picture_course() const;
+    /// The sheet that the page is written on.
+    static Area parchment_area();
     /// What the next-page marker covers; nowhere while it does not show.
     Area marker_area() const;
 
@@ -40,6 +43,18 @@ private:
         Sprite sprite;
         Vec2 position;
         Look look;
+    };
+
+    /// The phases of the pictures' motion, which run on from page to page.
+    struct Motion {
+        double beacon_frame = 0;
+        double cloud = 0;
+        double rocking = 0;
+        double voyage = 0;
+        double flight = 0;
+
+        /// One step of the motion of that page's picture.
+        void advance(int page);
     };
 
     enum class Fold { over, flat, to_envelope, into_envelope, sealing, leaving, gone };
@@ -61,9 +76,8 @@ private:
 
     // letter_pages.cpp
     void draw_page(Canvas& canvas, int number) const;
-    std::vector<Placed> picture(int number) const;
-    std::vector<Placed> seascape() const;
-    void animate_picture();
+    std::vector<Placed> picture(int number, const Motion& motion) const;
+    std::vector<Placed> seascape(const Motion& motion) const;
 
     // letter_fold.cpp
     void start_fold();
@@ -88,11 +102,7 @@ private:
     double clock_hand_ = 110;
 
     double picture_alpha_ = 0;
-    double beacon_frame_ = 0;
-    double cloud_phase_ = 0;
-    double rocking_phase_ = 0;
-    double voyage_phase_ = 0;
-    double flight_phase_ = 0;
+    Motion motion_;
 
     Fold fold_ = Fold::over;
     double fold_phase_ = 0;

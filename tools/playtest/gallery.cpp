@@ -1,11 +1,13 @@
 // `playtest gallery`: a picture of every screen, dialog, lesson page and level, and contact sheets of every sprite
 // frame. It fails on what a player would see wrong: a missing picture, frame, sound, glyph or text, a text that
 // leaves its box, a caption that leaves the parchment of its dialog, a loss screen or another box standing over a
-// lesson page, a hint bubble, a dialog or a level, and what is to be read lying over something else that is to be read
-// or seen. Each picture is staged as a player meets it.
+// lesson page, a hint bubble, a dialog or a level, what is to be read lying over something else that is to be read
+// or seen, and a picture of the letter that comes near its text or its next-page marker as it moves. Each picture is
+// staged as a player meets it.
 //
-// This file holds the studio that takes and writes the pictures; the staging of each lies in the shoots' own files,
-// the checks in gallery_checks.cpp and the sheets in contact_sheets.cpp.
+// This file holds the studio that takes and writes the pictures; the staging of each lies in the shoots' own files and
+// the ways that they share in gallery_staging.cpp, the checks of a picture in gallery_checks.cpp, the checks made
+// without drawing in gallery_assets.cpp and the sheets in contact_sheets.cpp.
 
 #include "playtest/gallery.h"
 
@@ -48,8 +50,12 @@ void Studio::remove_old_pictures() {
 }
 
 void Studio::take(const std::string& name) {
-    check_overlaps(world(), problems_, name + ".png");
+    check_picture(name + ".png");
     write(driver_.screen(), name);
+}
+
+void Studio::check_picture(const std::string& where) {
+    check_overlaps(world(), problems_, where);
 }
 
 /// Compressing takes longer than drawing, so a few pictures are written at once while the game goes on.
@@ -92,7 +98,7 @@ void Studio::take_whole_room(const std::string& name) {
         for (const double x : offsets(room.width, view_width)) {
             world().move_view({x, y});
             driver_.step();
-            check_overlaps(world(), problems_, name + ".png");
+            check_picture(name + ".png");
             check_boxes(world(), nullptr, problems_, name + ".png");
             const Pixels part = driver_.screen();
             const int left = static_cast<int>(world().view.x) * view_pixels;

@@ -20,8 +20,13 @@ class Ability_button;
 namespace gallery {
 
 constexpr int settling_frames = 40;                  ///< enough for boxes and pages to fade in
+constexpr int box_waiting_frames = 900;              ///< the longest wait for a box or a page that the game brings
 constexpr std::string_view night_first_choice = "7"; ///< the level shown at night, if it has nights
 constexpr std::string_view calm_level = "1";         ///< no creature comes near the hero early on
+/// The level in play over which the boxes that any level may bring are shown, and the first level still to pass of the
+/// profiles whose map and library are pictured: far enough for the library, the shop and an offer on the map.
+constexpr std::string_view play_level = "12";
+constexpr std::string_view map_level = "13"; ///< no offer comes on the map there
 
 /// A file name from a key such as "ads barrier rock".
 std::string file_word(std::string_view key);
@@ -53,13 +58,17 @@ public:
     // Ways about the game that more than one shoot takes
 
     /// Goes to the map from a new profile whose first level still to pass is the given one.
-    void enter_map(const std::string& level, const std::function<void(Globals&)>& arrange = {});
+    void enter_map(std::string_view level, const std::function<void(Globals&)>& arrange = {});
     /// Goes to the library from a new profile whose first level still to pass is the given one, with rubies enough for
     /// any book.
-    void enter_library(const std::string& level, const std::function<void(Game&)>& arrange = {});
+    void enter_library(std::string_view level, const std::function<void(Game&)>& arrange = {});
+    /// Gives the first hero a book in progress, of which he has read this many points.
+    void give_book_in_progress(int points_read);
     /// Where a tap reaches a book: in sight, and below the top bar.
     bool in_reach(const Ability_button& book);
-    /// Chooses a book that can be read and taps its read caption; false when no such book is in sight.
+    /// Taps the book where it stands, and then the read caption of its description.
+    void read(const Ability_button& book);
+    /// Reads a book that can be read; false when no such book is in sight.
     bool read_a_book();
     /// The evening is brought on at once and the dusk cut short, before the creatures have eaten the hero.
     void bring_night(const std::string& where);
@@ -72,6 +81,8 @@ public:
     void close_pages();
 
 private:
+    /// The checks that every picture passes, and every view of a whole room.
+    void check_picture(const std::string& where);
     void remove_old_pictures();
     void wait_for_oldest();
     void note_faults(const std::string& where);

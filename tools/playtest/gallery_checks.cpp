@@ -77,16 +77,39 @@ void check_price(World& world, Problems& problems, const std::string& where) {
 }
 
 /// The arrow that asks for a press is no part of the picture: where it stood on the sea, it read as the picture's own.
-void check_letter_marker(World& world, Problems& problems, const std::string& where) {
+/// The picture keeps below the text the room that the pages of four lines leave it at rest, wherever its motion takes
+/// it: the airship, which climbs as it flies, came within a hair of the text of the fourth page.
+void check_letter_page(World& world, Problems& problems, const std::string& where) {
+    constexpr double text_margin = 7;    ///< from the box around the letters of a text
+    constexpr double parchment_edge = 2; ///< the sheet's torn rim
     const Intro2* letter = world.first<Intro2>();
     if (!letter)
         return problems.add("the letter is not there", where);
+    const std::string page =
+        letter->page == Intro2::address ? "the letter's address" : "the letter's page " + std::to_string(letter->page);
     const Area marker = letter->marker_area();
     if (marker.empty())
         return problems.add("the letter's next-page marker does not show", where);
-    if (std::ranges::any_of(letter->picture_areas(), [&](const Area& picture) { return picture.touches(marker); }))
-        problems.add("the next-page marker stands on the picture of the letter's page " + std::to_string(letter->page),
-                     where);
+    if (!Intro2::parchment_area().box().widened(-parchment_edge).contains(marker.box()))
+        problems.add("the next-page marker of " + page + " leaves the parchment", where);
+    std::vector<Area> texts;
+    for (const Drawn_text& drawn : world.canvas.texts_of_last_frame())
+        if (drawn.drawer == letter->id())
+            texts.push_back(drawn.inked);
+    bool on_marker = false;
+    double closest = text_margin;
+    for (const Area& sprite : letter->picture_course()) {
+        on_marker = on_marker || sprite.touches(marker);
+        for (const Area& text : texts)
+            closest = std::min(closest, sprite.distance_to(text));
+    }
+    if (on_marker)
+        problems.add("the next-page marker stands on the picture of " + page, where);
+    if (closest < text_margin) {
+        char found[80];
+        std::snprintf(found, sizeof found, " comes within %.1f of its text, closer than %.0f", closest, text_margin);
+        problems.add("the picture of " + page + found, where);
+    }
 }
 
 } // namespace trail::gallery

@@ -38,8 +38,9 @@ void check_captions(World& world, const MessageBox& box, Problems& problems, con
 void check_boxes(World& world, const Overlay* pictured, Problems& problems, const std::string& where);
 /// The price of a book read floats in the top bar's panel, clear of its rim.
 void check_price(World& world, Problems& problems, const std::string& where);
-/// The letter's next-page marker, once a page is finished, stands on the parchment clear of the page's picture.
-void check_letter_marker(World& world, Problems& problems, const std::string& where);
+/// Once a page of the letter is finished, its next-page marker stands on the parchment, and the page's picture keeps
+/// clear of the marker, and by a margin of the text, at every step of its motion.
+void check_letter_page(World& world, Problems& problems, const std::string& where);
 
 // What is checked without drawing
 

@@ -15,6 +15,7 @@
 #include "levelmap/sandbomb.h"
 #include "library/ability_button.h"
 #include "playtest/gallery.h"
+#include "runtime/strings.h"
 
 #include <algorithm>
 #include <map>
@@ -28,7 +29,6 @@ constexpr const char* vakuas_bonus = "bonus7";
 
 /// The dialog of that kind as it stands once built and settled; the tally of a victory has run its course.
 void take_dialog(Studio& studio, const std::string& kind, const std::string& name) {
-    constexpr int waiting_frames = 900;
     constexpr int tally_frames = 290;
     const std::string where = name + ".png";
     MessageBox* box = nullptr;
@@ -39,7 +39,7 @@ void take_dialog(Studio& studio, const std::string& kind, const std::string& nam
         box = found == boxes.end() ? nullptr : *found;
         return box != nullptr;
     };
-    if (!studio.driver().step_until(built, waiting_frames))
+    if (!studio.driver().step_until(built, box_waiting_frames))
         return studio.problem("the dialog \"" + kind + "\" does not open", where);
     studio.settle(kind == "victory" ? tally_frames : settling_frames);
     check_captions(studio.world(), *box, studio.problems(), where);
@@ -75,9 +75,9 @@ void tap_menu_sign(Studio& studio) {
 
 /// On the map of a profile whose first level still to pass is the given one, taps the marker of the level this
 /// many after that one.
-void tap_marker(Studio& studio, const std::string& level, int after) {
+void tap_marker(Studio& studio, std::string_view level, int after) {
     studio.enter_map(level);
-    if (const Level_select* marker = marker_of(studio.world(), std::stoi(level) + after))
+    if (const Level_select* marker = marker_of(studio.world(), parse_whole(level).value_or(0) + after))
         studio.driver().tap_in_room(marker->position);
 }
 
@@ -103,13 +103,8 @@ void tap_locked_book(Studio& studio) {
 
 /// A book read while the hero has another in progress.
 void read_another_book(Studio& studio) {
-    studio.enter_library("12", [](Game& game) {
-        Hero_slot& reader = game.global.slot1;
-        reader.reading1 = "sport 1";
-        reader.reading = game.texts["Book name " + reader.reading1];
-        reader.learn = 5;
-        reader.learn_max = 10;
-    });
+    constexpr int points_read = 5;
+    studio.enter_library(play_level, [&studio](Game&) { studio.give_book_in_progress(points_read); });
     studio.read_a_book();
 }
 
@@ -154,7 +149,6 @@ void break_the_day(Studio& studio) {
 /// through the game as a player does it, or with the state arranged as the game would have it at that moment, in a
 /// fresh start, so that nothing of an earlier picture lies over it.
 std::vector<Staged_box> staged_dialogs(Studio& studio) {
-    const std::string map_level = "13"; ///< no offer comes on the map there
     // Every hero has walked off the map, with the ruby that the level asks for, which alone lets them win it.
     const auto leave = [&studio] {
         for (Unit& hero : studio.world().all<Unit>()) {
@@ -165,11 +159,11 @@ std::vector<Staged_box> staged_dialogs(Studio& studio) {
     };
     // Only a level of the developer's own has this mission, and the game plays it as the developer level.
     const auto play_morning_bonus = [&studio] {
-        studio.driver().start("12");
+        studio.driver().start(play_level);
         studio.game().global.level = developer_level;
         studio.game().director().mission_text = "morning bonus";
     };
-    const auto in_play = [&studio](const std::string& level, std::function<void()> then) {
+    const auto in_play = [&studio](std::string_view level, std::function<void()> then) {
         return [&studio, level, then] {
             studio.driver().start(level);
             studio.driver().skip_to_play();
@@ -180,23 +174,23 @@ std::vector<Staged_box> staged_dialogs(Studio& studio) {
     return {
         {"about", "dialog-about", [&studio] { tap_menu_sign<About_game>(studio); }},
         {"to_menu", "dialog-to_menu",
-         [&studio, map_level] {
+         [&studio] {
              studio.enter_map(map_level);
              studio.driver().type(Key::back);
          }},
-        {"locked_level", "dialog-locked_level", [&studio, map_level] { tap_marker(studio, map_level, 1); }},
-        {"passed_level", "dialog-passed_level", [&studio, map_level] { tap_marker(studio, map_level, -1); }},
+        {"locked_level", "dialog-locked_level", [&studio] { tap_marker(studio, map_level, 1); }},
+        {"passed_level", "dialog-passed_level", [&studio] { tap_marker(studio, map_level, -1); }},
         {"push", "dialog-push",
-         [&studio, map_level] {
+         [&studio] {
              studio.enter_map(map_level);
              send_sample_notice(studio);
          }},
         {"locked_book", "dialog-locked_book", with(tap_locked_book)},
         {"break_reading", "dialog-break_reading", with(read_another_book)},
-        {"victory", "dialog-victory", in_play("12", leave)},
+        {"victory", "dialog-victory", in_play(play_level, leave)},
         // No try count lies beyond one digit in play, yet the figure is set for any.
         {"victory", "dialog-victory-12th-try",
-         in_play("12",
+         in_play(play_level,
                  [&studio, leave] {
                      studio.game().global.level_try[studio.game().global.level] = 12;
                      leave();
@@ -225,7 +219,7 @@ std::vector<Staged_box> staged_dialogs(Studio& studio) {
 
 void shoot_dialogs(Studio& studio) {
     const std::vector<Staged_box> staged = staged_dialogs(studio);
-    studio.driver().start("12");
+    studio.driver().start(play_level);
     studio.driver().skip_to_play();
     for (const std::string& kind : dialog_kinds())
         if (std::ranges::none_of(staged, [&](const Staged_box& dialog) { return dialog.key == kind; })) {

@@ -15,8 +15,6 @@
 namespace trail::gallery {
 namespace {
 
-constexpr int page_waiting_frames = 900;
-
 /// A lesson page and the texts that it can show.
 struct Lesson_page {
     std::string page;
@@ -49,17 +47,14 @@ const std::vector<Lesson_page>& lesson_pages() {
 
 /// The pages that the game asks for in a room or at a moment of its own.
 std::vector<Staged_box> staged_pages(Studio& studio) {
-    const std::string map_level = "13"; ///< no offer comes on the map there
     const std::string after_the_campaign = std::to_string(last_campaign_level + 1);
     // Back on the map from the library with a book in progress. Only the developer's profile has reading points to go
     // on with it.
     constexpr int developer_points = 150;
-    const auto reading_on_the_map = [&studio, map_level](int points) {
-        return [&studio, map_level, points] {
+    const auto reading_on_the_map = [&studio](int points) {
+        return [&studio, points] {
             studio.enter_map(map_level, [&studio, points](Globals& global) {
-                global.slot1.reading1 = "sport 1";
-                global.slot1.reading = studio.game().texts["Book name " + global.slot1.reading1];
-                global.slot1.learn_max = 10;
+                studio.give_book_in_progress(0);
                 global.experience = points;
                 global.tutorials.set(Lesson::read_please);
             });
@@ -82,20 +77,20 @@ std::vector<Staged_box> staged_pages(Studio& studio) {
                               [](Globals& global) { global.tutorials.set(Lesson::vakuas); });
          }},
         {"vakuas shop", "page-vakuas-shop",
-         [&studio, map_level] {
+         [&studio] {
              constexpr Vec2 shop_button{40, 40};
              studio.enter_map(map_level, [](Globals& global) { global.tutorials.set(Lesson::vakuas_shop); });
              studio.driver().tap(shop_button);
          }},
         {"close library", "page-close-library",
          [&studio] {
-             studio.enter_library("12", [](Game& game) { game.global.tutorials.set(Lesson::close_library); });
+             studio.enter_library(play_level, [](Game& game) { game.global.tutorials.set(Lesson::close_library); });
              if (!studio.read_a_book())
                  studio.problem("no book in sight can be read", "page-close-library.png");
          }},
         {"death player", "page-death-player",
          [&studio] {
-             studio.driver().start("12");
+             studio.driver().start(play_level);
              studio.driver().skip_to_play();
              studio.game().global.tutorials.set(Lesson::death_player);
              // A hyena stronger than the hero catches him where he stands.
@@ -112,7 +107,7 @@ std::vector<Staged_box> staged_pages(Studio& studio) {
                  return studio.world().first<Tutor_box_freeze>(
                      [](const Tutor_box_freeze& box) { return box.ready && box.page() == "final"; });
              };
-             if (studio.driver().step_until([&] { return final_page() != nullptr; }, page_waiting_frames))
+             if (studio.driver().step_until([&] { return final_page() != nullptr; }, box_waiting_frames))
                  studio.driver().tap_in_room(final_page()->tap_point());
          }},
     };
@@ -124,7 +119,7 @@ void take_requested_page(Studio& studio, const std::string& key, const std::stri
         return studio.world().first<Tutor_box_freeze>(
             [&](const Tutor_box_freeze& box) { return box.ready && box.page() == key; });
     };
-    if (!studio.driver().step_until([&] { return page() != nullptr; }, page_waiting_frames))
+    if (!studio.driver().step_until([&] { return page() != nullptr; }, box_waiting_frames))
         return studio.problem("the page \"" + key + "\" does not come", name + ".png");
     studio.settle();
     studio.take_page(name);
@@ -135,7 +130,6 @@ void take_requested_page(Studio& studio, const std::string& key, const std::stri
 /// whose moment no script brings about in a few frames, are shown over the first level at its start, where nothing
 /// comes near the hero for a long while.
 void shoot_bubble(Studio& studio, const std::string& key) {
-    constexpr int waiting_frames = 900;
     Driver& driver = studio.driver();
     const std::string name = "bubble-" + file_word(key);
     const auto bubble = [&](std::string_view page) {
@@ -146,7 +140,7 @@ void shoot_bubble(Studio& studio, const std::string& key) {
     if (key == "comics1" || key == "comics2") {
         // The comic plays only once, and the pictures of the rooms have played it.
         studio.enter_map(std::to_string(comic_level), [](Globals& global) { global.comics_shown = false; });
-        if (key == "comics2" && driver.step_until([&] { return bubble("comics1") != nullptr; }, waiting_frames))
+        if (key == "comics2" && driver.step_until([&] { return bubble("comics1") != nullptr; }, box_waiting_frames))
             driver.tap_in_room(bubble("comics1")->position);
     } else if (key == "global_2") {
         studio.enter_map(std::to_string(lib_level_start),
@@ -170,7 +164,7 @@ void shoot_bubble(Studio& studio, const std::string& key) {
         show_hint_bubble(studio.game(), key);
         brought = false;
     }
-    if (brought && !driver.step_until([&] { return bubble(key) != nullptr; }, waiting_frames))
+    if (brought && !driver.step_until([&] { return bubble(key) != nullptr; }, box_waiting_frames))
         studio.problem("the bubble \"" + key + "\" does not come", name + ".png");
     studio.settle();
     check_boxes(studio.world(), nullptr, studio.problems(), name + ".png");
@@ -182,7 +176,7 @@ void shoot_bubble(Studio& studio, const std::string& key) {
 
 void shoot_pages(Studio& studio, const std::set<std::string>& pictured_pages) {
     const std::vector<Staged_box> staged = staged_pages(studio);
-    studio.driver().start("12");
+    studio.driver().start(play_level);
     studio.driver().skip_to_play();
     for (const Lesson_page& lesson : lesson_pages()) {
         for (const std::string& key : lesson.texts)

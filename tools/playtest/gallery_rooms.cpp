@@ -58,7 +58,7 @@ void shoot_intro(Studio& studio) {
                                waiting_frames))
             return studio.problem("the letter's page " + std::to_string(page) + " is never finished", name + ".png");
         studio.settle(20);
-        check_letter_marker(world, studio.problems(), name + ".png");
+        check_letter_page(world, studio.problems(), name + ".png");
         studio.take(name);
         driver.tap(turning_point);
     }
@@ -93,15 +93,12 @@ void shoot_library_read(Studio& studio, const Ability_button* book, const std::s
     // The card of a book read before has flown off.
     if (!driver.step_until([&] { return !world.first<Flyup_book>(); }))
         return studio.problem("the card of a book read stays", name + ".png");
-    // Its row at the upper rest, so that its description opens below it with the read caption on it.
+    // Its row at the upper rest, in reach wherever it stood.
     constexpr double upper_rest = 180;
-    constexpr Vec2 read_caption{400, 440};
     Skill_window& bookcase = *world.first<Skill_window>();
     bookcase.y_grid += upper_rest - bookcase.row_y(book->record.row);
     driver.step(2);
-    driver.tap_in_room(book->position);
-    studio.settle(20);
-    driver.tap(read_caption);
+    studio.read(*book);
     studio.settle(10);
     check_price(world, studio.problems(), name + ".png");
     studio.take(name);
@@ -128,7 +125,7 @@ void shoot_library_reads(Studio& studio) {
 
 /// The map as it stands, as a first arrival finds it, with the comic and with the closing flight.
 void shoot_world_map(Studio& studio) {
-    studio.enter_map("12");
+    studio.enter_map(play_level);
     if (offer_open(studio.game()))
         studio.take("room-world-map-offer");
     studio.close_boxes();

@@ -13,7 +13,7 @@
 
 namespace trail::gallery {
 
-void Studio::enter_map(const std::string& level, const std::function<void(Globals&)>& arrange) {
+void Studio::enter_map(std::string_view level, const std::function<void(Globals&)>& arrange) {
     driver_.start(level);
     if (arrange)
         arrange(game().global);
@@ -21,7 +21,7 @@ void Studio::enter_map(const std::string& level, const std::function<void(Global
     settle(90);
 }
 
-void Studio::enter_library(const std::string& level, const std::function<void(Game&)>& arrange) {
+void Studio::enter_library(std::string_view level, const std::function<void(Game&)>& arrange) {
     constexpr int rubies = 100;
     driver_.start(level);
     game().global.ruby = rubies;
@@ -31,9 +31,26 @@ void Studio::enter_library(const std::string& level, const std::function<void(Ga
     settle(90);
 }
 
+void Studio::give_book_in_progress(int points_read) {
+    constexpr int points = 10;
+    Hero_slot& reader = game().global.slot1;
+    reader.reading1 = "sport 1";
+    reader.reading = game().texts["Book name " + reader.reading1];
+    reader.learn = points_read;
+    reader.learn_max = points;
+}
+
 bool Studio::in_reach(const Ability_button& book) {
     constexpr double bar = 0.21 * view_height + 20;
     return world().view.contains(book.position) && book.position.y - world().view.y > bar;
+}
+
+void Studio::read(const Ability_button& book) {
+    // Its description opens on the other half of the view, with the read caption on it.
+    const Vec2 read_caption{400, book.position.y - world().view.y < view_height / 2 ? 440.0 : 250.0};
+    driver_.tap_in_room(book.position);
+    settle(20);
+    driver_.tap(read_caption);
 }
 
 bool Studio::read_a_book() {
@@ -42,11 +59,7 @@ bool Studio::read_a_book() {
     });
     if (!readable)
         return false;
-    // Its description opens on the other half of the view, with the read caption on it.
-    const Vec2 read_caption{400, readable->position.y - world().view.y < view_height / 2 ? 440.0 : 250.0};
-    driver_.tap_in_room(readable->position);
-    settle(20);
-    driver_.tap(read_caption);
+    read(*readable);
     return true;
 }
 

@@ -138,7 +138,9 @@ declare("Menu_img9_2", at(0, 0, snapshot(("#1c2450", "#3f6cb8"), "#24488c", at(5
 # The letter sails the ship from low in the picture: her origin lies below her wake, so that she floats on the sea.
 declare("Menu_img3", at(0, -45, sprite("ship", outline=4) + at(-6, 3, surf(rng, 58, 6, "#48ccd0"), 1.7), 0.9),
         (-120, -215, 250, 210), zoom=1.2)
-declare("Menu_img1", at(0, 136, sprite("airship", outline=4), 0.44), (-60, 60, 120, 82))
+# The airship hangs far below its origin, and the letter scales it up as it climbs: the larger it grows, the lower it
+# hangs, so that it keeps as far below the fourth page's text at the top of its flight as the pictures keep at rest.
+declare("Menu_img1", at(0, 159, sprite("airship", outline=4), 0.44), (-60, 83, 120, 82))
 
 
 # The envelope lies at a slant.
