@@ -19,6 +19,8 @@ public:
 
 private:
     void on_create() override;
+    /// A tap on it is for it alone, also once it fades: nothing under it is tapped through it.
+    bool claims_pointer() const override { return touches(pointer()); }
     void on_release() override;
     void step() override;
 

@@ -22,7 +22,7 @@ bool show_tutorial(Game& game, Lesson lesson, std::initializer_list<std::string>
 bool show_hint_bubble(Game& game, Lesson lesson, std::string page);
 
 bool tutorial_open(Game& game);
-/// A release there is no tap on what lies beneath.
+/// Whether a point lies on a bubble, which takes a tap there for itself.
 bool on_hint_bubble(Game& game, Vec2 room_point);
 
 /// Where the text of a speech box, a page's or a bubble's, stands around the box's centre: inside the box's gold rim,

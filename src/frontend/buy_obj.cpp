@@ -66,7 +66,7 @@ void Buy_obj::finish(std::string_view text_key) {
 }
 
 void Buy_obj::on_press() {
-    if (ready && !consuming_.running() && !granting_.running())
+    if (closes_on_press())
         destroy();
 }
 

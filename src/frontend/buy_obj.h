@@ -23,6 +23,8 @@ public:
 private:
     void on_create() override;
     void on_store_event(const Store_event& event) override;
+    /// A finished panel closes on any press, and one on the panel does nothing else.
+    bool claims_pointer() const override { return closes_on_press() && touches(pointer()); }
     void on_press() override;
     void step() override;
     void end_step() override { position = view().origin() + Vec2{775, 33}; }
@@ -33,6 +35,7 @@ private:
     void grant();
     void hand_over(const std::vector<int>& packs);
     void finish(std::string_view text_key);
+    bool closes_on_press() const { return ready && !consuming_.running() && !granting_.running(); }
 
     std::vector<std::string> to_consume_;
     int cooldown_ = 40; ///< frames until a missing connection counts

@@ -114,7 +114,7 @@ bool Level_select::is_tapped() const {
            at_most(position.x, view().right() - dead_margin) && camera &&
            at_most(distance(world().input.window_position, camera->press_position), 30) &&
            my_level <= highest_playable && !director().starting() && !any<Intro_ship>() && !any<Zeppelin4>() &&
-           !on_hint_bubble(game(), pointer()) && !on_share_button(game(), pointer());
+           !on_share_button(game(), pointer());
 }
 
 bool Level_select::is_locked() const {

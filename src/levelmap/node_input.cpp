@@ -3,7 +3,6 @@
 #include "assets/sounds.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/labels.h"
-#include "dialogs/tutorial.h"
 #include "director/controller.h"
 #include "director/state/hero_slot.h"
 #include "director/utility.h"
@@ -69,8 +68,7 @@ void Node::on_release() {
 
 bool Node::accepts_tap() const {
     return within(tap_reach, pointer()) && !flowered && is_in_room(world(), position, 4) && !director().starting() &&
-           director().camera_move <= 0 && director().button_clicked <= 0 && !on_hint_bubble(game(), pointer()) &&
-           !loss_screen_open(game());
+           director().camera_move <= 0 && director().button_clicked <= 0 && !loss_screen_open(game());
 }
 
 bool Node::pay_underground_fare(Unit& hero) const {

@@ -77,7 +77,7 @@ void Ability_button::on_release() {
     constexpr double longest_slip = 40;
     constexpr Vec2 caption_reach{80, 50.4};
 
-    if (director().starting() || position.y < highest_answering || on_hint_bubble(game(), pointer()))
+    if (director().starting() || position.y < highest_answering)
         return;
     if (!bookcase_.book_selected) {
         global().tutorials.clear(Lesson::library);

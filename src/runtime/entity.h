@@ -219,6 +219,12 @@ protected:
     virtual void on_store_event(const Store_event&) {}
     virtual void on_push_notice(const Push_notice&) {}
     virtual void begin_step() {}
+    /// Whether it takes the pointer for itself alone where the pointer is now, as a note laid over the screen does. A
+    /// press that begins there reaches nothing else, neither with its holds nor with its release, and a release there
+    /// reaches nothing else either, wherever its press began. Of several that claim the pointer, the newest takes it.
+    /// Asked only of those that are awake and that no cover hides, at the press and, when the press went to everybody,
+    /// at the release.
+    virtual bool claims_pointer() const { return false; }
     /// The pointer handlers run for every active entity that no cover hides, wherever the pointer is.
     virtual void on_press() {}
     /// Every frame while the pointer is down, that of the press too, also for a press begun before this entity met it.

@@ -203,6 +203,14 @@ void World::find_top_cover() {
     top_cover_ = cover == entities_.rend() ? 0 : (*cover)->id();
 }
 
+/// Once the covers are known: the newest that lies open to the pointer and claims it where it is.
+void World::find_claimant() {
+    const auto claimant = std::ranges::find_if(entities_.rbegin(), entities_.rend(), [this](const auto& entity) {
+        return entity->active() && !is_covered(*entity) && entity->claims_pointer();
+    });
+    claimant_ = claimant == entities_.rend() ? 0 : (*claimant)->id();
+}
+
 template <class Handler>
 void World::run_pointer_phase(Handler handler) {
     std::size_t known = entities_.size();
@@ -232,12 +240,14 @@ void World::drop_lost_presses() {
 }
 
 void World::end_press() {
+    claimant_ = 0;
     for (std::size_t i = 0; i < entities_.size(); ++i)
         cancel_press(*entities_[i]);
 }
 
 // A press belongs to those that it reached when it began: only they see its release, besides what takes every release.
-// Whatever else meets it later, or loses it on the way, is told that it is over for it.
+// Whatever else meets it later, or loses it on the way, is told that it is over for it. What claims the pointer where a
+// press begins has that press to itself; where a release ends a press that went to everybody, it has the release.
 void World::run_input(const std::vector<Input_event>& events) {
     constexpr std::size_t typed_limit = 1024;
     bool held = false;
@@ -264,6 +274,7 @@ void World::run_input(const std::vector<Input_event>& events) {
             input.down = input.pressed = true;
             end_press();
             find_top_cover();
+            find_claimant();
             run_pointer_phase([](Entity& entity) {
                 entity.press_ = Entity::Press::from_start;
                 entity.on_press();
@@ -275,6 +286,10 @@ void World::run_input(const std::vector<Input_event>& events) {
             input.window_position = event.position;
             if (std::exchange(input.down, false)) {
                 input.released = true;
+                if (claimant_ == 0) {
+                    find_top_cover();
+                    find_claimant();
+                }
                 drop_lost_presses();
                 run_pointer_phase([this](Entity& entity) {
                     if (entity.press_ == Entity::Press::from_start || entity.takes_every_release) {

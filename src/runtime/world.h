@@ -71,8 +71,8 @@ private:
 /// depth; a pending room change. Each phase goes, in creation order, to the entities that were active when it began
 /// and still are at their turn. An entity's timers and steps begin with the frame after its creation.
 ///
-/// The pointer reaches no entity under a cover. A press's release goes only to those that saw it begin and kept it;
-/// the others that had a part in it are told that it is over for them.
+/// The pointer reaches no entity under a cover, and nothing but what claims it where it lies. A press's release goes
+/// only to those that saw it begin and kept it; the others that had a part in it are told that it is over for them.
 class World {
 public:
     World(World_host& host, Platform& platform, std::vector<Room_plan> rooms);
@@ -230,7 +230,10 @@ private:
     template <class Handler>
     void run_pointer_phase(Handler handler);
     void find_top_cover();
-    bool is_covered(const Entity& entity) const { return !entity.over_covers && entity.id() < top_cover_; }
+    void find_claimant();
+    bool is_covered(const Entity& entity) const {
+        return (!entity.over_covers && entity.id() < top_cover_) || (claimant_ != 0 && entity.id() != claimant_);
+    }
     void cancel_press(Entity& entity);
     void drop_lost_presses();
     void end_press();
@@ -261,6 +264,7 @@ private:
     long frame_ = 0;
     int last_id_ = 0;
     int top_cover_ = 0; ///< the id of the newest awake cover, or 0
+    int claimant_ = 0;  ///< the id of what took the press under way, or its release, for itself alone, or 0
     bool paused_ = false;
     bool quitting_ = false;
 };

@@ -4,6 +4,14 @@
 #include "dialogs/hint_bubble.h"
 #include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
+#include "frontend/level_select.h"
+#include "heroes/commands.h"
+#include "heroes/frt_button.h"
+#include "heroes/unit.h"
+#include "levelmap/node.h"
+#include "levelmap/puzzle.h"
+#include "library/ability_button.h"
+#include "library/skill_window.h"
 
 #include <map>
 
@@ -249,6 +257,124 @@ TEST_F(Tutorials, BoxesAskedForOneAfterTheOtherTakeTurnsAndTheTorchLastsTheLevel
     tap({400, 240});
     EXPECT_TRUE(global().temp_torches);
     EXPECT_TRUE(level_runs());
+}
+
+// A tap on a hint bubble sends it away and reaches nothing under it, whether that answers the press, as the command
+// buttons do, or the release. Each control is tapped once without the bubble too, to show that it answers there.
+TEST_F(Tutorials, ATapOnABubbleSendsItAwayAndReachesNothingUnderIt) {
+    // The clearing on the left lies under the bubbles of that side, the fourth stone under that of the first night.
+    constexpr std::string_view clearings = R"(
+mistery = "1.2.3.4"
+roads = ["0-1", "0-2"]
+stones = [[100, 120], [220, 120], [340, 120], [480, 355], [580, 120]]
+[zones]
+0 = { at = [400, 200], has_unit = true, art_image = 3 }
+1 = { at = [130, 380] }
+2 = { at = [760, 200] }
+)";
+    const auto hero = [this]() -> Unit& { return the<Unit>(); };
+    const auto in_view = [this](const Entity& control) { return world().window_point(control.position); };
+    const auto play_level = [&] {
+        play(clearings, {.level = 12, .arrange = [](Globals& g) { g.tactician = g.culture = true; }});
+        hero().force = 7;
+    };
+    const auto open_commands = [&] {
+        play_level();
+        tap_in_room(hero().position);
+        step(20);
+    };
+    const auto bubble = [this](std::string_view page) {
+        return world().first<Tutor_box_unfreeze>([&](const Tutor_box_unfreeze& any) { return any.page == page; });
+    };
+    struct Case {
+        const char* control;
+        const char* bubble;
+        std::function<Vec2()> arrange; ///< sets the control up and tells where it stands on the screen
+        std::function<bool()> answered;
+    };
+    const Case cases[] = {
+        {"the sleep button, on the press", "force",
+         [&] {
+             open_commands();
+             return in_view(the<Sleep_button>());
+         },
+         [&] { return hero().has_sleep; }},
+        {"the islanders' help, on the press", "morning enemies",
+         [&] {
+             open_commands();
+             return in_view(the<Aborigen_button>());
+         },
+         [&] { return global().vaku_helped > 0; }},
+        {"the fruit button, on the release", "force",
+         [&] {
+             play_level();
+             hero().frbar = 1;
+             tap_zone(2);
+             return in_view(the<Frt_button>());
+         },
+         [&] { return hero().frbar == 0; }},
+        {"a stone of the puzzle", "first night",
+         [&] {
+             play_level();
+             begin_puzzle(game(), *zone_of(game(), 0));
+             return in_view(*world().first<Mistery_node>([](const Mistery_node& stone) { return stone.node_id == 3; }));
+         },
+         [&] { return world().first<Mistery_node>([](const Mistery_node& stone) { return stone.lit; }) != nullptr; }},
+        {"a clearing", "force",
+         [&] {
+             play_level();
+             return in_view(*zone_of(game(), 1));
+         },
+         [&] { return hero().moving; }},
+        {"a bubble beneath", "force",
+         [&] {
+             play_level();
+             show_hint_bubble(game(), "piranha");
+             return in_view(*bubble("piranha"));
+         },
+         [&] { return bubble("piranha")->tapped(); }},
+        {"a marker of the world map", "global_2",
+         [&] {
+             play(short_trail, {.level = 9});
+             game().go_to(Room::Global_map);
+             step(23);
+             world().move_view({0, 0}); // which brings the marker under the bubble
+             global().level = 0;
+             return in_view(*marker_of(world(), 9));
+         },
+         [&] { return global().level == 9; }},
+        {"a book of the library", "library",
+         [&] {
+             play(short_trail, {.level = 7});
+             game().go_to(Room::Skill_room);
+             step(20);
+             const Rect under_bubble = Rect::around({130, 380}, {80, 50});
+             const Ability_button* book = world().first<Ability_button>(
+                 [&](const Ability_button& any) { return under_bubble.contains(world().window_point(any.position)); });
+             return book ? in_view(*book) : Vec2{};
+         },
+         [&] { return the<Skill_window>().book_selected; }},
+    };
+    for (const Case& c : cases) {
+        for (const bool covered : {false, true}) {
+            SCOPED_TRACE(std::string(c.control) + (covered ? " under the bubble" : ""));
+            const Vec2 point = c.arrange();
+            ASSERT_NE(point, Vec2{});
+            if (covered)
+                show_hint_bubble(game(), c.bubble);
+            step(20); // while the bubble comes up
+            if (covered) {
+                ASSERT_TRUE(bubble(c.bubble)->touches(world().view.origin() + point));
+            }
+            tap(point);
+            step();
+            EXPECT_EQ(c.answered(), !covered);
+            if (covered) {
+                const Tutor_box_unfreeze* tapped = bubble(c.bubble);
+                EXPECT_TRUE(tapped && tapped->tapped());
+            }
+        }
+    }
 }
 
 } // namespace

@@ -199,6 +199,35 @@ TEST_F(Shop_test, a_panel_without_an_answer_says_why_and_closes_on_a_press) {
     EXPECT_EQ(global().ruby, 0);
 }
 
+// A finished panel closes on any press. One on the panel does nothing else, though the top bar's library button lies
+// under it; one elsewhere goes on to what lies there. A panel that still waits takes no press.
+TEST_F(Shop_test, a_press_on_a_finished_panel_only_closes_it_and_one_elsewhere_goes_on) {
+    constexpr Vec2 on_panel{775, 33};
+    const struct {
+        const char* press;
+        bool finished;
+        Vec2 at;
+        Room room;
+        int panels;
+    } cases[] = {{"on the finished panel", true, on_panel, Room::Shop_room, 0},
+                 {"on the library button beside it", true, {715, 40}, Room::Skill_room, 0},
+                 {"on a price plate", true, snake_plate, Room::Shop_room, 1},
+                 {"on a panel that waits", false, on_panel, Room::Skill_room, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.press);
+        go_to(Room::Shop_room);
+        machine().web.connected = !c.finished;
+        tap(snake_plate);
+        step(41);
+        ASSERT_EQ(the<Buy_obj>().ready, c.finished);
+        machine().web.connected = true;
+        tap(c.at);
+        step(3);
+        EXPECT_EQ(game().room(), c.room);
+        EXPECT_EQ(count<Buy_obj>(), c.panels);
+    }
+}
+
 TEST_F(Shop_test, only_the_islanders_discount_enlarges_a_pack) {
     const struct {
         const char* key;

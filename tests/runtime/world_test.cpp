@@ -30,6 +30,7 @@ public:
     Timer first{*this, &Probe::first_fired};
     Timer second{*this, &Probe::second_fired};
     using Entity::first_in_contacts;
+    bool claims = false; ///< wherever the pointer is
 
     Probe& on(
         const std::string& handler, std::function<void()> action = [] {}) {
@@ -56,6 +57,7 @@ private:
     void on_room_start() override { run("room start"); }
     void on_room_end() override { run("room end"); }
     void begin_step() override { run("begin"); }
+    bool claims_pointer() const override { return claims; }
     void on_press() override { run("press"); }
     void on_hold() override { run("hold"); }
     void on_release() override { run("release"); }
@@ -93,6 +95,35 @@ protected:
         for (; frames > 0; --frames)
             world.run_frame({.input = std::exchange(input, {})});
         return std::exchange(log, {});
+    }
+
+    /// A frame whose handlers are logged on top of those before.
+    void frame(std::vector<Input_event> input = {}) { world.run_frame({.input = std::move(input)}); }
+    Probe& pointer_handlers(const std::string& name, bool claims = false) {
+        Probe& handlers = probe(name).on("press").on("hold").on("release").on("join").on("cancel");
+        handlers.claims = claims;
+        return handlers;
+    }
+    struct Press_case {
+        const char* what;
+        std::function<void()> arrange, while_held;
+        Log heard;
+    };
+    /// For each case, what a press hears, the case's doings while it is held, one more frame and the release.
+    void expect_heard(std::initializer_list<Press_case> cases) {
+        for (const Press_case& c : cases) {
+            SCOPED_TRACE(c.what);
+            log.clear();
+            c.arrange();
+            frame({{Kind::press}});
+            c.while_held();
+            frame();
+            frame({{Kind::release}});
+            EXPECT_THAT(log, testing::ElementsAreArray(c.heard));
+            world.destroy_all<Probe>();
+            world.go_to(0);
+            run();
+        }
     }
 
     Log log;
@@ -185,21 +216,8 @@ TEST_F(World_test, TheReleaseThatClosesADialogDoesNotReachWhatItUncovers) {
 // A press goes to what it found when it began. What loses it on the way, and what meets it later, hears that it is
 // over for them in place of its release, unless it takes every release.
 TEST_F(World_test, APressEndsWithoutItsReleaseForWhatLosesItOrMeetsItLateUnlessItTakesEveryRelease) {
-    Log heard;
-    const auto frame = [&](std::vector<Input_event> input = {}) {
-        const Log part = run(1, std::move(input));
-        heard.insert(heard.end(), part.begin(), part.end());
-    };
-    const auto pointer_handlers = [&](const std::string& name) -> Probe& {
-        return probe(name).on("press").on("hold").on("release").on("join").on("cancel");
-    };
-    struct Case {
-        const char* what;
-        std::function<void()> arrange, while_held;
-        Log heard;
-    };
     Probe* sleeper = nullptr;
-    const Case cases[] = {
+    expect_heard({
         {"it falls asleep and wakes",
          [&] { sleeper = &pointer_handlers("a"); },
          [&] {
@@ -234,20 +252,43 @@ TEST_F(World_test, APressEndsWithoutItsReleaseForWhatLosesItOrMeetsItLateUnlessI
          },
          {"a press", "along press", "a hold", "along hold", "a cancel", "along cancel", "along join", "along hold",
           "along cancel"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        heard.clear();
-        c.arrange();
-        frame({{Kind::press}});
-        c.while_held();
-        frame();
-        frame({{Kind::release}});
-        EXPECT_THAT(heard, testing::ElementsAreArray(c.heard));
-        world.destroy_all<Probe>();
-        world.go_to(0);
-        run();
-    }
+    });
+}
+
+// What claims the pointer has a press that begins on it to itself, and a release on it.
+TEST_F(World_test, WhatClaimsThePointerHasThePressOrTheReleaseToItself) {
+    Probe* late = nullptr;
+    expect_heard({
+        {"the press",
+         [&] {
+             pointer_handlers("a");
+             pointer_handlers("b", true);
+         },
+         [] {},
+         {"b press", "b hold", "b hold", "b release"}},
+        {"only the release",
+         [&] {
+             pointer_handlers("a");
+             late = &pointer_handlers("b");
+         },
+         [&] { late->claims = true; },
+         {"a press", "b press", "a hold", "b hold", "a hold", "b hold", "a cancel", "b release"}},
+        {"the newest of two",
+         [&] {
+             pointer_handlers("a", true);
+             pointer_handlers("b", true);
+         },
+         [] {},
+         {"b press", "b hold", "b hold", "b release"}},
+        {"the press, and it goes at once",
+         [&] {
+             pointer_handlers("a");
+             late = &pointer_handlers("b", true);
+             late->on("press", [&] { late->destroy(); });
+         },
+         [] {},
+         {"b press"}},
+    });
 }
 
 TEST_F(World_test, OneTapOpensOneBox) {

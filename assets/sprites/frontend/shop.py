@@ -6,7 +6,7 @@ from _scenes import borrow_drawings, forest, hibiscus, leaf_fan, rays, rect, row
 from heroes._poses import head_of
 from kit.drawing import INK, SHADOW, at, blur, clip, fill, form, glow, line, oval, smooth, sprite
 from kit.interface import button, inked, plank, slab
-from kit.sheet import box, centred, declare
+from kit.sheet import box, centred, circle, declare
 
 borrow_drawings("heroes", "levelmap", "dialogs")
 rng = Random(23)
@@ -127,11 +127,13 @@ def sign(colour, icon):
     return at(0, 0, button(colour, icon), 0.58)
 
 
+# A press on the round sign is a press on the panel.
+SIGN = circle(16)
 declare("Buy_wait_spr", [sign("#1f8ca8", thing("hourglass", 0, 0, 0.75, 360 * n / WAIT_FRAMES)) for n in range(WAIT_FRAMES)],
-        centred(44), zoom=3.2)
+        centred(44), shape=SIGN, zoom=3.2)
 CROSS = "M-8 -8L8 8M8 -8L-8 8"
 declare("Buy_outcome_spr", [sign("#c8382e", line(CROSS, INK, 9) + line(CROSS, "#ffffff", 5.6)), sign("#3fa02c", thing("tick", -1, 1, 0.8))],
-        centred(44), zoom=3.2)
+        centred(44), shape=SIGN, zoom=3.2)
 # It runs off the right edge of the view.
 declare("Buy_slip_spr", blur(fill(rect(0, -10, 340, 30), SHADOW, 0.5), 2) + inked("M-10 -15 L340 -15 L340 15 L-10 15 L0 0Z", "#fdf0c8"),
         (-14, -20, 340, 46))

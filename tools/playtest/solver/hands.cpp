@@ -50,9 +50,11 @@ void Hands::turn_to(Vec2 point) {
 }
 
 void Hands::send(const Unit& hero, Vec2 zone) {
+    // A press on a hint bubble is the bubble's alone, so one over the hero is tapped away first.
+    const bool under_bubble = on_hint_bubble(driver_.game(), hero.position);
     driver_.press(on_screen(hero.position));
     driver_.step();
-    driver_.release(on_screen(clear_point_near(zone).value_or(zone)));
+    driver_.release(on_screen(under_bubble ? hero.position : clear_point_near(zone).value_or(zone)));
     driver_.step();
 }
 

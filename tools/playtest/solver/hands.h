@@ -23,7 +23,8 @@ public:
     bool can_turn_to(Vec2 point) const;
     void turn_to(Vec2 point);
 
-    /// Presses on the hero, which selects him, and lets go on the zone.
+    /// Presses on the hero, which selects him, and lets go on the zone. A bubble over him it only taps away, and he is
+    /// sent by the next call.
     void send(const Unit& hero, Vec2 zone);
     /// Opens the hero's commands and presses that one once it has come in.
     void command(const Unit& hero, Button_parent& button);
