@@ -7,6 +7,7 @@
 #include "playtest/driver.h"
 #include "runtime/prompts.h"
 #include "runtime/strings.h"
+#include "support/level_test.h"
 #include "support/scratch_folder.h"
 #include "support/screen_area.h"
 
@@ -22,7 +23,6 @@ using testing::StartsWith;
 constexpr Vec2 opener_place{736, 48};
 constexpr Vec2 code_field{400, 255};
 constexpr Vec2 palm{706, 400};
-constexpr std::string_view with_service = "site_url = games.example.org";
 
 /// The main menu of a game whose config.ini holds the given lines.
 class Menu_with_config {

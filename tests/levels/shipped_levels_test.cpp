@@ -14,6 +14,7 @@
 #include "levels/id_list.h"
 #include "levels/level_file.h"
 #include "levels/map_sizes.h"
+#include "runtime/shape.h"
 
 #include <map>
 #include <numeric>
@@ -23,22 +24,6 @@ namespace trail {
 namespace {
 
 constexpr int last_campaign_level = 50;
-
-/// How near the box comes to the line from `from` to `to`.
-double gap_between(const Rect& box, Vec2 from, Vec2 to) {
-    if (box.contains(from) || box.contains(to))
-        return 0;
-    const std::array corners{box.at(0, 0), box.at(1, 0), box.at(1, 1), box.at(0, 1)};
-    double gap = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
-        if (segments_cross(from, to, a, b))
-            return 0;
-        gap = std::min(
-            {gap, distance_to_segment(a, from, to), distance_to_segment(from, a, b), distance_to_segment(to, a, b)});
-    }
-    return gap;
-}
 
 /// Plays the files in levels/ themselves.
 class Shipped_levels : public Hero_test {
@@ -281,7 +266,7 @@ TEST_F(Shipped_levels, EveryHiveStandsWithItsStumpOffThePaintedRoads) {
             if (hive.x_scale < 0)
                 stump.x = 2 * hive.position.x - stump.right();
             for (const Road_row& stroke : strokes)
-                EXPECT_GE(gap_between(stump, stroke.from, stroke.to), map_sizes::road)
+                EXPECT_GE(Area(stump).distance_to(Area::segment(stroke.from, stroke.to)), map_sizes::road)
                     << "level " << name << ", hive " << hive.node_id << ", the road from " << stroke.from.x << ", "
                     << stroke.from.y << " to " << stroke.to.x << ", " << stroke.to.y;
         }
