@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <md5.h>
 
 namespace trail {
@@ -60,14 +62,43 @@ Utf8_character utf8_character_at(std::string_view text, std::size_t at) {
     return {code, static_cast<std::size_t>(more) + 1};
 }
 
+// A long text is read here, so the common characters take a short way: ASCII a word of eight bytes at a time, and the
+// two- and three-byte forms checked whole. What they leave, faults among it, goes to utf8_character_at.
 std::u32string decode_utf8(std::string_view text) {
-    std::u32string codes;
-    codes.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto [code, bytes] = utf8_character_at(text, i);
-        codes += code.value_or(replacement_character);
-        i += bytes;
+    using Word = std::uint64_t;
+    constexpr Word high_bits = 0x8080808080808080;
+    const auto byte = [text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const auto continues = [](unsigned char next) { return (next & 0xc0) == 0x80; };
+    const std::size_t size = text.size();
+    std::u32string codes(size, U'\0'); // no text has more characters than bytes
+    char32_t* out = codes.data();
+    for (std::size_t at = 0; at < size;) {
+        const unsigned char lead = byte(at);
+        if (lead < 0x80) {
+            for (Word word; at + sizeof word <= size; at += sizeof word, out += sizeof word) {
+                std::memcpy(&word, text.data() + at, sizeof word);
+                if (word & high_bits)
+                    break;
+                for (std::size_t i = 0; i < sizeof word; ++i)
+                    out[i] = byte(at + i);
+            }
+            for (; at < size && byte(at) < 0x80; ++at)
+                *out++ = byte(at);
+        } else if (lead >= 0xc2 && lead < 0xe0 && at + 1 < size && continues(byte(at + 1))) {
+            *out++ = (lead & 0x1fu) << 6 | (byte(at + 1) & 0x3fu);
+            at += 2;
+        } else if ((lead & 0xf0) == 0xe0 && at + 2 < size && continues(byte(at + 1)) && continues(byte(at + 2)) &&
+                   (lead != 0xe0 || byte(at + 1) >= 0xa0) && (lead != 0xed || byte(at + 1) < 0xa0)) {
+            // After 0xE0 a lower second byte writes a character too long; after 0xED a higher one, a surrogate.
+            *out++ = (lead & 0x0fu) << 12 | (byte(at + 1) & 0x3fu) << 6 | (byte(at + 2) & 0x3fu);
+            at += 3;
+        } else {
+            const auto [code, bytes] = utf8_character_at(text, at);
+            *out++ = code.value_or(replacement_character);
+            at += bytes;
+        }
     }
+    codes.resize(static_cast<std::size_t>(out - codes.data()));
     return codes;
 }
 

@@ -84,9 +84,30 @@ TEST(Strings, AMessageQuotesOutsideTextWithoutControlsOrBytesThatAreNoUtf8) {
         {"\xed\xa0\x80", marked + marked + marked},
         {"\xf4\x90\x80\x80", marked + marked + marked + marked},
         {"\xf0\x9f\x98\x80 \xe2\x82", "\U0001F600 " + marked},
+        // The same where a long text takes ASCII eight bytes at a time: in the first byte of a word after whole words
+        // of it, in the middle of a word, and in a word's last byte at the end of the text.
+        {"abcdefghijklmnop\xc1"
+         "qrstuvw",
+         "abcdefghijklmnop" + marked + "qrstuvw"},
+        {"abc\xbf"
+         "defghijklmnop",
+         "abc" + marked + "defghijklmnop"},
+        {"abcdefghijk\xed\xa0\x80"
+         "lmnop",
+         "abcdefghijk" + marked + marked + marked + "lmnop"},
+        {"abcdefghijklmno\xe2\x82", "abcdefghijklmno" + marked},
+        {"ёжик\xd1", "ёжик" + marked},
     };
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(printable(text), shown) << text;
+    // A text that ends where more bytes follow it: they are none of it.
+    const std::pair<std::string_view, std::u32string> cut_off[]{
+        {std::string_view("abcdefgh", 7), U"abcdefg"},
+        {std::string_view("a\xd1\x91", 2), U"a\ufffd"},
+        {std::string_view("a\xe2\x80\x94", 3), U"a\ufffd"},
+    };
+    for (const auto& [text, codes] : cut_off)
+        EXPECT_EQ(decode_utf8(text), codes) << text;
     EXPECT_EQ(decode_utf8("\xe0\x80\xaf"), U"\ufffd\ufffd\ufffd") << "not \"/\" written in three bytes";
 
     EXPECT_EQ(shortened("ёжик", 4), "ёжик");

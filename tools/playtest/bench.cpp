@@ -3,6 +3,7 @@
 #include "assets/sprites/levelmap.h"
 #include "dialogs/dialogs.h"
 #include "director/controller.h"
+#include "director/state/texts.h"
 #include "heroes/unit.h"
 #include "levelmap/night.h"
 #include "levelmap/node.h"
@@ -10,10 +11,14 @@
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 #include "playtest/largest_level.h"
+#include "runtime/faults.h"
+#include "runtime/files.h"
+#include "runtime/strings.h"
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <malloc.h>
 
 namespace trail {
@@ -145,6 +150,71 @@ void measure_level_starts() {
     std::fputs("}", stdout);
 }
 
+/// 200,000 letters without a blank, as a developer level's mission may be.
+std::string long_letters() {
+    constexpr std::size_t length = 200'000;
+    std::string letters;
+    while (letters.size() < length)
+        letters += "abcdefghijklmnopqrstuvwxyz";
+    letters.resize(length);
+    return letters;
+}
+
+/// The game's Russian texts one after another, whole, in at most 200,000 bytes.
+std::string long_russian_text() {
+    constexpr std::size_t length = 200'000;
+    Faults faults;
+    Texts texts(find_content_folder() + "/text", faults);
+    texts.fill("ru");
+    std::string text;
+    for (;;) {
+        for (const auto& [key, line] : texts.all()) {
+            if (text.size() + line.size() + 1 > length)
+                return text;
+            text.append(line) += '\n';
+        }
+    }
+}
+
+/// The UTF-8 reader that the game had before it refused characters written too long, surrogates and codes beyond
+/// U+10FFFF, kept here only as the yardstick for the speed of the strict one.
+std::u32string lenient_decode_utf8(std::string_view text) {
+    constexpr char32_t replacement_character = 0xfffd;
+    std::u32string codes;
+    codes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i++]);
+        if (lead < 0x80) {
+            codes += lead;
+            continue;
+        }
+        int missing = lead >= 0xf8 || lead < 0xc2 ? -1 : lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1;
+        char32_t code = lead & (0x3fu >> std::max(missing, 0));
+        for (; missing > 0 && i < text.size() && (text[i] & 0xc0) == 0x80; --missing)
+            code = code << 6 | (text[i++] & 0x3fu);
+        codes += missing == 0 ? code : replacement_character;
+    }
+    return codes;
+}
+
+/// The game's UTF-8 reader against the lenient one, on the long letters and on Russian texts: each the best of many
+/// runs, the two taking turns, and the ratio of the game's to the lenient one's.
+void measure_decoding() {
+    constexpr int runs = 50;
+    volatile std::size_t kept = 0; // so that no decoding is left out as unused
+    const auto measure = [&](const char* name, const std::string& text) {
+        double strict = std::numeric_limits<double>::infinity(), lenient = strict;
+        for (int run = 0; run < runs; ++run) {
+            strict = std::min(strict, milliseconds_for([&] { kept = kept + decode_utf8(text).size(); }));
+            lenient = std::min(lenient, milliseconds_for([&] { kept = kept + lenient_decode_utf8(text).size(); }));
+        }
+        std::printf(", \"utf8_%s_ms\": %.3f, \"utf8_%s_lenient_ms\": %.3f, \"utf8_%s_ratio\": %.2f", name, strict, name,
+                    lenient, name, strict / lenient);
+    };
+    measure("ascii", long_letters());
+    measure("russian", long_russian_text());
+}
+
 /// A dialog of 200,000 letters without a blank, as a developer level's mission may be, against one of a few words: its
 /// slowest frame, the one that fits the text to its box, and the others on average.
 void measure_long_text(bool render) {
@@ -167,11 +237,7 @@ void measure_long_text(bool render) {
         return std::pair{worst, (total - worst) / (frames - 1)};
     };
     const auto [short_worst, short_frame] = frame_times("A short mission");
-    std::string letters;
-    while (letters.size() < 200'000)
-        letters += "abcdefghijklmnopqrstuvwxyz";
-    letters.resize(200'000);
-    const auto [long_worst, long_frame] = frame_times(letters);
+    const auto [long_worst, long_frame] = frame_times(long_letters());
     const char* prefix = render ? "drawn_" : "";
     std::printf(", \"%slong_text_frame_ms\": %.2f, \"%slong_text_worst_frame_ms\": %.1f, "
                 "\"%slong_text_frame_ratio\": %.1f, \"%slong_text_worst_frame_ratio\": %.1f",
@@ -238,6 +304,7 @@ int commands::bench(Arguments& arguments) {
     measure_largest_level();
     measure_level_starts();
     measure_long_text(false);
+    measure_decoding();
     if (render) {
         measure_drawing(level);
         measure_long_text(true);
