@@ -3,6 +3,7 @@
 #include "levels/id_list.h"
 #include "levels/map_sizes.h"
 #include "levels/waterways.h"
+#include "runtime/strings.h"
 
 #include <algorithm>
 #include <deque>
@@ -102,7 +103,7 @@ private:
     void excuse_oddities() {
         for (const std::string& oddity : level_.oddities) {
             if (std::erase_if(findings_, [&](const Finding& finding) { return finding.tag == oddity; }) == 0)
-                report("stale-oddity", {}, "nothing is found as \"" + oddity + "\"");
+                report("stale-oddity", {}, "nothing is found as \"" + printable(oddity) + "\"");
         }
     }
 

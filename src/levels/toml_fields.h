@@ -113,8 +113,12 @@ public:
             hold_line(node, value, what(key));
         } else if constexpr (std::is_same_v<Value, std::vector<Polyline>>) {
             hold_count("courses", node, value.size(), whose_);
-            for (const Polyline& line : value)
-                hold(key, node, line);
+            // A course's fault names the course, on its own line.
+            const toml::array* lines = node.as_array();
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                const toml::node* line = lines ? lines->get(i) : nullptr;
+                hold_line(line ? *line : node, value[i], what(entry_of(key, i)));
+            }
         } else if constexpr (std::is_same_v<Value, std::vector<int>>) {
             for (const int element : value)
                 hold(key, node, element);

@@ -25,6 +25,32 @@ std::string code_name(char32_t code) {
     return name;
 }
 
+bool is_digits(std::string_view text) {
+    return !text.empty() &&
+           std::ranges::all_of(text, [](char character) { return character >= '0' && character <= '9'; });
+}
+
+/// Why the host and port of an http or https address, between "//" and the path, do not name a place: there is no host,
+/// or a colon after it is followed by no port number. "example.org", "127.0.0.1:8080" and "[::1]:8080" name one. A
+/// user's name before "@" is no part of the host.
+std::optional<std::string> fault_in_host(std::string_view link) {
+    constexpr std::string_view after_scheme = "://";
+    const std::size_t begin = link.find(after_scheme) + after_scheme.size();
+    std::string_view host = link.substr(begin, link.find_first_of("/?#", begin) - begin);
+    if (const std::size_t user = host.rfind('@'); user != std::string_view::npos)
+        host.remove_prefix(user + 1);
+    // An IPv6 address is written in brackets, as its colons would be taken for the port's; one without its closing
+    // bracket names nothing.
+    const std::size_t name_end = host.starts_with('[') ? host.find(']') + 1 : std::min(host.find(':'), host.size());
+    const std::string_view name = host.substr(0, name_end);
+    const std::string_view port = host.substr(name_end);
+    if (name.empty() || name == "[]")
+        return "it names no host";
+    if (!port.empty() && !(port.starts_with(':') && is_digits(port.substr(1))))
+        return "its port is not a number";
+    return {};
+}
+
 } // namespace
 
 std::string with_lower_case_scheme(std::string_view url) {
@@ -56,7 +82,7 @@ std::optional<std::string> web_link_fault(std::string_view url) {
                                 : "it holds the control character " + code_name(*code);
         at += bytes;
     }
-    return {};
+    return fault_in_host(link);
 }
 
 void say_unopened(std::string_view url, std::string_view why) {

@@ -7,8 +7,8 @@
 namespace trail {
 
 /// Why a browser must not be sent to the address, or nothing when it may: an http or https address, its scheme in
-/// any case, that the opener takes as one word, so in UTF-8, without a space and without a control character such as
-/// a line break.
+/// any case, that names a host, with a port that is a number if any, and that the opener takes as one word, so in
+/// UTF-8, without a space and without a control character such as a line break.
 std::optional<std::string> web_link_fault(std::string_view url);
 
 /// The address with its scheme, such as "HTTPS" in "HTTPS://example.org/", in lower case, which is how a link is

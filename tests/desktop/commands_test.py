@@ -6,7 +6,9 @@ Usage: commands_test.py BUILD_FOLDER [unittest arguments]
 import json
 import os
 import re
+import resource
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -118,10 +120,17 @@ class Drive(unittest.TestCase):
         self.assertIn("error", drive(f"shot {shot}")[0])  # an undrawn run has nothing to show
 
 
+def check_level(*arguments, folder, **options):
+    return subprocess.run([BUILD / "check-level", *arguments], cwd=folder, capture_output=True, text=True,
+                          timeout=PATIENCE, **options)
+
+
 class Check_level(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.levels = {name: (LEVELS / name).read_bytes() for name in ("7.toml", "30.toml")}
+        # A meant finding that nothing finds, whose text would clear the terminal and set its title.
+        self.levels["odd.toml"] = b'oddities = ["\\u001b[2J\\u001b]0;owned\\u0007 x"]\n' + self.levels["7.toml"]
         for name, contents in self.levels.items():
             (self.folder / name).write_bytes(contents)
 
@@ -140,12 +149,16 @@ class Check_level(unittest.TestCase):
             (["7.toml", "a.svg", "30.toml", "a.svg"], 2, [], [], "a.svg is named for two diagrams"),
             (["--plan", "7.toml"], 2, [], [], 'what is "--plan"?'),
             ([], 2, [], [], "name a level file"),
+            # What it quotes of a level or of its own command line cannot steer the terminal.
+            (["odd.toml"], 1, ["odd.toml"], [], 'nothing is found as "\ufffd[2J\ufffd]0;owned\ufffd x"'),
+            (["7.toml", "a.svg", "\x1b[2J.svg"], 2, [], [], "which level is \ufffd[2J.svg the diagram of?"),
+            (["\x1b]0;x\x07.toml"], 2, [], [], "\ufffd]0;x\ufffd.toml: the file cannot be read"),
         ]
         for arguments, status, checked, diagrams, said in cases:
             with self.subTest(arguments=arguments):
-                run = subprocess.run([BUILD / "check-level", *arguments], cwd=self.folder, capture_output=True,
-                                     text=True, timeout=PATIENCE)
+                run = check_level(*arguments, folder=self.folder)
                 self.assertEqual(run.returncode, status, run.stderr)
+                self.assertNotRegex(run.stdout + run.stderr, "[\x00-\x09\x0b-\x1f\x7f-\x9f]")
                 self.assertEqual(re.findall(r"^(\S+): \d+ zones", run.stdout, re.MULTILINE), checked)
                 if said is not None:
                     self.assertIn(said, run.stdout + run.stderr)
@@ -156,6 +169,65 @@ class Check_level(unittest.TestCase):
                     (self.folder / name).unlink()
                 for name, contents in self.levels.items():
                     self.assertEqual((self.folder / name).read_bytes(), contents, name)
+
+    def test_a_diagram_takes_the_place_of_nothing_but_an_earlier_diagram(self):
+        check_level("7.toml", "7.svg", "30.toml", "30.svg", folder=self.folder).check_returncode()
+        seven, thirty = ((self.folder / name).read_bytes() for name in ("7.svg", "30.svg"))
+        level = self.levels["30.toml"]
+        refused = "holds something other than a diagram, and is left as it is"
+
+        def no_larger_files_than(size):
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)  # so that a write beyond the limit fails
+            resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+
+        def link_to(target):
+            return lambda path: path.symlink_to(target)
+
+        def second_name_of(other):
+            return lambda path: path.hardlink_to(path.parent / other)
+
+        cases = [
+            # what stands at the diagram's name, how it is made, the name, exit status, what it says, what stands there
+            # afterwards: its contents, or the link that it still is
+            ("nothing", None, "plan.svg", 0, None, seven),
+            ("an earlier diagram", None, "30.svg", 0, None, seven),
+            ("a link to a level", link_to("30.toml"), "link.svg", 2, "link.svg " + refused, "30.toml"),
+            ("a second name of a level", second_name_of("30.toml"), "hard.svg", 2, "hard.svg " + refused, level),
+            ("a level named so", lambda path: path.write_bytes(level), "x.svg", 2, "x.svg " + refused, level),
+            ("a folder", Path.mkdir, "folder.svg", 2, "folder.svg " + refused, None),
+            ("a link to a diagram", link_to("30.svg"), "link.svg", 0, None, seven),
+            ("a second name of a diagram", second_name_of("30.svg"), "hard.svg", 0, None, seven),
+            ("a link to nothing", link_to("gone.svg"), "link.svg", 0, None, seven),
+            ("a missing folder", None, "missing/plan.svg", 2, "cannot write missing/plan.svg: No such file", None),
+            ("a folder that cannot be written", None, "/proc/plan.svg", 2, "cannot write /proc/plan.svg", None),
+            ("an earlier diagram, on a full disk", None, "30.svg", 2, "cannot write 30.svg: File too large", thirty),
+        ]
+        for standing, make, name, status, said, afterwards in cases:
+            with self.subTest(standing):
+                folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+                for level_name in ("7.toml", "30.toml"):
+                    (folder / level_name).write_bytes(self.levels[level_name])
+                (folder / "30.svg").write_bytes(thirty)
+                if make:
+                    make(folder / name)
+                full = "full disk" in standing
+                run = check_level("7.toml", name, folder=folder,
+                                  preexec_fn=(lambda: no_larger_files_than(len(seven) // 2)) if full else None)
+                self.assertEqual(run.returncode, status, run.stderr)
+                # A name that is refused is refused before any level is checked.
+                checked = [] if refused in (said or "") else ["7.toml"]
+                self.assertEqual(re.findall(r"^(\S+): \d+ zones", run.stdout, re.MULTILINE), checked)
+                if said is not None:
+                    self.assertIn(said, run.stderr)
+                # The levels and the earlier diagram are as they were, and nothing else has been written.
+                self.assertEqual((folder / "30.toml").read_bytes(), level)
+                self.assertEqual((folder / "30.svg").read_bytes(), seven if name == "30.svg" and not full else thirty)
+                self.assertLessEqual({path.name for path in folder.iterdir()}, {"7.toml", "30.toml", "30.svg", name})
+                if isinstance(afterwards, str):
+                    self.assertEqual(os.readlink(folder / name), afterwards)
+                elif afterwards is not None:
+                    self.assertFalse((folder / name).is_symlink(), "a link is replaced, never written through")
+                    self.assertEqual((folder / name).read_bytes(), afterwards)
 
 
 unittest.main()

@@ -329,6 +329,42 @@ TEST(Config, a_refused_link_is_said_with_its_key_and_why) {
     }
 }
 
+TEST(Config, a_link_names_a_host_and_a_port_that_is_a_number) {
+    const struct {
+        std::string line;
+        std::string kept; ///< of the key that the line sets
+        std::string told; ///< on the error stream
+    } cases[] = {
+        {"site_url=HTTP://", "", "site_url is refused: it names no host"},
+        {"maker_url=HTTP://", "", "maker_url is refused: it names no host"},
+        {"site_url=https:///help", "", "site_url is refused: it names no host"},
+        {"maker_url=https://:8080/", "", "maker_url is refused: it names no host"},
+        {"site_url=http://[]/", "", "site_url is refused: it names no host"},
+        {"maker_url=https://someone@/", "", "maker_url is refused: it names no host"},
+        // A scheme with a slash too few, which the service's address would take for a host and a port.
+        {"site_url=https:/games.example.org", "", "site_url is refused: it is not an http or https address"},
+        {"maker_url=https:/example.org", "", "maker_url is refused: it is not an http or https address"},
+        {"site_url=games.example.org:http", "", "site_url is refused: its port is not a number"},
+        {"maker_url=https://example.org:/", "", "maker_url is refused: its port is not a number"},
+        {"site_url=games.example.org:8080", "games.example.org:8080", ""},
+        {"site_url=http://[::1]:8080", "http://[::1]:8080", ""},
+        {"site_url=games.example.org/v2:/x", "games.example.org/v2:/x", ""},
+        {"maker_url=https://example.org?from=menu", "https://example.org?from=menu", ""},
+        {"maker_url=https://someone@example.org:443/", "https://someone@example.org:443/", ""},
+    };
+    for (const auto& [line, kept, told] : cases) {
+        SCOPED_TRACE(line);
+        const Scratch_folder folder;
+        folder.write("config.ini", line + "\n");
+        testing::internal::CaptureStderr();
+        const Config config = read_config(Disk_files(folder.path()));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), told.empty() ? "" : "ruby-trail: config.ini: " + told + "\n");
+        EXPECT_EQ(line.starts_with("site_url") ? config.site_url : config.maker_url, kept);
+    }
+    // Only a colon before the first slash makes a scheme.
+    EXPECT_EQ(site_address("games.example.org/v2:/x"), "http://games.example.org/v2:/x");
+}
+
 TEST(Config, a_file_that_cannot_be_read_is_said_and_every_key_keeps_its_built_in_value) {
     const std::string developer = "developer_profile=anna\n";
     const std::string refused = "ruby-trail: config.ini: the whole file is refused: it ";

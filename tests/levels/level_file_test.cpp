@@ -154,8 +154,8 @@ TEST(LevelFile, HoldsEveryListTextAndTheFileAndNamesTheKey) {
         {level("", ", gold = 2147483648"), "level:4: zone 0: gold must be from 0 to 9"},
         {level("", "", "7 = { at = [1700, 240] }\n"),
          "level:6: zone 7: at: a point's x must be from -400 to 1600, and its y from -400 to 880, not [1700, 240]"},
-        {level("courses = [[[0, 0], [0, 1e300]]]"), "level:1: courses: a point's x must be from -400 to 1600, and its "
-                                                    "y from -400 to 880, not [0, 1e+300]"},
+        {level("courses = [[[0, 0], [0, 1e300]]]"), "level:1: courses[0]: a point's x must be from -400 to 1600, and "
+                                                    "its y from -400 to 880, not [0, 1e+300]"},
         {level("mission_text = " + text(1000)),
          "level:1: mission_text: unknown mission \"" + std::string(40, 'a') + "...\""},
         {level(std::string(1000, 'k') + " = 1"), "level:1: unknown key \"" + std::string(40, 'k') + "...\""},
@@ -184,7 +184,13 @@ TEST(LevelFile, HoldsEveryListTextAndTheFileAndNamesTheKey) {
         {level("croc_paths = [{ seats = '0-1', via = [[1600, 130]] }]"), "seat 1 is 2400.8 long"},
         {level("courses = [[[0, 0], [1200, 0], [0, 0]]]"), ""},
         {level("courses = [[[0, 0], [1200, 0], [-0.04, 0]]]"),
-         "level:1: courses: a line's length must be from 0 to 2400, and this one is 2400.1 long"},
+         "level:1: courses[0]: a line's length must be from 0 to 2400, and this one is 2400.1 long"},
+        // Each course is named, on its own line.
+        {level("courses = [[[0, 0], [800, 0]],\n[[0, 0], [1200, 0], [-0.04, 0]]]"),
+         "level:2: courses[1]: a line's length must be from 0 to 2400, and this one is 2400.1 long"},
+        {level("courses = [[[0, 0], [800, 0]],\n[" + repeated("[0, 0]", 51) + "]]"),
+         "level:2: courses[1]: points: there are 51, and there may be at most 50"},
+        {level("courses = [[" + repeated("[0, 0]", 50) + "]]"), ""},
     };
     for (const auto& [file, fault] : cases) {
         SCOPED_TRACE(file.substr(0, 200));
@@ -196,19 +202,21 @@ TEST(LevelFile, HoldsEveryListTextAndTheFileAndNamesTheKey) {
 }
 
 TEST(LevelFile, AFaultOfTheRiversFileNamesTheRiver) {
-    // The river's table on line 1, its courses from line 2 on.
-    const auto river = [](const std::string& course, std::size_t count) {
+    // The river's table on line 1, its courses from line 3 on, one a line, and then another course where given.
+    const auto river = [](const std::string& course, std::size_t count, const std::string& last = "") {
         std::string rivers = "[0]\ncourses = [\n";
         for (std::size_t i = 0; i < count; ++i)
             rivers += "  " + course + ",\n";
-        return rivers + "]\n";
+        return rivers + (last.empty() ? "" : "  " + last + ",\n") + "]\n";
     };
     const std::string course = "[[0, 250], [900, 250]]";
     const std::pair<std::string, std::string> cases[]{
         {river(course, 4), ""},
         {river(course, 5), "rivers.toml:2: river 0: courses: there are 5, and there may be at most 4"},
         {river("[[0, 0], [1200, 0], [-0.04, 0]]", 1),
-         "rivers.toml:2: river 0: courses: a line's length must be from 0 to 2400, and this one is 2400.1 long"},
+         "rivers.toml:3: river 0: courses[0]: a line's length must be from 0 to 2400, and this one is 2400.1 long"},
+        {river(course, 1, "[" + repeated("[0, 250]", 82) + "]"),
+         "rivers.toml:4: river 0: courses[1]: points: there are 82, and there may be at most 50"},
         {"[0]\ncourses = [\n5]\n", "rivers.toml:3: river 0: courses: expected a list"},
         {"0 = 5\n", "rivers.toml:1: river 0: expected a table"},
     };

@@ -153,7 +153,7 @@ TEST(Damaged_level_file, a_number_beyond_what_a_level_can_be_is_refused_with_its
         {bounded_level("", "", "2 = { at = [1601, 240] }\n"), ":6: zone 2: at: a point's x must be from -400 to 1600"},
         {bounded_level("courses = [[[0, 0], [1200, 0], [0, 0]]]"), ""},
         {bounded_level("courses = [[[0, 0], [1200, 0], [0, 0], [0, 1]]]"),
-         ":1: courses: a line's length must be from 0 to 2400"},
+         ":1: courses[0]: a line's length must be from 0 to 2400"},
         {bounded_level("stones = [{ at = [300, 100], node_id = 14 }]"), ":1: stones[0]: node_id must be from 0 to 13"},
         // How many a level has of a kind.
         {bounded_level(cycle_of(14)), ""},

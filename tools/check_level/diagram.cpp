@@ -68,9 +68,9 @@ public:
     std::string draw(const std::vector<Finding>& findings) {
         constexpr double zoom = 1.4;
         const Rect page = level_.room().widened(70);
-        svg_ << "<svg xmlns='http://www.w3.org/2000/svg' width='" << page.width * zoom << "' height='"
-             << page.height * zoom << "' viewBox='" << page.x << ' ' << page.y << ' ' << page.width << ' '
-             << page.height << "' font-family='sans-serif' text-anchor='middle' stroke-linecap='round' "
+        svg_ << diagram_opening << "width='" << page.width * zoom << "' height='" << page.height * zoom << "' viewBox='"
+             << page.x << ' ' << page.y << ' ' << page.width << ' ' << page.height
+             << "' font-family='sans-serif' text-anchor='middle' stroke-linecap='round' "
              << "stroke-linejoin='round'>\n";
         box(page, "#e4e4e4");
         box(level_.room(), "#b4d284");

@@ -2,13 +2,18 @@
 #include "levels/level_checker.h"
 #include "levels/level_file.h"
 #include "runtime/files.h"
+#include "runtime/strings.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
+#include <unistd.h>
 
 namespace {
 
@@ -19,12 +24,67 @@ constexpr const char* usage = R"(Checks level files, and draws a diagram of each
 Usage: check-level LEVEL.toml [DIAGRAM.svg] [LEVEL.toml [DIAGRAM.svg]]...
 
 Every level named is read and checked in turn: what it holds, then each finding with its tag. A name that ends in
-.svg, after a level, is where the diagram of that level is written; nothing else is written.
+.svg, after a level, is where the diagram of that level is written; nothing else is written. It may hold an earlier
+diagram, which is replaced, but no other file.
 
   --help   show this text
 
 Exits 0 when nothing is found, 1 when a level has findings, 2 when a level cannot be read or a diagram cannot be
 written.)";
+
+namespace fs = std::filesystem;
+
+/// Why a diagram may not take the name, or nothing when it may: nothing stands there, or an earlier diagram does. Any
+/// other file is refused, and so is a link to one: a level named x.svg is easily named after another level by mistake.
+std::optional<std::string> fault_in_diagram_name(const std::string& name) {
+    std::error_code ignored;
+    const fs::file_status status = fs::status(name, ignored);
+    // A link to nothing is replaced like a missing name. Where nothing can be told, writing will say why.
+    if (status.type() == fs::file_type::not_found || status.type() == fs::file_type::none)
+        return std::nullopt;
+    std::string opening(diagram_opening.size(), '\0');
+    std::ifstream file(name, std::ios::binary);
+    const bool is_diagram = fs::is_regular_file(status) &&
+                            file.read(opening.data(), static_cast<std::streamsize>(opening.size())) &&
+                            opening == diagram_opening;
+    if (is_diagram)
+        return std::nullopt;
+    return name + " holds something other than a diagram, and is left as it is; name another file for the diagram";
+}
+
+/// Puts the diagram in the place of the name in one step: it is written into a new file beside it, which is then
+/// renamed over the name. So a link of that name is replaced, never the file that it leads to, and a file of several
+/// names keeps the others. On a failure nothing is left of the new file, and why is said.
+std::optional<std::string> write_diagram(const std::string& name, std::string_view diagram) {
+    constexpr int most_tries = 100; // for names left over by runs that were stopped halfway
+    const fs::path folder = fs::path(name).parent_path();
+    std::string draft;
+    int file = -1;
+    for (int tries = 0; file < 0 && tries < most_tries; ++tries) {
+        const std::string own = ".diagram-" + std::to_string(::getpid()) + "-" + std::to_string(tries) + ".part";
+        draft = folder / own;
+        file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file < 0 && errno != EEXIST)
+            break;
+    }
+    if (file < 0)
+        return std::strerror(errno);
+    int fault = 0;
+    while (!diagram.empty() && fault == 0) {
+        const ssize_t written = ::write(file, diagram.data(), diagram.size());
+        if (written < 0 && errno != EINTR)
+            fault = errno;
+        diagram.remove_prefix(written < 0 ? 0 : static_cast<std::size_t>(written));
+    }
+    if (::close(file) != 0 && fault == 0)
+        fault = errno;
+    if (fault == 0 && ::rename(draft.c_str(), name.c_str()) != 0)
+        fault = errno;
+    if (fault == 0)
+        return std::nullopt;
+    ::unlink(draft.c_str());
+    return std::strerror(fault);
+}
 
 /// A level to check, and where its diagram goes, if anywhere.
 struct Task {
@@ -45,6 +105,8 @@ std::vector<Task> read_command_line(const std::vector<std::string>& words) {
             throw Fatal_error("which level is " + word + " the diagram of? Name it after its level; see --help");
         } else if (!diagrams.insert(word).second) {
             throw Fatal_error(word + " is named for two diagrams");
+        } else if (const auto fault = fault_in_diagram_name(word)) {
+            throw Fatal_error(*fault);
         } else {
             tasks.back().diagram = word;
         }
@@ -66,9 +128,9 @@ void print_counts(const std::string& file, const Level_definition& level) {
             zones_by_roads[zone.connect_num() - empty] += " " + std::to_string(zone.node_id);
         }
     }
-    std::cout << file << ": " << level.zones.size() << " zones (" << inside << " inside), " << level.roads().size()
-              << " roads, " << level.line_count << " strokes, " << empty_slots << " empty slots, "
-              << level.croc_paths.size() << " crocodile paths\n";
+    std::cout << printable(file) << ": " << level.zones.size() << " zones (" << inside << " inside), "
+              << level.roads().size() << " roads, " << level.line_count << " strokes, " << empty_slots
+              << " empty slots, " << level.croc_paths.size() << " crocodile paths\n";
     for (const auto& [roads, zones] : zones_by_roads)
         std::cout << "  with " << roads << " roads:" << zones << '\n';
 
@@ -87,10 +149,12 @@ int check(const Task& task) {
         const std::vector<Finding> findings = check_level(level, played_width(task.level));
         print_counts(task.level, level);
         for (const Finding& finding : findings)
-            std::cout << task.level << ": \"" << finding.tag << "\": " << finding.explanation << '\n';
-        if (task.diagram && !(std::ofstream(*task.diagram) << diagram_of(level, findings) << std::flush)) {
-            std::cerr << "check-level: cannot write " << *task.diagram << '\n';
-            return 2;
+            std::cout << printable(task.level) << ": \"" << finding.tag << "\": " << finding.explanation << '\n';
+        if (task.diagram) {
+            if (const auto fault = write_diagram(*task.diagram, diagram_of(level, findings))) {
+                std::cerr << "check-level: cannot write " << printable(*task.diagram) << ": " << *fault << '\n';
+                return 2;
+            }
         }
         return findings.empty() ? 0 : 1;
     } catch (const Level_error& error) {
@@ -113,7 +177,7 @@ int main(int argc, char** argv) {
             status = std::max(status, check(task));
         return status;
     } catch (const Fatal_error& error) {
-        std::cerr << "check-level: " << error.what() << '\n';
+        std::cerr << "check-level: " << printable(error.what()) << '\n';
         return 2;
     }
 }

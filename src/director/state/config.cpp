@@ -98,7 +98,11 @@ Config read_config(const Files& files) {
 }
 
 std::string site_address(std::string_view site_url) {
-    return contains(site_url, "://") ? std::string(site_url) : "http://" + std::string(site_url);
+    // A text whose first "/" follows a colon begins with a scheme, as "https://" does, and so does a mistyped
+    // "https:/", which is no host to put after "http://".
+    const std::size_t slash = site_url.find('/');
+    const bool has_scheme = slash != std::string_view::npos && slash > 0 && site_url[slash - 1] == ':';
+    return has_scheme ? std::string(site_url) : "http://" + std::string(site_url);
 }
 
 } // namespace trail
