@@ -14,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from xml.etree import ElementTree
 from pathlib import Path
 
 BUILD = Path(sys.argv.pop(1)).resolve()
@@ -131,6 +132,8 @@ class Check_level(unittest.TestCase):
         self.levels = {name: (LEVELS / name).read_bytes() for name in ("7.toml", "30.toml")}
         # A meant finding that nothing finds, whose text would clear the terminal and set its title.
         self.levels["odd.toml"] = b'oddities = ["\\u001b[2J\\u001b]0;owned\\u0007 x"]\n' + self.levels["7.toml"]
+        # A creature's name that XML would read as markup.
+        self.levels["markup.toml"] = self.levels["7.toml"].replace(b"enemy_force = 10 }", b'enemy_force = 10, enemy_type = "<b>&" }')
         for name, contents in self.levels.items():
             (self.folder / name).write_bytes(contents)
 
@@ -141,6 +144,7 @@ class Check_level(unittest.TestCase):
             (["7.toml", "plan.svg"], 0, ["7.toml"], ["plan.svg"], None),
             (["7.toml", "7.svg", "30.toml", "30.svg"], 0, ["7.toml", "30.toml"], ["7.svg", "30.svg"], None),
             (["7.toml", "30.toml", "30.svg"], 0, ["7.toml", "30.toml"], ["30.svg"], None),
+            (["markup.toml", "markup.svg"], 0, ["markup.toml"], ["markup.svg"], None),
             (["missing.toml", "30.toml"], 2, ["30.toml"], [], "missing.toml: the file cannot be read"),
             (["--help"], 0, [], [], "Usage: check-level LEVEL.toml [DIAGRAM.svg]"),
             (["7.toml", "--help"], 0, [], [], "Usage: check-level"),
@@ -166,6 +170,7 @@ class Check_level(unittest.TestCase):
                 self.assertEqual(written, sorted(diagrams))
                 for name in diagrams:
                     self.assertTrue((self.folder / name).read_text().startswith("<svg"), name)
+                    ElementTree.parse(self.folder / name)  # whatever the level holds, the diagram is well formed
                     (self.folder / name).unlink()
                 for name, contents in self.levels.items():
                     self.assertEqual((self.folder / name).read_bytes(), contents, name)

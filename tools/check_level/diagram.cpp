@@ -176,9 +176,19 @@ private:
         svg_ << "'/>\n";
     }
 
+    // A zone's words come from the level file as they were typed, so what XML reads as markup is written escaped.
     void text(Vec2 centre, const std::string& words, double size) {
         svg_ << "<text x='" << centre.x << "' y='" << centre.y + size / 3 << "' font-size='" << size
-             << "' stroke='white' stroke-width='2.5' paint-order='stroke'>" << words << "</text>\n";
+             << "' stroke='white' stroke-width='2.5' paint-order='stroke'>";
+        for (const char character : words) {
+            switch (character) {
+            case '<': svg_ << "&lt;"; break;
+            case '>': svg_ << "&gt;"; break;
+            case '&': svg_ << "&amp;"; break;
+            default: svg_ << character;
+            }
+        }
+        svg_ << "</text>\n";
     }
 
     const Level_definition& level_;
