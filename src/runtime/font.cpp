@@ -7,13 +7,16 @@
 namespace trail {
 namespace {
 
-/// The Russian prepositions, conjunctions and negations of one or two letters. A careful typesetter never leaves one
-/// at the end of a line: it goes to the next line with the word that it belongs to. The pronoun "я" is a word of its
-/// own and may end a line, and "ли", "же" and "бы" belong to the word before them.
+/// The Russian prepositions, conjunctions and negations of one or two letters, and the prepositions of three. A careful
+/// typesetter never leaves one at the end of a line: it goes to the next line with the word that it belongs to. The
+/// pronoun "я" is a word of its own and may end a line, and "ли", "же" and "бы" belong to the word before them.
 constexpr std::u32string_view clinging_words[]{
-    U"а",  U"в",  U"и",  U"к",  U"о",  U"с",  U"у",  U"во", U"да", U"до", U"за",
-    U"из", U"ко", U"на", U"не", U"ни", U"но", U"об", U"от", U"по", U"со",
+    U"а",  U"в",  U"и",  U"к",  U"о",  U"с",  U"у",  U"во",  U"да",  U"до",  U"за",  U"из",  U"ко",  U"на",
+    U"не", U"ни", U"но", U"об", U"от", U"по", U"со", U"без", U"для", U"над", U"под", U"при", U"про",
 };
+
+/// Words that belong to the word after them in every ending: "3 единицы сил" is one measure.
+constexpr std::u32string_view clinging_stems[]{U"единиц"};
 
 char32_t lower_case(char32_t code) {
     if (code >= U'А' && code <= U'Я')
@@ -21,13 +24,58 @@ char32_t lower_case(char32_t code) {
     return code == U'Ё' ? U'ё' : code;
 }
 
-/// Whether the line may not be broken after this word. An opening bracket or quote before it is no part of it.
+bool is_russian_letter(char32_t code) {
+    return (code >= U'а' && code <= U'я') || code == U'ё';
+}
+
+/// Whether the line may not be broken after this word: a short word above, a measure word, or a figure, which goes
+/// with what it counts ("за 2 секунды", "gives 1 strength"). An opening bracket or quote before it is no part of it,
+/// and a sign after it, as in "3," or "единиц.", ends the phrase.
 bool clings_to_next(std::u32string_view word) {
     constexpr std::u32string_view openings = U"(«„“\"'";
     word.remove_prefix(std::min(word.find_first_not_of(openings), word.size()));
-    return std::ranges::any_of(clinging_words, [&](std::u32string_view short_word) {
-        return std::ranges::equal(word, short_word, {}, lower_case);
+    if (word.empty())
+        return false;
+    if (std::ranges::all_of(word, [](char32_t code) { return code >= U'0' && code <= U'9'; }))
+        return true;
+    if (std::ranges::any_of(clinging_words, [&](std::u32string_view short_word) {
+            return std::ranges::equal(word, short_word, {}, lower_case);
+        }))
+        return true;
+    return std::ranges::any_of(clinging_stems, [&](std::u32string_view stem) {
+        return word.size() >= stem.size() && std::ranges::equal(word.substr(0, stem.size()), stem, {}, lower_case) &&
+               std::ranges::all_of(word.substr(stem.size()),
+                                   [](char32_t code) { return is_russian_letter(lower_case(code)); });
     });
+}
+
+/// The last blank of the line that it may be broken at, or none.
+std::size_t last_break_in(std::u32string_view line) {
+    for (std::size_t blank = line.rfind(U' '); blank != std::u32string_view::npos && blank > 0;
+         blank = line.rfind(U' ', blank - 1)) {
+        const std::size_t word_start = line.rfind(U' ', blank - 1);
+        if (!clings_to_next(line.substr(word_start + 1, blank - word_start - 1)))
+            return blank;
+    }
+    return std::u32string_view::npos;
+}
+
+/// A paragraph's last line of one word alone takes the last word of the line before it, with the short words and the
+/// figure that cling to that word, where they fit beside it and leave two words or more behind. Two lines stay two
+/// lines, each within the wrap, so the paragraph is as tall as before and no wider than its wrap.
+void pull_down_lone_word(Font font, std::u32string& before, std::u32string& last, double wrap_width) {
+    if (last.empty() || last.find(U' ') != std::u32string::npos)
+        return;
+    const std::size_t at = last_break_in(before);
+    if (at == std::u32string::npos || before.find(U' ') == at)
+        return;
+    std::u32string joined = before.substr(at + 1);
+    joined += U' ';
+    joined += last;
+    if (font.line_width(joined) > wrap_width)
+        return;
+    before.resize(at);
+    last = std::move(joined);
 }
 
 } // namespace
@@ -68,22 +116,35 @@ std::vector<std::u32string> Font::lines(std::string_view text, double wrap_width
 }
 
 // Each letter is looked at once, and a word, with the short words that cling to it, is measured again only when it
-// moves to the next line, which it does once at most: a text takes time in proportion to its length, with or without
-// blanks.
+// moves to the next line, which it does once at most, and when it joins a paragraph's last word: a text takes time in
+// proportion to its length, with or without blanks. Each line is held back until the one after it is done or leaves
+// the wrap, so that a paragraph's last line can still take a word from the line before it.
 void Font::each_line(std::u32string_view codes, double wrap_width,
                      const std::function<bool(std::u32string_view line)>& take,
                      const std::function<bool(double width)>& overlong) const {
     constexpr std::size_t none = std::u32string::npos;
-    std::u32string line;
+    std::u32string line, held;
+    bool holding = false; // `held` is the line before `line`, in the same paragraph, and not yet handed over
     double width = 0;
     // In the line: its last blank, and the last one that the line may be broken at, which no short word comes before.
     std::size_t last_blank = none, last_break = none;
+    const auto let_go = [&] {
+        if (!holding)
+            return true;
+        holding = false;
+        return take(held);
+    };
+    const auto end_paragraph = [&] {
+        if (holding)
+            pull_down_lone_word(*this, held, line, wrap_width);
+        return let_go() && take(line);
+    };
     for (std::size_t i = 0; i < codes.size(); ++i) {
         char32_t code = codes[i];
         if (code == U'\r')
             continue;
         if (code == U'#' || code == U'\n') {
-            if (!take(line))
+            if (!end_paragraph())
                 return;
             line.clear();
             width = 0;
@@ -105,20 +166,21 @@ void Font::each_line(std::u32string_view codes, double wrap_width,
         // and what follows begins the next line. Every blank that moves on has a short word before it.
         if (wrap_width > 0 && width > wrap_width && code != U' ' && last_blank != none) {
             const std::size_t at = last_break != none ? last_break : last_blank;
-            std::u32string rest = line.substr(at + 1);
-            line.resize(at);
-            if (!take(line))
+            if (!let_go())
                 return;
-            line = std::move(rest);
+            held.assign(line, 0, at);
+            holding = true;
+            line.erase(0, at + 1);
             width = line_width(line);
             last_blank = line.rfind(U' ');
             last_break = none;
         }
-        // The width is summed letter by letter from the line's start, as `line_width` sums it.
-        if (overlong && wrap_width > 0 && width > wrap_width && last_blank == none && !overlong(width))
+        // The width is summed letter by letter from the line's start, as `line_width` sums it. A line wider than the
+        // wrap takes no word from the line before it, which is handed over first.
+        if (overlong && wrap_width > 0 && width > wrap_width && last_blank == none && !(let_go() && overlong(width)))
             return;
     }
-    take(line);
+    end_paragraph();
 }
 
 std::string as_typed(std::string_view typed) {

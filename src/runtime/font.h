@@ -23,8 +23,10 @@ struct Font_data {
 
 /// How lines are set; both numbers are in unscaled font units.
 struct Wrap {
-    /// Lines are broken at blanks to stay within it, but never after a short Russian preposition or conjunction, which
-    /// goes on to the next line with its word (unless the line has no other blank). 0 for no wrapping.
+    /// Lines are broken at blanks to stay within it, but never after a short Russian preposition or conjunction, a
+    /// figure or "единиц…", which goes on to the next line with its word (unless the line has no other blank); and a
+    /// paragraph's last line of one word alone takes the word before it where both fit and two words stay above, which
+    /// never adds a line. 0 for no wrapping.
     double width = 0;
     double spacing = 0; ///< from one line to the next; 0 for the font's own
 };

@@ -69,6 +69,22 @@ TEST(Texts, no_text_speaks_of_a_finger_a_touch_screen_or_a_phone) {
     }
 }
 
+// The fonts draw the typographic apostrophe as a mark that leans into its word ("ship’s") and the typewriter one as a
+// straight tick that stands apart; the texts keep to the first, so that one style shows throughout.
+TEST(Texts, every_apostrophe_is_the_typographic_one) {
+    Faults faults;
+    Texts texts(text_folder(), faults);
+    int apostrophes = 0;
+    for (const char* language : {"en", "ru"}) {
+        texts.fill(language);
+        for (const auto& [key, text] : texts.all()) {
+            EXPECT_EQ(text.find('\''), std::string::npos) << key << " in " << language << ": " << text;
+            apostrophes += text.find("’") != std::string::npos;
+        }
+    }
+    EXPECT_GT(apostrophes, 20);
+}
+
 // Only the picked book shows its description, so a missing one would pass unseen.
 TEST(Texts, every_book_has_its_name_line_and_description) {
     Faults faults;
