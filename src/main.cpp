@@ -26,9 +26,9 @@ void play(const std::string& data_folder) {
     Desktop desktop(files, {.title = "Ruby Trail",
                             .icon = sprites::Game_icon,
                             .first_pages = menu_pages(),
-                            .has_site = !config.site_url.empty(),
-                            .maker_page = config.maker_url,
-                            .sandbox_store = config.sandbox_store});
+                            .services = {.has_site = !config.site_url.empty(),
+                                         .maker_page = config.maker_url,
+                                         .sandbox_store = config.sandbox_store}});
     Game game(desktop.platform(), config);
     desktop.run({.world = game.world,
                  .run_frame = [&](Happenings happenings) { game.run_frame(std::move(happenings)); },

@@ -78,7 +78,6 @@ void place_settings_button(Game& game, Vec2 at);
 void place_maker_link(Game& game, Vec2 at);
 /// The world map's `Code_button` and `Gmap_menu_button`; each stays only where it is due.
 void place_world_map_buttons(Game& game);
-bool on_share_button(Game& game, Vec2 room_point);
 
 /// The bonus gauge at rest. `at` is the middle of its number; it takes 45 units to the left, 90 to the right, 19
 /// above and 54 below.

@@ -53,8 +53,12 @@ void Code_button::end_step() {
     position = view().origin() + Vec2{105, 430};
 }
 
+bool Code_button::takes(Vec2 point) const {
+    return box().touches(Area::circle(point, 5));
+}
+
 void Code_button::on_press() {
-    if (!box().touches(Area::circle(pointer(), 5)))
+    if (!takes(pointer()))
         return;
     game().vibrate();
     visit_bonus_page(game(), position + over_button);
@@ -151,10 +155,6 @@ void place_maker_link(Game& game, Vec2 at) {
 void place_world_map_buttons(Game& game) {
     game.world.create<Code_button>({});
     game.world.create<Gmap_menu_button>({});
-}
-
-bool on_share_button(Game& game, Vec2 room_point) {
-    return game.world.box_touching<Code_button>(room_point) != nullptr;
 }
 
 } // namespace trail

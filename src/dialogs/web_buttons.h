@@ -30,6 +30,10 @@ public:
 
 private:
     void on_create() override;
+    /// It takes a press a little beside its picture too. Nothing else takes that press, nor a release there: neither
+    /// the map's drag nor a marker that the map brings behind it.
+    bool claims_pointer() const override { return takes(pointer()); }
+    bool takes(Vec2 point) const;
     void on_press() override;
     void end_step() override;
 

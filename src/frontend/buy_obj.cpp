@@ -51,7 +51,7 @@ void Buy_obj::ask_store() {
 void Buy_obj::step() {
     if (cooldown_ > 0)
         --cooldown_;
-    else if (!ready && !game().platform.web.online())
+    else if (!ready && (!game().platform.web.online() || !game().platform.store.present()))
         finish("IAP error");
 }
 

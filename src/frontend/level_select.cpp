@@ -113,8 +113,7 @@ bool Level_select::is_tapped() const {
     return box().touches(Area::circle(pointer(), 16)) && at_least(position.x, view().x + dead_margin) &&
            at_most(position.x, view().right() - dead_margin) && camera &&
            at_most(distance(world().input.window_position, camera->press_position), 30) &&
-           my_level <= highest_playable && !director().starting() && !any<Intro_ship>() && !any<Zeppelin4>() &&
-           !on_share_button(game(), pointer());
+           my_level <= highest_playable && !director().starting() && !any<Intro_ship>() && !any<Zeppelin4>();
 }
 
 bool Level_select::is_locked() const {

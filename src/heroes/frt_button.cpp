@@ -3,6 +3,7 @@
 #include "assets/sprites/heroes.h"
 #include "assets/sprites/levelmap.h"
 #include "dialogs/tutorial.h"
+#include "director/controller.h"
 #include "heroes/unit.h"
 #include "levelmap/node.h"
 
@@ -24,8 +25,10 @@ void Frt_button::end_step() {
     position = view().origin() + Vec2{36, 452};
 }
 
+// It reaches 16 units past its picture, over the sleep button's lower half: a release that ends a press on a command
+// button is that button's alone. Whether the gauge shows plays no part: a hero on a road fires while the first stands.
 void Frt_button::on_release() {
-    if (!box().touches(Area::circle(pointer(), 16)) || touching<Unit>())
+    if (!box().touches(Area::circle(pointer(), 16)) || director().button_clicked > 0 || touching<Unit>())
         return;
     for (Unit& hero : all<Unit>()) {
         if (!hero.moving || world().touching<Node>(hero.area()))

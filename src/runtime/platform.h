@@ -73,6 +73,8 @@ public:
 
     virtual ~Store() = default;
 
+    /// Whether there is a store here at all. Where there is none, a purchase would wait for an answer that never comes.
+    virtual bool present() const = 0;
     virtual void register_products(const std::vector<Product>& products) = 0;
     virtual void buy(const std::string& product, const std::string& payload) = 0;
     virtual Purchase details(int index) const = 0;

@@ -636,5 +636,50 @@ TEST(Sandbox_store, sells_a_pack_once) {
     }
 }
 
+// What the desktop offers is what its installation names: a web service for a site, a store for the sandbox alone.
+// Without a store a purchase is not available, whether a site is named or not, and is said so as soon as the panel
+// looks; with the sandbox it goes through.
+TEST(Desktop_services, make_a_purchase_wait_only_for_a_store_that_is_there) {
+    for (const bool site : {false, true}) {
+        for (const bool sandbox : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << (site ? "a site" : "no site") << (sandbox ? ", the sandbox" : ", no store"));
+            const Scratch_folder folder;
+            Disk_files files(folder.path());
+            Scripted_platform machine(files, 1);
+            Local_services services(files, {.has_site = site, .sandbox_store = sandbox});
+            Platform platform{.content_folder = find_content_folder(),
+                              .files = files,
+                              .web = services.web,
+                              .store = services.store,
+                              .social = services.social,
+                              .analytics = services.analytics,
+                              .dialogs = machine.dialogs,
+                              .device = machine.device};
+            Game game(platform, {});
+            game.global.player_name = "buyer";
+            game.global.tutorials = {};
+
+            std::vector<Input_event> input;
+            const auto run = [&](int frames) {
+                for (int frame = 0; frame < frames; ++frame) {
+                    Happenings happenings{.input = std::exchange(input, {})};
+                    services.store.collect(happenings.notices);
+                    game.run_frame(std::move(happenings));
+                }
+            };
+            game.go_to(Room::Shop_room);
+            run(30);
+            input = {{Input_event::Kind::press, snake_plate}, {Input_event::Kind::release, snake_plate}};
+            run(42);
+            const Buy_obj* panel = game.world.first<Buy_obj>();
+            ASSERT_TRUE(panel);
+            EXPECT_TRUE(panel->ready);
+            EXPECT_EQ(panel->text, game.texts[sandbox ? "IAP done" : "IAP error"]);
+            EXPECT_EQ(game.global.ruby, sandbox ? 45 : 0);
+        }
+    }
+}
+
 } // namespace
 } // namespace trail

@@ -1,6 +1,7 @@
 #include "assets/sounds.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/hint_bubble.h"
+#include "dialogs/labels.h"
 #include "dialogs/message_box.h"
 #include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
@@ -190,6 +191,61 @@ TEST_F(World_map_test, a_fling_glides_on_and_a_slow_drag_does_not) {
     step(100);
     const double glide = 0.7 * 40 * 9;
     EXPECT_NEAR(world().view.x, 50 + 240 + glide, 0.1);
+}
+
+// Level 6's marker stands just above the share button, which takes a press as far as 5 units around its picture (from
+// y 405 down). A tap there does one thing, with a web service or without: what the button takes is its own, release and
+// all, and a release on it ends no tap on the marker.
+TEST_F(World_map_test, a_tap_on_the_share_button_or_beside_it_does_one_thing) {
+    const struct {
+        double pressed, released;
+        bool shares, opens_marker;
+    } taps[] = {
+        {410, 410, true, false}, {404, 404, true, false}, {400, 400, true, false},
+        {402, 394, true, false}, {394, 394, false, true}, {394, 406, false, false},
+    };
+    for (const bool site : {false, true}) {
+        for (const auto& tap : taps) {
+            SCOPED_TRACE(testing::Message() << (site ? "a site" : "no site") << ", pressed at y " << tap.pressed
+                                            << ", released at y " << tap.released);
+            start_over_with_config(site ? with_service : "");
+            open_map(13);
+            machine().web.connected = true;
+            world().move_view({marker(6).position.x - 105, 0});
+            step();
+            press({105, tap.pressed});
+            step();
+            release({105, tap.released});
+            step(2);
+
+            const bool said_unavailable = world().first<Inscription>(
+                [this](const Inscription& label) { return label.text == game().texts["IAP error"]; });
+            EXPECT_EQ(site ? !machine().web.links.empty() : said_unavailable, tap.shares);
+            EXPECT_EQ(game().settings().whole("Settings", "variable5"), site && tap.shares ? 1 : 0);
+            EXPECT_EQ(dialog_open(game(), "passed_level"), tap.opens_marker);
+        }
+    }
+
+    // Nor does the press that it takes drag the map, while one begun beside it drags it on across the button.
+    const struct { double from, by; } drags[] = {{105, 50}, {400, -50}};
+    for (const auto [from, by] : drags) {
+        SCOPED_TRACE(testing::Message() << "a drag from x " << from);
+        open_map(13);
+        const double before = world().view.x;
+        Vec2 at{from, 430};
+        press(at);
+        step();
+        for (int frame = 0; frame < 8; ++frame) {
+            move(at += {by, 0});
+            step();
+        }
+        release(at);
+        step(30);
+        if (from < 200)
+            EXPECT_EQ(world().view.x, before);
+        else
+            EXPECT_GT(world().view.x, before + 400) << "it glides on";
+    }
 }
 
 // The player lets go of a level's last button and touches the screen again before the next room shows, holding it.

@@ -148,6 +148,46 @@ TEST_F(Walking, a_fruit_is_picked_by_a_tap_and_shot_only_on_the_road) {
     EXPECT_EQ(hero().frbar, 1);
 }
 
+// The sleep button's lower half lies within the fruit button's reach, 16 units around its picture. A release there that
+// ends a press on the sleep button is that button's alone; where no button takes it, the fruit button answers, and so
+// it does while its gauge is away, for the second hero on the road while the first stands.
+TEST_F(Walking, a_tap_that_a_command_button_takes_fires_no_fruit_and_any_other_in_reach_does) {
+    constexpr std::string_view two_long_roads = R"(
+roads = ["0-1", "2-3"]
+[zones]
+0 = { at = [300, 100], has_unit = true }
+1 = { at = [750, 100], is_exit = true }
+2 = { at = [300, 280], has_unit = true }
+3 = { at = [750, 280] }
+)";
+    for (const std::size_t walker : {0u, 1u}) {
+        for (const bool bar_open : {false, true}) {
+            for (const double y : {406.0, 412.0, 420.0, 432.0, 444.0}) {
+                const bool gauge_shown = walker == 0;
+                const bool fires = !bar_open && y > 410; // the fruit button's picture begins at 426
+                SCOPED_TRACE(testing::Message() << (gauge_shown ? "the gauge shows" : "the gauge is away") << ", "
+                                                << (bar_open ? "the bar is open" : "the bar is closed") << ", y " << y);
+                play(two_long_roads, {.level = 48, .arrange = [](Globals& globals) { globals.tactician = true; }});
+                const std::size_t stander = 1 - walker;
+                hero(0).frbar = hero(1).frbar = 2;
+                hero(stander).force = 5;
+                hero(walker).move_to = walker == 0 ? 1 : 3;
+                hero(walker).start_walk();
+                step(20);
+                if (bar_open)
+                    open_commands(stander);
+                ASSERT_EQ(the<Sleep_button>().vis, bar_open);
+                ASSERT_FALSE(world().touching<Node>(hero(walker).area()));
+
+                tap({35, y});
+                EXPECT_EQ(count<Frrt>(), fires ? 1 : 0);
+                EXPECT_EQ(hero(walker).frbar, fires ? 1 : 2);
+                EXPECT_EQ(hero(stander).has_sleep, bar_open);
+            }
+        }
+    }
+}
+
 class Fruit_gauge : public Hero_test {
 protected:
     Fruit_gauge() : Hero_test({.render = true}) {}

@@ -59,12 +59,11 @@ Desktop::Desktop(Files& files, const Options& options)
     : content_folder_(find_content_folder()), video_(Sdl_renderer::Display::window),
       opening_mixer_(std::async(std::launch::async, [this] { return Openal_mixer::open(content_folder_); })),
       renderer_(content_folder_, Sdl_renderer::Display::window, options.title.c_str(), options.first_pages),
-      mixer_(opening_mixer_.get()), web_({.online = options.has_site || options.sandbox_store,
-                                          .may_connect = options.has_site,
-                                          .shown_page = options.maker_page}),
-      store_(options.sandbox_store),
-      analytics_(files), platform_{content_folder_, &renderer_, mixer_.get(), files,    web_,
-                                   store_,          social_,    analytics_,   prompts_, *this} {
+      mixer_(opening_mixer_.get()), services_(files, options.services), platform_{content_folder_,  &renderer_,
+                                                                                  mixer_.get(),     files,
+                                                                                  services_.web,    services_.store,
+                                                                                  services_.social, services_.analytics,
+                                                                                  prompts_,         *this} {
     renderer_.set_icon(options.icon.frame(0));
 }
 
@@ -159,8 +158,8 @@ void Desktop::pass_to_game(const SDL_Event& event) {
 
 Happenings Desktop::take_happenings() {
     Happenings happenings = std::exchange(gathered_, {});
-    web_.collect(happenings.notices);
-    store_.collect(happenings.notices);
+    services_.web.collect(happenings.notices);
+    services_.store.collect(happenings.notices);
     prompts_.collect(happenings.notices);
 
     // A click quicker than a frame keeps its release for the next one, so that every step sees the pointer down once.

@@ -3,7 +3,6 @@
 #include "runtime/desktop/local_services.h"
 #include "runtime/desktop/openal_mixer.h"
 #include "runtime/desktop/sdl_renderer.h"
-#include "runtime/desktop/web_client.h"
 #include "runtime/prompts.h"
 
 #include <functional>
@@ -24,9 +23,7 @@ public:
         std::string title;
         Sprite icon;
         std::vector<const Page*> first_pages; ///< what the first frame draws, read while the window opens
-        bool has_site = false;
-        std::string maker_page; ///< the one page that is shown without a site
-        bool sandbox_store = false;
+        Local_services::Options services;
     };
 
     /// What is shown in the window.
@@ -63,10 +60,7 @@ private:
     std::future<std::unique_ptr<Openal_mixer>> opening_mixer_;
     Sdl_renderer renderer_;
     std::unique_ptr<Openal_mixer> mixer_;
-    Web_client web_;
-    Local_store store_;
-    No_social social_;
-    Analytics_log analytics_;
+    Local_services services_;
     Prompts prompts_;
     Platform platform_;
 

@@ -38,6 +38,13 @@ void Local_store::collect(std::vector<Notice>& notices) {
     events_.clear();
 }
 
+// The sandbox needs no network, but the purchase panel asks for one as a phone's does.
+Local_services::Local_services(Files& files, const Options& options)
+    : web({.online = options.has_site || options.sandbox_store,
+           .may_connect = options.has_site,
+           .shown_page = options.maker_page}),
+      store(options.sandbox_store), analytics(files) {}
+
 void Analytics_log::send(const std::string& event, const std::string& key, double value) {
     if (!files_.append("analytics.log", join({event, key, number_text(value)}, "\t") + "\n"))
         std::fputs("cannot write to analytics.log\n", stderr);

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "runtime/desktop/web_client.h"
 #include "runtime/files.h"
 #include "runtime/platform.h"
 
 namespace trail {
 
-/// The desktop has no store. As a sandbox this one sells every registered product for nothing; else it never answers.
+/// The desktop has no store. As a sandbox this one sells every registered product for nothing; else it is not there,
+/// and never answers.
 class Local_store final : public Store {
 public:
     explicit Local_store(bool sandbox) : sandbox_(sandbox) {}
 
+    bool present() const override { return sandbox_; }
     void register_products(const std::vector<Product>& products) override { products_ = products; }
     void buy(const std::string& product, const std::string& payload) override;
     Purchase details(int index) const override;
@@ -44,6 +47,22 @@ public:
 
 private:
     Files& files_;
+};
+
+/// What this machine offers the game besides its window, its sound and its prompts, as the installation sets it up.
+struct Local_services {
+    struct Options {
+        bool has_site = false;
+        std::string maker_page; ///< the one page that is shown without a site
+        bool sandbox_store = false;
+    };
+
+    Local_services(Files& files, const Options& options);
+
+    Web_client web;
+    Local_store store;
+    No_social social;
+    Analytics_log analytics;
 };
 
 } // namespace trail

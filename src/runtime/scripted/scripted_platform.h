@@ -27,7 +27,9 @@ public:
         std::vector<std::string> bought;
         std::vector<std::string> consumed;
         std::vector<Purchase> purchases; ///< what details() tells, by index
+        bool there = true;
 
+        bool present() const override { return there; }
         void register_products(const std::vector<Product>& offered) override { products = offered; }
         void buy(const std::string& product, const std::string&) override { bought.push_back(product); }
         Purchase details(int index) const override;
