@@ -48,6 +48,8 @@ void check_letter_page(World& world, Problems& problems, const std::string& wher
 void check_files(const std::string& content, Problems& problems);
 /// Both text tables have the same keys, and every letter of the game's is in the fonts that set running text.
 void check_tables(Game& game, const std::string& language, Problems& problems);
+/// Every font's "…" shows three dots apart on its page.
+void check_glyphs(const std::string& content, Problems& problems);
 
 } // namespace gallery
 } // namespace trail
