@@ -110,17 +110,24 @@ void Overlay::freeze_scene(const Freeze_plan& plan) {
     if (!picture_.exists())
         picture_ = canvas.make_image(view().size());
 
-    canvas.draw_into(picture_, view().origin(), [&] {
+    // Each draws as its own draw handler would, so that what it sets out to be read is noted as its own.
+    const int drawer = canvas.drawer;
+    read_in_picture_ = canvas.draw_into(picture_, view().origin(), [&] {
         draw_backdrop(canvas);
         if (plan.shows_menu)
             for (std::string_view name : menu)
-                for (Game_entity* entity : visible_of_type(name))
+                for (Game_entity* entity : visible_of_type(name)) {
+                    canvas.drawer = entity->id();
                     entity->draw(canvas);
+                }
         for (const Types& layer : plan.layers)
             for (std::string_view name : layer)
-                for (Game_entity* entity : visible_of_type(name))
+                for (Game_entity* entity : visible_of_type(name)) {
+                    canvas.drawer = entity->id();
                     entity->draw_snapshot(canvas);
+                }
     });
+    canvas.drawer = drawer;
 
     ready = true;
     world().deactivate_all_but(*this);
@@ -163,6 +170,7 @@ void Overlay::draw_frozen_scene(Canvas& canvas) const {
 
 void Overlay::on_room_end() {
     picture_.free();
+    read_in_picture_.clear();
     // A room may end under a frozen scene: a language chosen in the menu starts it afresh, even while the settings
     // opened over the language box are freezing it. What goes along into the next room must not sleep on there.
     if (ready && !world().room_kept())
@@ -174,6 +182,7 @@ void Overlay::on_room_end() {
 void Overlay::close_box() {
     world().activate_all();
     picture_.free();
+    read_in_picture_.clear();
     ready = false;
 }
 

@@ -34,6 +34,8 @@ public:
     void close_and_destroy();
     /// The still picture of the scene is there to be shown.
     bool picture_shown() const { return picture_.exists(); }
+    /// While texts are checked: what the still picture shows to be read or seen, noted by those who drew it there.
+    const std::vector<Drawn_text>& read_in_picture() const { return read_in_picture_; }
 
     void expose(Fields& fields) override;
 
@@ -51,6 +53,7 @@ private:
     std::vector<Game_entity*> visible_of_type(std::string_view type_name) const;
 
     Image picture_;
+    std::vector<Drawn_text> read_in_picture_;
 };
 
 } // namespace trail

@@ -50,6 +50,20 @@ constexpr double pirate_scale = 0.6;
 constexpr double speech_rim = 5;    ///< the gold rim, inside the box's edge
 constexpr double speech_margin = 9; ///< between the rim and the letters
 
+/// What a full-screen picture shows for the player to see beside the page's text: nothing that is read may lie under
+/// it, and it may not lie over anything read, such as the figure of the top bar that it points at.
+struct Picture_mark {
+    int frame;
+    std::string_view name;
+    Rect area;
+};
+constexpr int library_picture = 12, first_points_picture = 27;
+constexpr Picture_mark picture_marks[]{
+    {library_picture, "the arrow to the top bar", sprites::Tutor_spr_library_arrow},
+    {first_points_picture, "the row of stars", sprites::Tutor_spr_first_points_stars},
+    {first_points_picture, "the arrow to the balloon", sprites::Tutor_spr_balloon_arrow},
+};
+
 bool within(int value, int from, int to) {
     return value >= from && value <= to;
 }
@@ -95,8 +109,12 @@ void Tutor_box_freeze::draw(Canvas& canvas) {
 
 void Tutor_box_freeze::draw_page(Canvas& canvas) {
     draw_frozen_scene(canvas);
-    if (layout_.pers == ill::none || layout_.img > 0 || draw_it1_)
+    if (layout_.pers == ill::none || layout_.img > 0 || draw_it1_) {
         canvas.stretched(sprites::Tutor_spr, view(), {.frame = layout_.img, .alpha = alpha});
+        for (const Picture_mark& mark : picture_marks)
+            if (mark.frame == layout_.img)
+                canvas.note_figure(mark.name, mark.area.moved(view().origin()));
+    }
     if (!text_.empty())
         draw_speech(canvas);
     if (draw_closing_)

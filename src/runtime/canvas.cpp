@@ -55,11 +55,12 @@ void Canvas::begin_target(const Image& image, Rect shown) {
     select_target();
 }
 
-void Canvas::end_target() {
+std::vector<Drawn_text> Canvas::end_target() {
     flush();
-    const Target finished = std::move(targets_.back()); // its texture lives until the renderer has let go of it
+    Target finished = std::move(targets_.back()); // its texture lives until the renderer has let go of it
     targets_.pop_back();
     select_target();
+    return std::move(finished.noted);
 }
 
 void Canvas::select_target() {

@@ -114,11 +114,13 @@ public:
     Image make_image(Vec2 size);
 
     /// Runs `paint` with the image as the target and the room point `origin` at its top left corner. May be nested.
+    /// While texts are checked, gives what `paint` drew in it to be read or seen, in the room's places, which is no
+    /// part of the frame's texts: the image may be shown anywhere, or not at all.
     template <class Paint>
-    void draw_into(const Image& image, Vec2 origin, Paint paint) {
+    std::vector<Drawn_text> draw_into(const Image& image, Vec2 origin, Paint paint) {
         begin_target(image, {origin.x, origin.y, image.size().x, image.size().y});
         paint();
-        end_target();
+        return end_target();
     }
 
     /// The part of the room that the current target shows.
@@ -152,11 +154,12 @@ private:
         std::shared_ptr<Image::State> image; ///< null for the screen
         Rect shown;
         bool usable = true;
+        std::vector<Drawn_text> noted; ///< in an image, while texts are checked
     };
     struct Loaded_page;
 
     void begin_target(const Image& image, Rect shown);
-    void end_target();
+    std::vector<Drawn_text> end_target();
     void select_target();
     Texture& texture_of(const Page& page);
     void frame(const Sprite_frame& frame, Vec2 position, const Look& look);

@@ -98,8 +98,8 @@ void Canvas::note_figure(std::string_view name, Rect covered) {
 }
 
 void Canvas::note_drawn(Drawn_text drawn) {
-    if (!targets_.back().image)
-        frame_texts_.push_back(std::move(drawn));
+    Target& target = targets_.back();
+    (target.image ? target.noted : frame_texts_).push_back(std::move(drawn));
 }
 
 double Canvas::remembered(std::string key, const std::function<double()>& work) {

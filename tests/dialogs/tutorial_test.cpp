@@ -4,6 +4,7 @@
 #include "dialogs/hint_bubble.h"
 #include "dialogs/tutor_box.h"
 #include "dialogs/tutorial.h"
+#include "frontend/english_box.h"
 #include "frontend/level_select.h"
 #include "heroes/commands.h"
 #include "heroes/frt_button.h"
@@ -96,6 +97,28 @@ TEST_F(Tutorials, AClosingLabelLeavesInSightWhatItsPageShowsInBothLanguages) {
             box.close_and_destroy();
             step(1);
         }
+    }
+}
+
+TEST_F(Tutorials, AMapPageLeavesTheHerosForceInTheTopBarToBeRead) {
+    // The arrow of "read please" points up at the force, and the stars of "first points" stand just under it.
+    for (const char* page : {"read please", "first points"}) {
+        restart();
+        play(short_trail, {.level = 12});
+        game().go_to(Room::Global_map);
+        step(60);
+        world().canvas.check_texts = true;
+        const Tutor_box_freeze& box = open(*this, game(), {page});
+        step();
+        const std::string force = std::to_string(global().slot1.force) + "/" + std::to_string(global().slot1.force_max);
+        const std::vector<Drawn_text>& still = box.read_in_picture();
+        const auto figure = std::ranges::find(still, force, &Drawn_text::text);
+        ASSERT_NE(figure, still.end()) << page << ": the still picture under the page shows no " << force;
+        EXPECT_EQ(figure->drawer, the<English_box>().id()) << page;
+        for (const Drawn_text& shown : world().canvas.texts_of_last_frame())
+            if (shown.drawer == box.id()) {
+                EXPECT_FALSE(shown.inked.touches(figure->inked)) << page << ": " << shown.text;
+            }
     }
 }
 

@@ -11,14 +11,17 @@ FONT_FOLDER = Path("/usr/share/fonts/truetype")
 ZOOM = 2.5  # many texts are drawn somewhat larger than their font
 ASCII = "".join(map(chr, range(32, 127)))
 LETTERS = "".join(map(chr, range(ord("А"), ord("я") + 1))) + "Ёёé\u00a0«»—–…‘’“”„×№°·"
+# Signs drawn as other letters set together. The system's italic "…" runs its three dots into one blot, so every font
+# sets its own three full stops there instead, within the width of its "…", so that no text moves.
+DRAWN_AS = {"…": "..."}
 
 
-def draw_glyph(font, character, stroke, baseline):
+def draw_glyph(font, characters, stroke, baseline):
     from PIL import Image, ImageDraw
-    left, top, right, bottom = font.getbbox(character, stroke_width=stroke, anchor="ls")
+    left, top, right, bottom = font.getbbox(characters, stroke_width=stroke, anchor="ls")
     left, top = left - MARGIN, top - MARGIN
     coverage = Image.new("L", (right + MARGIN - left, bottom + MARGIN - top))
-    ImageDraw.Draw(coverage).text((-left, -top), character, 255, font, "ls", stroke_width=stroke)
+    ImageDraw.Draw(coverage).text((-left, -top), characters, 255, font, "ls", stroke_width=stroke)
     picture = Image.new("RGBA", coverage.size, "white")
     picture.putalpha(coverage)
     return {"picture": picture, "corner": (left / ZOOM, baseline + top / ZOOM), "tiled": False}
@@ -39,9 +42,10 @@ def bake(name, settings):
     capital_height = -font.getbbox("H", anchor="ls")[1] / ZOOM
     baseline = (settings["line"] + capital_height) / 2 - settings["size"] * 0.03  # capitals sit mid-line
     fat, edge = (round(settings.get(key, 0) * ZOOM) for key in ("fat", "edge"))
-    glyphs = [(character, (font.getlength(character) + fat) / ZOOM, draw_glyph(font, character, fat, baseline),
-               draw_glyph(font, character, fat + edge, baseline) if edge else None)
-              for character in sorted(ASCII + (LETTERS if settings.get("letters") else ""))]
+    glyphs = [(character, (font.getlength(character) + fat) / ZOOM, draw_glyph(font, drawn, fat, baseline),
+               draw_glyph(font, drawn, fat + edge, baseline) if edge else None)
+              for character in sorted(ASCII + (LETTERS if settings.get("letters") else ""))
+              for drawn in [DRAWN_AS.get(character, character)]]
     frames = [frame for glyph in glyphs for frame in glyph[2:] if frame]
     if len(pack(frames)) > 1:
         raise SystemExit(f"{name} does not fit on one page")
@@ -70,7 +74,8 @@ def main():
     write_if_changed(arguments.generated / "fonts.h",
                      f'{GENERATED}#pragma once\n\n#include "runtime/font.h"\n\nnamespace trail::fonts {{\nnamespace data {{\n'
                      + "".join(f"extern const Font_data {name};\n" for name in fonts) + "}\n"
-                     + "".join(f"inline constexpr Font {name}{{&data::{name}}};\n" for name in fonts) + "}\n")
+                     + "".join(f"inline constexpr Font {name}{{&data::{name}}};\n" for name in fonts)
+                     + f"inline constexpr Font all[]{{{', '.join(fonts)}}};\n}}\n")
     write_if_changed(arguments.generated / "fonts.cpp",
                      f'{GENERATED}#include "assets/fonts.h"\n\nnamespace trail::fonts::data {{\n{code}}}\n')
 

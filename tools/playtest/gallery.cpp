@@ -1,9 +1,9 @@
 // `playtest gallery`: a picture of every screen, dialog, lesson page and level, and contact sheets of every sprite
-// frame. It fails on what a player would see wrong: a missing picture, frame, sound, glyph or text, a text that
-// leaves its box, a caption that leaves the parchment of its dialog, a loss screen or another box standing over a
-// lesson page, a hint bubble, a dialog or a level, what is to be read lying over something else that is to be read
-// or seen, and a picture of the letter that comes near its text or its next-page marker as it moves. Each picture is
-// staged as a player meets it.
+// frame. It fails on what a player would see wrong: a missing picture, frame, sound, glyph or text, a "…" whose dots
+// run together, a text that leaves its box, a caption that leaves the parchment of its dialog, a loss screen or
+// another box standing over a lesson page, a hint bubble, a dialog or a level, what is to be read lying over something
+// else that is to be read or seen, a page that lies over a figure of the top bar, and a picture of the letter that
+// comes near its text or its next-page marker as it moves. Each picture is staged as a player meets it.
 //
 // This file holds the studio that takes and writes the pictures; the staging of each lies in the shoots' own files and
 // the ways that they share in gallery_staging.cpp, the checks of a picture in gallery_checks.cpp, the checks made
@@ -56,6 +56,7 @@ void Studio::take(const std::string& name) {
 
 void Studio::check_picture(const std::string& where) {
     check_overlaps(world(), problems_, where);
+    check_top_bar(world(), problems_, where);
 }
 
 /// Compressing takes longer than drawing, so a few pictures are written at once while the game goes on.
@@ -135,6 +136,7 @@ int commands::gallery(Arguments& arguments) {
     gallery::Studio studio(folder, language);
     gallery::check_files(studio.content(), studio.problems());
     gallery::check_tables(studio.game(), language, studio.problems());
+    gallery::check_glyphs(studio.content(), studio.problems());
     gallery::shoot_rooms(studio);
     gallery::shoot_dialogs(studio);
     gallery::shoot_pages(studio, gallery::shoot_levels(studio));

@@ -6,6 +6,7 @@
 #include "director/game.h"
 #include "director/state/texts.h"
 #include "runtime/desktop/page_file.h"
+#include "runtime/files.h"
 #include "runtime/sound.h"
 #include "runtime/strings.h"
 
@@ -20,6 +21,40 @@ namespace fs = std::filesystem;
 
 bool frame_is_empty(const Sprite_frame& frame) {
     return frame.pixels.width <= 1 && frame.pixels.height <= 1;
+}
+
+/// The pieces of a frame's ink, a pixel joining the eight around it. A pixel is ink where the glyph covers a quarter of
+/// it or more: the faint rims that the smoothing leaves may meet where the dots still read apart.
+int ink_parts(const Pixels& page, const Rect& frame) {
+    constexpr int ink = 64;
+    const int left = static_cast<int>(frame.x), top = static_cast<int>(frame.y);
+    const int width = static_cast<int>(frame.width), height = static_cast<int>(frame.height);
+    const auto inked = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width && y < height && left + x < page.width && top + y < page.height &&
+               page.bytes[4 * (static_cast<std::size_t>(top + y) * page.width + left + x) + 3] >= ink;
+    };
+    std::vector<bool> seen(static_cast<std::size_t>(width * height));
+    int parts = 0;
+    for (int start = 0; start < width * height; ++start) {
+        if (seen[start] || !inked(start % width, start / width))
+            continue;
+        ++parts;
+        std::vector<int> open{start};
+        seen[start] = true;
+        while (!open.empty()) {
+            const int at = open.back();
+            open.pop_back();
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = at % width + dx, y = at / width + dy;
+                    if (inked(x, y) && !seen[y * width + x]) {
+                        seen[y * width + x] = true;
+                        open.push_back(y * width + x);
+                    }
+                }
+        }
+    }
+    return parts;
 }
 
 } // namespace
@@ -72,6 +107,25 @@ void check_tables(Game& game, const std::string& language, Problems& problems) {
                     if (!font.find(code) && lacking.emplace(font.name(), code).second)
                         problems.add(std::string(font.name()) + " lacks " + encode_utf8({&code, 1}) + " of \"" + key +
                                      "\"");
+    }
+}
+
+/// The system's italic "…" runs its three dots into one blot; the glyph pages are looked at as the game shows them.
+void check_glyphs(const std::string& content, Problems& problems) {
+    constexpr int dots = 3;
+    for (const Font font : fonts::all) {
+        const Glyph* ellipsis = font.find(U'…');
+        if (!ellipsis)
+            continue;
+        const std::string file = content + "/" + std::string(ellipsis->face.page->file);
+        try {
+            if (const int parts = ink_parts(read_page(file), ellipsis->face.pixels); parts != dots)
+                problems.add(std::string(font.name()) + "'s \"…\" is not " + std::to_string(dots) +
+                             " dots apart: its ink falls into " + std::to_string(parts) +
+                             (parts == 1 ? " piece" : " pieces"));
+        } catch (const Fatal_error& error) {
+            problems.add(std::string(font.name()) + "'s page cannot be read: " + error.what());
+        }
     }
 }
 

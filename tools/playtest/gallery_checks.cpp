@@ -3,11 +3,14 @@
 
 #include "playtest/gallery_checks.h"
 
+#include "dialogs/hint_bubble.h"
 #include "dialogs/labels.h"
 #include "dialogs/loss_screen.h"
 #include "dialogs/message_box.h"
 #include "dialogs/panel.h"
 #include "dialogs/settings_controls.h"
+#include "dialogs/tutor_box.h"
+#include "director/controller.h"
 #include "frontend/english_box.h"
 #include "frontend/letter.h"
 
@@ -39,6 +42,50 @@ void check_overlaps(World& world, Problems& problems, const std::string& where) 
             if (checked && under->inked.touches(over->inked))
                 problems.add('"' + over->text + "\" covers \"" + under->text + '"', where);
         }
+}
+
+namespace {
+
+/// A number, or numbers with signs between them such as "8/10", without a word.
+bool is_figure(std::string_view text) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return std::ranges::any_of(text, digit) && std::ranges::all_of(text, [&](char c) {
+               return digit(c) || std::string_view(" /+-:%").find(c) != std::string_view::npos;
+           });
+}
+
+} // namespace
+
+/// The top bar of the map, the library and the shop, and the director's head-up display in a level, show figures that
+/// a page may point at, such as the hero's force: an arrow that points at one must leave it to be read. Under a page
+/// they stand in its still picture.
+void check_top_bar(World& world, Problems& problems, const std::string& where) {
+    std::set<int> bars, pages;
+    for (const English_box* bar : world.including_inactive<English_box>())
+        bars.insert(bar->id());
+    for (const Controller* director : world.including_inactive<Controller>())
+        bars.insert(director->id());
+    for (const Tutor_box_freeze* page : world.including_inactive<Tutor_box_freeze>())
+        pages.insert(page->id());
+    for (const Tutor_box_unfreeze* bubble : world.including_inactive<Tutor_box_unfreeze>())
+        pages.insert(bubble->id());
+    if (pages.empty())
+        return;
+    std::vector<const Drawn_text*> figures;
+    const auto take_figures = [&](const std::vector<Drawn_text>& drawn) {
+        for (const Drawn_text& figure : drawn)
+            if (bars.contains(figure.drawer) && is_figure(figure.text))
+                figures.push_back(&figure);
+    };
+    const std::vector<Drawn_text>& drawn = world.canvas.texts_of_last_frame();
+    take_figures(drawn);
+    for (const Overlay* box : world.including_inactive<Overlay>())
+        take_figures(box->read_in_picture());
+    for (const Drawn_text& shown : drawn)
+        if (pages.contains(shown.drawer))
+            for (const Drawn_text* figure : figures)
+                if (shown.inked.touches(figure->inked))
+                    problems.add('"' + shown.text + "\" covers the top bar's \"" + figure->text + '"', where);
 }
 
 /// The captions of the cog, the switch, the sliders and the flags must not reach the dialog's boards even where each

@@ -32,6 +32,9 @@ private:
 
 /// What one drawer sets out to be read or seen keeps clear of the rest of its own, and a floating label of everything.
 void check_overlaps(World& world, Problems& problems, const std::string& where);
+/// What a lesson page or a hint bubble shows keeps clear of the figures of the top bar, drawn in the frame or in the
+/// still picture under a page.
+void check_top_bar(World& world, Problems& problems, const std::string& where);
 /// The captions of a dialog's controls stand on its parchment.
 void check_captions(World& world, const MessageBox& box, Problems& problems, const std::string& where);
 /// Nothing that stops the game stands but the box pictured, if any.
@@ -48,6 +51,8 @@ void check_letter_page(World& world, Problems& problems, const std::string& wher
 void check_files(const std::string& content, Problems& problems);
 /// Both text tables have the same keys, and every letter of the game's is in the fonts that set running text.
 void check_tables(Game& game, const std::string& language, Problems& problems);
+/// Every font's "…" shows three dots apart on its page.
+void check_glyphs(const std::string& content, Problems& problems);
 
 } // namespace gallery
 } // namespace trail

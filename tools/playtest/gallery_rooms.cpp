@@ -38,9 +38,9 @@ void shoot_promo_code(Studio& studio) {
     });
 }
 
-/// The intro as a player goes through it: the logo, the letter written page by page and turned by a press in the
-/// lower right, its fold into the envelope, and the four heroes' cards, each sent off by a press once its caption
-/// stands.
+/// The intro as a player goes through it: the logo, the first words, the letter written page by page and turned by a
+/// press in the lower right, its fold into the envelope, and the four heroes' cards, each sent off by a press once its
+/// caption stands.
 void shoot_intro(Studio& studio) {
     constexpr int waiting_frames = 3000;
     constexpr Vec2 turning_point{600, 400}; ///< in the lower right quarter, where a press turns the letter's page
@@ -49,9 +49,16 @@ void shoot_intro(Studio& studio) {
     studio.game().go_to(Room::Intro_room);
     studio.settle(90);
     studio.take("room-intro-1");
-    studio.settle(300);
-    studio.take("room-intro-2");
+    // The game's first words, white on black, once the flash that brings them has faded and before the desk shows.
+    constexpr int letter_written = 300, flash_frames = 40;
     const auto letter = [&] { return world.first<Intro2>(); };
+    int frames = 0;
+    for (; !letter() && frames < letter_written - flash_frames; ++frames)
+        driver.step();
+    studio.settle(flash_frames);
+    studio.take("room-intro-opening");
+    studio.settle(letter_written - flash_frames - frames);
+    studio.take("room-intro-2");
     for (int page = Intro2::address; page <= Intro2::last_page; ++page) {
         const std::string name = page == Intro2::address ? "room-intro-3" : "room-intro-page-" + std::to_string(page);
         if (!driver.step_until([&] { return letter() && letter()->page == page && letter()->available; },

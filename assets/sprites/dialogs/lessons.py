@@ -93,11 +93,25 @@ def burst(x, y, size):
     return glow(x, y, size * 1.6, size, "#fff2c0", 0.6) + puffs + bolt(x - size * 0.3, y - size * 0.2, size / 30)
 
 
+def arrow_head(x1, y1, x2, y2):
+    """The corners of the head, whose point reaches 14 beyond (x2, y2)."""
+    angle = math.atan2(y2 - y1, x2 - x1)
+    return [(x2 + 14 * math.cos(angle + a), y2 + 14 * math.sin(angle + a)) for a in (2.5, 0, -2.5)]
+
+
 def arrow(x1, y1, x2, y2, colour="#ffe860", width=6):
     angle = math.atan2(y2 - y1, x2 - x1)
-    head = polyline([(x2 + 14 * math.cos(angle + a), y2 + 14 * math.sin(angle + a)) for a in (2.5, 0, -2.5)]) + "Z"
+    head = polyline(arrow_head(x1, y1, x2, y2)) + "Z"
     shaft = f"M{x1} {y1}L{x2 - 8 * math.cos(angle)} {y2 - 8 * math.sin(angle)}"
     return (line(shaft, INK, width + 4) + line(head, INK, 4) + line(shaft, colour, width) + fill(head, colour))
+
+
+def arrow_area(x1, y1, x2, y2, width=6):
+    """The box around an arrow's ink, outline and point included."""
+    points = [(x1, y1), *arrow_head(x1, y1, x2, y2)]
+    reach = width / 2 + 2
+    left, top = min(x for x, _ in points) - reach, min(y for _, y in points) - reach
+    return left, top, max(x for x, _ in points) + reach - left, max(y for _, y in points) + reach - top
 
 
 def dots(points, colour="#ffe860"):
@@ -221,17 +235,35 @@ def ruby_meter():
     return window("ruby_meter", scene)
 
 
+# The arrow up to the top bar, where the hero's force and the caption of the library show. Its point stops short of
+# the force's panel, which it would hide.
+LIBRARY_ARROW, LIBRARY_ARROW_WIDTH = (400, 150, 400, 104), 8
+
+
 def library_closed():
     book = at(660, 330, glow(0, 0, 130, 110, "#fff2a0", 0.45) + at(0, 0, sprite("open-book", outline=5), 2.6))
     sparkles = "".join(at(x, y, sprite("sparkle", outline=0), 1.2) for x, y in ((600, 250), (730, 270), (690, 420)))
-    return book + sparkles + arrow(400, 150, 400, 86, width=8) + glow(400, 52, 120, 40, "#fff2a0", 0.45)
+    return (book + sparkles + arrow(*LIBRARY_ARROW, width=LIBRARY_ARROW_WIDTH)
+            + glow(400, 52, 120, 40, "#fff2a0", 0.45))
+
+
+# The row of stars under the top bar, clear of the hero's force, and the arrow from it to the balloon that a hundred
+# points bring.
+STARS_ROW, STAR_REACH = 116, 25  # a star of the cast reaches about 25 from its middle at full size, outline included
+STAR_SCALES = [1.1 - 0.05 * abs(i - 2) for i in range(5)]
+BALLOON_ARROW = (600, STARS_ROW, 640, STARS_ROW)
+
+
+def stars_area():
+    reach = STAR_REACH * max(STAR_SCALES)
+    return 260 - reach, STARS_ROW - reach, 280 + 2 * reach, 2 * reach
 
 
 def first_points():
-    stars = "".join(at(260 + 70 * i, 96, glow(0, 0, 28, 28, "#ffe860", 0.6) + sprite("star", outline=4), 1.1 - 0.05 * abs(i - 2))
-                    for i in range(5))
-    return (glow(400, 90, 300, 80, "#fff2a0", 0.3) + stars + arrow(600, 96, 640, 96)
-            + at(690, 100, glow(0, 0, 40, 40, "#ffe860", 0.6) + sprite("balloon", outline=8), 0.32))
+    stars = "".join(at(260 + 70 * i, STARS_ROW, glow(0, 0, 28, 28, "#ffe860", 0.6) + sprite("star", outline=4), scale)
+                    for i, scale in enumerate(STAR_SCALES))
+    return (glow(400, STARS_ROW - 6, 300, 80, "#fff2a0", 0.3) + stars + arrow(*BALLOON_ARROW)
+            + at(690, STARS_ROW + 4, glow(0, 0, 40, 40, "#ffe860", 0.6) + sprite("balloon", outline=8), 0.32))
 
 
 def homecoming():
@@ -291,7 +323,9 @@ def lesson_frame(frame):
 
 
 declare("Tutor_spr", [lesson_frame(frame) for frame in range(32)], (0, 0, 800, 480), zoom=1.25,
-        places={"catacomb_hero": figure_area(*CATACOMB_HERO, CATACOMB_HERO_SCALE)}
+        places={"catacomb_hero": figure_area(*CATACOMB_HERO, CATACOMB_HERO_SCALE),
+                "library_arrow": arrow_area(*LIBRARY_ARROW, LIBRARY_ARROW_WIDTH),
+                "first_points_stars": stars_area(), "balloon_arrow": arrow_area(*BALLOON_ARROW)}
         | {f"{name}_window": area for name, area in WINDOWS.items()})
 
 # The parchment that a hint icon's page is written on. Its writing, the pale field inside the frame, is wide enough
