@@ -24,7 +24,7 @@ void Bee::on_create() {
 void Bee::step() {
     if (moving) {
         const double stride = sp * game_speed();
-        moving = move_to && distance(position, move_to->position) >= 1.5 * stride;
+        moving = move_to && distance(position, move_to->position) >= arrival_strides * stride;
         if (moving)
             move_towards(move_to->position, stride);
         else
@@ -81,10 +81,33 @@ Entity* Bee::next_stop() {
         hive_->honey = std::min(hive_->honey + 1, BeeHome::max_honey);
         honey_touch_ = false;
     }
-    const int id = take_next_stop();
+    return stop_called(take_next_stop());
+}
+
+Entity* Bee::stop_called(int id) const {
     if (BeeHome* hive = world().first<BeeHome>([id](const BeeHome& each) { return each.node_id == id; }))
         return hive;
     return zone_of(game(), id);
+}
+
+std::vector<Flight> Bee::flights() const {
+    std::vector<Flight> flights;
+    if (!follows_route()) {
+        std::vector<const BeeHome*> hives;
+        for (const BeeHome& hive : all<BeeHome>()) {
+            for (const BeeHome* other : hives)
+                flights.push_back({other->position, hive.position});
+            hives.push_back(&hive);
+        }
+        return flights;
+    }
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        const Entity* from = stop_called(route[i]);
+        const Entity* to = stop_called(route[(i + 1) % route.size()]);
+        if (from && to)
+            flights.push_back({from->position, to->position});
+    }
+    return flights;
 }
 
 void Bee::buzz() {

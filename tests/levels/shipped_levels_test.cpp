@@ -5,6 +5,7 @@
 #include "creatures/vakuas.h"
 #include "dialogs/dialog_test.h"
 #include "dialogs/tutor_box.h"
+#include "director/utility.h"
 #include "heroes/hero_test.h"
 #include "levelmap/bee_home.h"
 #include "levelmap/bombardier2.h"
@@ -19,11 +20,32 @@
 #include <map>
 #include <numeric>
 #include <queue>
+#include <set>
 
 namespace trail {
 namespace {
 
 constexpr int last_campaign_level = 50;
+
+/// A file in levels/, and how a player comes to play it.
+struct Shipped_level {
+    std::string name;
+    Level_definition definition;
+    Start_options start;
+};
+
+std::vector<Shipped_level> every_shipped_level() {
+    const std::string folder = RUBY_TRAIL_TESTS_DIR "/../levels";
+    std::vector<Shipped_level> levels;
+    for (int number = 1; number <= level_count; ++number)
+        if (auto level = read_campaign_level(folder, number))
+            levels.push_back({std::to_string(number), std::move(*level), {.level = number}});
+    for (int slot = 1; slot <= 8; ++slot)
+        levels.push_back({"bonus" + std::to_string(slot),
+                          read_bonus_level(folder, slot).value(),
+                          {.level = 12, .bonus_slot = slot}});
+    return levels;
+}
 
 /// Plays the files in levels/ themselves.
 class Shipped_levels : public Hero_test {
@@ -247,16 +269,8 @@ TEST_F(Shipped_levels, Level17sHivesStingAHeroWalkingTheRoadBesideThemAndOfferHo
 }
 
 TEST_F(Shipped_levels, EveryHiveStandsWithItsStumpOffThePaintedRoads) {
-    const std::string folder = RUBY_TRAIL_TESTS_DIR "/../levels";
-    std::vector<std::pair<std::string, Level_definition>> levels;
-    for (int number = 1; number <= level_count; ++number)
-        if (auto level = read_campaign_level(folder, number))
-            levels.emplace_back(std::to_string(number), std::move(*level));
-    for (int slot = 1; slot <= 8; ++slot)
-        levels.emplace_back("bonus" + std::to_string(slot), read_bonus_level(folder, slot).value());
-
     int hives = 0;
-    for (const auto& [name, level] : levels) {
+    for (const auto& [name, level, start] : every_shipped_level()) {
         const std::vector<Road_row> strokes = painted_strokes(read_road_table(level.lines, level.line_count));
         for (const Placed_object& hive : level.objects) {
             if (hive.kind != Object_kind::bee_home)
@@ -272,6 +286,46 @@ TEST_F(Shipped_levels, EveryHiveStandsWithItsStumpOffThePaintedRoads) {
         }
     }
     EXPECT_GT(hives, 0);
+}
+
+TEST_F(Shipped_levels, NoBeeFliesOverAZoneOtherThanItsStopsSaveWhereItsLevelIsLaidOutSo) {
+    // The zones that a bee flies straight over as its level is laid out: a hero who rests on one is stung whenever it
+    // passes.
+    const std::set<std::pair<std::string, int>> flown_over{
+        {"33", 19}, {"36", 16}, {"42", 3},  {"47", 14},    {"47", 22},     {"51", 7},
+        {"51", 14}, {"95", 8},  {"97", 15}, {"bonus2", 4}, {"bonus4", 15}, {"bonus8", 4},
+    };
+    std::set<std::pair<std::string, int>> seen_flown_over;
+    int bees = 0;
+    for (const auto& [name, level, start] : every_shipped_level()) {
+        if (std::ranges::none_of(level.objects, &Placed_object::has_bee))
+            continue;
+        SCOPED_TRACE("level " + name);
+        enter(start);
+        const Unit& resting = hero();
+        ASSERT_FALSE(resting.moving);
+        for (const Bee& bee : world().all<Bee>()) {
+            ++bees;
+            // How near the bee may come to the middle of a zone before its shape touches that of a hero resting there.
+            constexpr double far = 100;
+            const double reach = far - resting.area_at({}).distance_to(bee.area_at({far, 0}));
+            for (const Node& zone : world().all<Node>()) {
+                if (!is_in_room(world(), zone.position) ||
+                    std::ranges::find(bee.route, zone.node_id) != bee.route.end())
+                    continue;
+                for (const auto& [from, to] : bee.flights()) {
+                    const double pass = distance_to_segment(zone.position, from, to);
+                    if (flown_over.contains({name, zone.node_id}) && pass <= reach)
+                        seen_flown_over.emplace(name, zone.node_id);
+                    else
+                        EXPECT_GT(pass, reach) << "the bee from " << from.x << ", " << from.y << " to " << to.x << ", "
+                                               << to.y << " over zone " << zone.node_id;
+                }
+            }
+        }
+    }
+    EXPECT_GT(bees, 0);
+    EXPECT_EQ(seen_flown_over, flown_over);
 }
 
 TEST_F(Shipped_levels, EveryBonusMapIsInViewInEitherRoom) {
