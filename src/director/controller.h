@@ -46,7 +46,7 @@ public:
 
     int time_from_start = 0; ///< a room's first frames, in which taps are ignored
     int camera_move = 0;     ///< above 0 while the view counts as dragged, so that a release is no tap
-    int button_clicked = 0;  ///< frames after a button press in which zone taps and drags are ignored
+    int button_clicked = 0;  ///< frames after a button press in which taps on the map and drags are ignored
     int long_tap_art = 0;    ///< frames that the pointer has been held over the hint icons
     bool buttons_active = false;
     Vec2 last_press; ///< in the room

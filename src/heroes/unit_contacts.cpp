@@ -2,6 +2,7 @@
 #include "creatures/scent.h"
 #include "dialogs/labels.h"
 #include "dialogs/tutorial.h"
+#include "director/controller.h"
 #include "director/utility.h"
 #include "heroes/frt_button.h"
 #include "heroes/unit.h"
@@ -25,8 +26,9 @@ void Unit::on_press() {
         select();
 }
 
+/// A hero under a command button or the fast-forward button picks no fruit with a tap on the button.
 void Unit::on_release() {
-    if (!box().touches(Area::circle(pointer(), 20)))
+    if (!box().touches(Area::circle(pointer(), 20)) || director().button_clicked > 0)
         return;
     if (fruit_here_ > 0)
         pick_fruit();

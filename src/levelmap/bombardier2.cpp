@@ -233,7 +233,10 @@ void Bombardier2::retarget_balloon() {
         save().write("General", "balloon_reload", restart1);
 }
 
+// Over the map it may fly under a command button, whose tap drops no bomb.
 void Bombardier2::on_release() {
+    if (director().button_clicked > 0)
+        return;
     const bool tapped = Rect::around(tap_point(), {40, 40}).contains(pointer()) && is_in_room(world(), position, 5) &&
                         distance(pointer(), press_) < 30;
     if (tapped && canshoot) {

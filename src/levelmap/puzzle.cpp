@@ -112,8 +112,10 @@ void Mistery_node::step() {
         effects().flame_road.emit(flame, position + polar(20, random().real(0, 360)));
 }
 
+// Its reach of 30 units takes in a command button or the fast-forward button beside it: a release that ends a press
+// on one of them is that button's alone.
 void Mistery_node::on_release() {
-    if (!shown || !box().touches(Area::circle(pointer(), 30)))
+    if (!shown || !box().touches(Area::circle(pointer(), 30)) || director().button_clicked > 0)
         return;
     lit = true;
     for (Mistery_taps& arrow : all<Mistery_taps>())

@@ -6,9 +6,12 @@
 #include "heroes/hero_effects.h"
 #include "heroes/hero_test.h"
 #include "heroes/speed_up_obj.h"
+#include "levelmap/bombardier2.h"
 #include "levelmap/fruit.h"
 #include "levelmap/meat.h"
+#include "levelmap/puzzle.h"
 #include "levelmap/rubies.h"
+#include "levelmap/sandbomb.h"
 #include "levelmap/terrain.h"
 #include "runtime/desktop/sdl_renderer.h"
 #include "support/screen_area.h"
@@ -185,6 +188,58 @@ roads = ["0-1", "2-3"]
                 EXPECT_EQ(hero(stander).has_sleep, bar_open);
             }
         }
+    }
+}
+
+// A rune stone, a hero who has just brushed past a fruit and the flying balloon answer a release well beside them, and
+// each can lie under the sleep button or the fast-forward button. A release that ends a press on such a button is the
+// button's alone; where no button takes it, each answers as before.
+TEST_F(Walking, a_release_that_a_button_takes_works_nothing_beneath_it) {
+    enum class Beneath { stone, hero_at_a_fruit, balloon };
+    enum class Button { sleep, fast_forward, none };
+    const struct {
+        Beneath beneath;
+        Button button;
+    } rows[] = {
+        {Beneath::stone, Button::sleep},          {Beneath::stone, Button::fast_forward},
+        {Beneath::stone, Button::none},           {Beneath::hero_at_a_fruit, Button::sleep},
+        {Beneath::hero_at_a_fruit, Button::none}, {Beneath::balloon, Button::sleep},
+        {Beneath::balloon, Button::none},
+    };
+    constexpr Vec2 sleep_button{35, 420}, fast_forward{764, 452};
+    constexpr int hurrying_hold = 10; // frames, after which the game runs fast and the button has marked the press
+    const auto place = [](Vec2 at) { return "[" + std::to_string(at.x) + ", " + std::to_string(at.y) + "]"; };
+    for (const auto [beneath, button] : rows) {
+        const char* names[] = {"a stone", "a hero at a fruit", "the balloon"};
+        SCOPED_TRACE(testing::Message() << names[static_cast<int>(beneath)] << " under "
+                                        << (button == Button::sleep          ? "the sleep button"
+                                            : button == Button::fast_forward ? "the fast-forward button"
+                                                                             : "the closed bar's sleep button"));
+        const Vec2 spot = button == Button::fast_forward ? fast_forward : sleep_button;
+        const Vec2 stone = beneath == Beneath::stone ? spot : Vec2{600, 300};
+        const Vec2 second_hero = beneath == Beneath::hero_at_a_fruit ? spot : Vec2{450, 300};
+        play("mistery = \"0.1\"\nroads = [\"0-1\", \"2-3\"]\nstones = [" + place(stone) + ", [600, 100]]\n" +
+                 "[zones]\n0 = { at = [300, 100], has_unit = true, art_image = 3 }\n1 = { at = [450, 100] }\n" +
+                 "2 = { at = " + place(second_hero) + ", has_unit = true }\n3 = { at = [300, 300] }\n",
+             {.level = 48, .arrange = [](Globals& globals) { globals.tactician = true; }});
+        hero(0).force = 5;
+        hero(1).frbar = 0;
+        begin_puzzle(game(), zone(0));
+        if (button == Button::sleep)
+            open_commands(0);
+        ASSERT_EQ(the<Sleep_button>().vis, button == Button::sleep);
+        if (beneath == Beneath::hero_at_a_fruit)
+            world().create<Fruit_lay>(hero(1).position);
+        if (beneath == Beneath::balloon)
+            the<Bombardier2>().position = world().view.origin() + spot + Vec2{10, 55}; // its basket over the spot
+        step();
+
+        tap(spot, button == Button::fast_forward ? hurrying_hold : 1);
+        const bool answers = button == Button::none;
+        EXPECT_EQ(global().mistery_string, answers && beneath == Beneath::stone ? "0." : "");
+        EXPECT_EQ(hero(1).frbar, answers && beneath == Beneath::hero_at_a_fruit ? 1 : 0);
+        EXPECT_EQ(count<Sandbomb>(), answers && beneath == Beneath::balloon ? 1 : 0);
+        EXPECT_EQ(hero(0).has_sleep, button == Button::sleep);
     }
 }
 
