@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <span>
 
 namespace trail {
 namespace {
@@ -95,14 +96,23 @@ TEST(Font, BreaksAndWrapsByCodePoint) {
     EXPECT_EQ(font.height("a#b#c", {.spacing = 30}), 60 + font.line_height());
 }
 
+/// A text wrapped just wider than its part `widest`, and the lines that it must be set in.
+struct Line_case {
+    const char* text;
+    const char* widest;
+    std::vector<std::u32string> lines;
+};
+
+void expect_lines(const Font& font, std::span<const Line_case> cases) {
+    for (const Line_case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(font.lines(c.text, font.width(c.widest) + 0.5), c.lines);
+    }
+}
+
 TEST(Font, KeepsAShortRussianWordWithTheNextOneAndATypedTextOnOneLine) {
     const Font font = fonts::Font_text;
-    struct Case {
-        const char* text;
-        const char* widest; ///< the wrap is just wider than this
-        std::vector<std::u32string> lines;
-    };
-    const Case cases[]{
+    const Line_case cases[]{
         {"а находил в основном щебень.", "а находил в", {U"а находил", U"в основном", U"щебень."}},
         {"растёт и вкусно ли это с маслом.", "растёт и вкусно ли это с", {U"растёт и вкусно ли это", U"с маслом."}},
         {"всего за 1 единицу силы. С рубином в руках",
@@ -127,10 +137,7 @@ TEST(Font, KeepsAShortRussianWordWithTheNextOneAndATypedTextOnOneLine) {
         // A line whose only blank comes after a short word is broken there all the same.
         {"в непереносимо", "в", {U"в", U"непереносимо"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(font.lines(c.text, font.width(c.widest) + 0.5), c.lines);
-    }
+    expect_lines(font, cases);
 
     // A typed "#" is the sign, also beside a typed backslash, and breaks no line.
     for (const std::u32string typed : {U"RT/2026?x y#%", U"#", U"##", U"\\#", U"a\\"}) {
@@ -141,12 +148,7 @@ TEST(Font, KeepsAShortRussianWordWithTheNextOneAndATypedTextOnOneLine) {
 
 TEST(Font, KeepsAFigureWithItsWordAndEndsNoParagraphInAWordAlone) {
     const Font font = fonts::Font_text;
-    struct Case {
-        const char* text;
-        const char* widest; ///< the wrap is just wider than this
-        std::vector<std::u32string> lines;
-    };
-    const Case cases[]{
+    const Line_case cases[]{
         // A figure goes with what it counts, and "единиц…" with its "сил"; a sign after either ends the phrase.
         {"The rune gives 1 strength", "The rune gives 1", {U"The rune gives", U"1 strength"}},
         {"Он ответит за 2 секунды", "Он ответит за 2", {U"Он ответит", U"за 2 секунды"}},
@@ -161,10 +163,7 @@ TEST(Font, KeepsAFigureWithItsWordAndEndsNoParagraphInAWordAlone) {
         {"aaaaaaa bb cc", "aaaaaaa bb", {U"aaaaaaa bb", U"cc"}},
         {"aa bb cccccccc dddddddd", "aa bb cccccccc", {U"aa bb cccccccc", U"dddddddd"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(font.lines(c.text, font.width(c.widest) + 0.5), c.lines);
-    }
+    expect_lines(font, cases);
 }
 
 /// Whether a reader expects the word to stay with the next one: a Russian preposition, conjunction or negation of up
