@@ -292,8 +292,14 @@ TEST_F(Shipped_levels, NoBeeFliesOverAZoneOtherThanItsStopsSaveWhereItsLevelIsLa
     // The zones that a bee flies straight over as its level is laid out: a hero who rests on one is stung whenever it
     // passes.
     const std::set<std::pair<std::string, int>> flown_over{
-        {"33", 19}, {"36", 16}, {"42", 3},  {"47", 14},    {"47", 22},     {"51", 7},
-        {"51", 14}, {"95", 8},  {"97", 15}, {"bonus2", 4}, {"bonus4", 15}, {"bonus8", 4},
+        {"42", 3},  // the bee sets out over the zone beside its hive, whose honey it brings, and on along its road
+        {"47", 14}, // the bee of the hive beside zone 18 flies to its meadow over zone 14
+        {"47", 22}, // the bee without a route flies from hive to hive across the middle, over the quicksand
+        // No game starts the older levels.
+        {"51", 7},
+        {"51", 14},
+        {"95", 8},
+        {"97", 15},
     };
     std::set<std::pair<std::string, int>> seen_flown_over;
     int bees = 0;
