@@ -161,7 +161,7 @@ private:
         // Any whole number is held to the range, however long: only the digits say that it is one.
         const std::string_view text = key.str();
         const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
-        if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        if (!is_digits(digits))
             fail(key.source(), whose + ": its key must be its id, a whole number " + ids.text());
         const std::optional<int> id = parse_whole(text);
         if (!id || !ids.holds(*id))

@@ -138,6 +138,11 @@ std::string number_text(double number) {
     return {digits, std::to_chars(digits, std::end(digits), number == 0 ? 0.0 : number, std::chars_format::fixed).ptr};
 }
 
+bool is_digits(std::string_view text) {
+    return !text.empty() &&
+           std::ranges::all_of(text, [](char character) { return character >= '0' && character <= '9'; });
+}
+
 std::optional<double> parse_number(std::string_view text) {
     const auto number = parse_all<double>(text);
     return number && std::isfinite(*number) ? number : std::nullopt;

@@ -33,6 +33,9 @@ std::string shortened(std::string_view text, std::size_t most_characters);
 /// Whole numbers have no decimals; others have as many as reading them back needs.
 std::string number_text(double number);
 
+/// At least one of the digits 0 to 9, and nothing else: no sign, blank or point.
+bool is_digits(std::string_view text);
+
 /// The finite decimal number that is the whole text, blanks around it aside.
 std::optional<double> parse_number(std::string_view text);
 std::optional<int> parse_whole(std::string_view text);

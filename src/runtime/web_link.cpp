@@ -25,11 +25,6 @@ std::string code_name(char32_t code) {
     return name;
 }
 
-bool is_digits(std::string_view text) {
-    return !text.empty() &&
-           std::ranges::all_of(text, [](char character) { return character >= '0' && character <= '9'; });
-}
-
 /// Why the host and port of an http or https address, between "//" and the path, do not name a place: there is no host,
 /// or a colon after it is followed by no port number. "example.org", "127.0.0.1:8080" and "[::1]:8080" name one. A
 /// user's name before "@" is no part of the host.

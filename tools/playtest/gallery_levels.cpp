@@ -28,7 +28,7 @@ std::vector<std::string> level_names(Studio& studio) {
         const std::string name = file.substr(0, file.size() - 5);
         const bool bonus = name.starts_with("bonus");
         const std::string digits = bonus ? name.substr(5) : name;
-        if (!digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        if (is_digits(digits))
             names.emplace_back((bonus ? 1000 : 0) + std::stoi(digits), name);
     }
     std::ranges::sort(names);

@@ -20,7 +20,7 @@ std::optional<std::string> anything(std::string_view) {
 }
 
 std::optional<std::string> digits(std::string_view text) {
-    if (std::ranges::all_of(text, [](unsigned char character) { return std::isdigit(character) != 0; }))
+    if (is_digits(text))
         return {};
     return "it is not digits alone";
 }
