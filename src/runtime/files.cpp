@@ -20,27 +20,36 @@ bool write_through(const std::string& path, std::string_view contents, int mode)
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, 0644);
     if (file < 0)
         return false;
-    while (!contents.empty()) {
-        const ssize_t written = ::write(file, contents.data(), contents.size());
-        if (written < 0 && errno != EINTR)
-            break;
-        contents.remove_prefix(written < 0 ? 0 : static_cast<std::size_t>(written));
-    }
-    const bool complete = contents.empty() && (mode == O_APPEND || ::fdatasync(file) == 0);
+    const bool complete = write_all(file, contents) == 0 && (mode == O_APPEND || ::fdatasync(file) == 0);
     return ::close(file) == 0 && complete;
+}
+
+std::optional<std::uintmax_t> size_on_disk(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    return error ? std::nullopt : std::optional(size);
 }
 
 } // namespace
 
+int write_all(int file, std::string_view contents) {
+    while (!contents.empty()) {
+        const ssize_t written = ::write(file, contents.data(), contents.size());
+        if (written < 0 && errno != EINTR)
+            return errno;
+        contents.remove_prefix(written < 0 ? 0 : static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
 std::optional<std::string> read_file(const std::string& path, std::size_t size_limit) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error || size > size_limit)
+    const std::optional<std::uintmax_t> size = size_on_disk(path);
+    if (!size || *size > size_limit)
         return std::nullopt;
     std::FILE* file = std::fopen(path.c_str(), "rbe");
     if (!file)
         return std::nullopt;
-    std::string contents(size, '\0');
+    std::string contents(*size, '\0');
     contents.resize(std::fread(contents.data(), 1, contents.size(), file));
     const bool failed = std::ferror(file);
     std::fclose(file);
@@ -48,9 +57,8 @@ std::optional<std::string> read_file(const std::string& path, std::size_t size_l
 }
 
 std::optional<std::string> fault_in_size(const std::string& path, std::size_t most, std::string_view kind) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    return error ? std::nullopt : fault_in_size(size, most, kind);
+    const std::optional<std::uintmax_t> size = size_on_disk(path);
+    return size ? fault_in_size(*size, most, kind) : std::nullopt;
 }
 
 std::optional<std::string> fault_in_size(std::uintmax_t size, std::size_t most, std::string_view kind) {
@@ -83,9 +91,7 @@ std::optional<std::string> Disk_files::read(const std::string& name) const {
 }
 
 std::optional<std::uintmax_t> Disk_files::size(const std::string& name) const {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path(name), error);
-    return error ? std::nullopt : std::optional(size);
+    return size_on_disk(path(name));
 }
 
 bool Disk_files::write(const std::string& name, std::string_view contents) {

@@ -17,6 +17,10 @@ public:
 /// Bytes of the largest file that is read, unless a reader asks for another limit.
 inline constexpr std::size_t largest_read = 4 << 20;
 
+/// Writes the whole of the contents to an open file, going on where a write is cut short. 0, or the `errno` of the
+/// write that failed.
+int write_all(int file, std::string_view contents);
+
 /// Nothing for a file that is missing, unreadable, no regular file or larger than the limit.
 std::optional<std::string> read_file(const std::string& path, std::size_t size_limit = largest_read);
 

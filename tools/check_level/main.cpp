@@ -69,13 +69,7 @@ std::optional<std::string> write_diagram(const std::string& name, std::string_vi
     }
     if (file < 0)
         return std::strerror(errno);
-    int fault = 0;
-    while (!diagram.empty() && fault == 0) {
-        const ssize_t written = ::write(file, diagram.data(), diagram.size());
-        if (written < 0 && errno != EINTR)
-            fault = errno;
-        diagram.remove_prefix(written < 0 ? 0 : static_cast<std::size_t>(written));
-    }
+    int fault = write_all(file, diagram);
     if (::close(file) != 0 && fault == 0)
         fault = errno;
     if (fault == 0 && ::rename(draft.c_str(), name.c_str()) != 0)
